@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct SaveFile {
+  std::string name;
+  std::string bytes;
+};
+
+// Storage refused a change. The files it concerned are as they were.
+class SaveFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Named files in the game's data folder. Whenever the process or the machine stops, each file is its old or its new
+// self, and damage done to it afterwards is noticed. Every change throws SaveFileError when it cannot be made.
+class SaveFileStore {
+ public:
+  // Throws when the bytes are not what the file should hold.
+  using Decoder = std::function<void(const std::string& bytes)>;
+
+  virtual ~SaveFileStore() = default;
+
+  virtual bool Exists(const std::string& name) = 0;
+
+  // The file's bytes, or nothing when there is no sound version of it. A file that is damaged, or that `decode`
+  // refuses, is logged and set aside, and its last good copy takes its place.
+  virtual std::optional<std::string> Read(const std::string& name, const Decoder& decode = {}) = 0;
+
+  // Returns once the files are safely stored. When there is no room for all of them, none is replaced.
+  virtual void Write(const std::vector<SaveFile>& files) = 0;
+
+  // The same without the wait: the result tells how it went. Reads see the new bytes at once, and later changes queue
+  // up behind it.
+  [[nodiscard]] virtual std::shared_future<void> WriteInBackground(std::vector<SaveFile> files) = 0;
+
+  // Takes the last good copy with it. A missing file is no error.
+  virtual void Delete(const std::string& name) = 0;
+
+  // In Unix seconds.
+  virtual std::optional<int64_t> LastWriteTime(const std::string& name) = 0;
+
+  // A document is stored exactly as given: it is replaced as a whole too, but has neither checksum nor copy.
+  virtual std::optional<std::string> ReadDocument(const std::string& name) = 0;
+  virtual void WriteDocument(const std::string& name, const std::string& text) = 0;
+};
+
+}  // namespace platform

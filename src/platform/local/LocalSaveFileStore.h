@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/SaveFileStore.h"
+
+namespace platform::local {
+
+using ErrorLog = std::function<void(const std::string& message)>;
+
+// Keeps NAME behind a checksum line, its previous version as NAME.good and whatever could not be read as
+// NAME.damaged-N.
+class LocalSaveFileStore final : public SaveFileStore {
+ public:
+  // Creates the folder and claims it. Throws SaveFileError, worded for the player, when another game has it.
+  LocalSaveFileStore(std::filesystem::path folder, ErrorLog logError);
+  ~LocalSaveFileStore() override;
+
+  LocalSaveFileStore(const LocalSaveFileStore&) = delete;
+  LocalSaveFileStore& operator=(const LocalSaveFileStore&) = delete;
+
+  bool Exists(const std::string& name) override;
+  std::optional<std::string> Read(const std::string& name, const Decoder& decode = {}) override;
+  void Write(const std::vector<SaveFile>& files) override;
+  std::shared_future<void> WriteInBackground(std::vector<SaveFile> files) override;
+  void Delete(const std::string& name) override;
+  std::optional<int64_t> LastWriteTime(const std::string& name) override;
+  std::optional<std::string> ReadDocument(const std::string& name) override;
+  void WriteDocument(const std::string& name, const std::string& text) override;
+
+ private:
+  const SaveFile* FindInFlight(const std::string& name) const;
+  void AwaitBackgroundWrite();
+  void Commit(const std::vector<SaveFile>& files) const;
+  std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path, const Decoder& decode);
+
+  const std::filesystem::path folder;
+  ErrorLog logError;
+  int lock = -1;
+  std::vector<SaveFile> inFlight;
+  std::shared_future<void> backgroundWrite;
+};
+
+}  // namespace platform::local

@@ -1,0 +1,161 @@
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/local/LocalPreferences.h"
+#include "platform/local/LocalSaveFileStore.h"
+
+namespace platform::local {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalSaveFileStoreTest : public testing::Test {
+ protected:
+  LocalSaveFileStoreTest() { Reopen(); }
+  ~LocalSaveFileStoreTest() override {
+    store.reset();
+    fs::remove_all(folder);
+  }
+
+  void Reopen() { store.emplace(folder, log); }
+  void Overwrite(const std::string& name, const std::string& content) { std::ofstream(folder / name) << content; }
+  void RunOutOfRoomFor(const std::string& name) { fs::create_symlink("/dev/full", folder / (name + ".draft")); }
+
+  std::string OnDisk(const std::string& name) {
+    std::ostringstream content;
+    content << std::ifstream(folder / name).rdbuf();
+    return content.str();
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("quib-save-store-" + std::to_string(getpid()));
+  std::vector<std::string> errors;
+  ErrorLog log = [this](const std::string& message) { errors.push_back(message); };
+  std::optional<LocalSaveFileStore> store;
+};
+
+TEST_F(LocalSaveFileStoreTest, KeepsAnyBytesAcrossARestart) {
+  const std::string bytes("a\0\n\xff", 4);
+  EXPECT_FALSE(store->Exists("save"));
+  EXPECT_FALSE(store->LastWriteTime("save"));
+  store->Write({{"save", bytes}, {"empty", ""}});
+  store->WriteDocument("notes.json", "{}");
+  Reopen();
+  EXPECT_EQ(store->Read("save"), bytes);
+  EXPECT_EQ(store->Read("empty"), "");
+  EXPECT_NEAR(store->LastWriteTime("save").value(), time(nullptr), 60);
+  EXPECT_EQ(OnDisk("notes.json"), "{}");
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalSaveFileStoreTest, SetsEachDamagedFileAsideAndFallsBackOnTheLastGoodCopy) {
+  store->Write({{"save", "old"}});
+  store->Write({{"save", "new"}});
+  const std::string whole = OnDisk("save");
+  const std::string damages[] = {"", whole.substr(0, whole.size() - 1), whole + "!",
+                                 whole.substr(0, whole.size() - 1) + "W", std::string(64, '\0')};
+  for (const std::string& damage : damages) {
+    Overwrite("save", damage);
+    EXPECT_EQ(store->Read("save"), "old");
+    store->Write({{"save", "new"}});
+  }
+  EXPECT_EQ(errors.size(), std::size(damages));
+  for (size_t i = 0; i < std::size(damages); ++i)
+    EXPECT_EQ(OnDisk("save.damaged-" + std::to_string(i + 1)), damages[i]);
+}
+
+TEST_F(LocalSaveFileStoreTest, AFileItsReaderRefusesCountsAsDamaged) {
+  store->Write({{"save", "old"}});
+  store->Write({{"save", "new"}});
+  EXPECT_FALSE(store->Read("save", [](const std::string&) { throw std::runtime_error("not a record"); }));
+  EXPECT_FALSE(store->Exists("save"));
+  EXPECT_TRUE(OnDisk("save.damaged-1").ends_with("new"));
+  EXPECT_TRUE(OnDisk("save.good.damaged-1").ends_with("old"));
+}
+
+TEST_F(LocalSaveFileStoreTest, DamageNeverBecomesTheLastGoodCopy) {
+  store->Write({{"save", "first"}});
+  store->Write({{"save", "second"}});
+  Overwrite("save", "noise");
+  store->Write({{"save", "third"}});
+  Overwrite("save", "more noise");
+  EXPECT_EQ(store->Read("save"), "first");
+  EXPECT_EQ(OnDisk("save.damaged-1"), "noise");
+}
+
+TEST_F(LocalSaveFileStoreTest, DeletingTakesTheCopyToo) {
+  store->Write({{"save", "old"}});
+  const auto write = store->WriteInBackground({{"save", "new"}});
+  store->Delete("save");
+  store->Delete("never written");
+  EXPECT_FALSE(store->Read("save"));
+}
+
+TEST_F(LocalSaveFileStoreTest, AFullDiskIsReportedAndReplacesNoFile) {
+  store->Write({{"store", "old"}, {"account", "old"}});
+  RunOutOfRoomFor("account");
+  EXPECT_THROW(store->Write({{"store", "new"}, {"account", "new"}}), SaveFileError);
+  RunOutOfRoomFor("account");
+  EXPECT_THROW(store->WriteInBackground({{"store", "new"}, {"account", "new"}}).get(), SaveFileError);
+  EXPECT_EQ(store->Read("store"), "old");
+  EXPECT_EQ(store->Read("account"), "old");
+}
+
+TEST_F(LocalSaveFileStoreTest, BackgroundWritesKeepTheirPlaceInLine) {
+  const auto first = store->WriteInBackground({{"save", "first"}});
+  EXPECT_EQ(store->Read("save"), "first");
+  store->Write({{"save", "second"}});
+  EXPECT_EQ(store->Read("save"), "second");
+  const auto third = store->WriteInBackground({{"save", "third"}});
+  Reopen();
+  EXPECT_EQ(store->Read("save"), "third");
+}
+
+TEST_F(LocalSaveFileStoreTest, AKillInMidWriteLeavesTheOldFileOrTheNew) {
+  const std::string a(100'000, 'a');
+  const std::string b(100'000, 'b');
+  store->Write({{"save", a}});
+  for (int round = 0; round < 10; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (bool flip = false;; flip = !flip) store->Write({{"save", flip ? a : b}});
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(1700 * round));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const auto found = store->Read("save");
+    EXPECT_TRUE(found == a || found == b);
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(LocalSaveFileStoreTest, RefusesASecondGameOnTheSameFolder) {
+  EXPECT_THROW(LocalSaveFileStore(folder, log), SaveFileError);
+  store.reset();
+  EXPECT_NO_THROW(LocalSaveFileStore(folder, log));
+}
+
+TEST_F(LocalSaveFileStoreTest, PreferencesLastUntilTheyAreDeleted) {
+  const std::string text = "a,1\n\"b\",\\2";
+  LocalPreferences(*store, log).SetString("two words", text);
+  LocalPreferences(*store, log).SetInt("number", -7);
+
+  LocalPreferences preferences(*store, log);
+  EXPECT_EQ(preferences.GetString("two words"), text);
+  EXPECT_EQ(preferences.GetInt("number"), -7);
+  EXPECT_EQ(preferences.GetInt("missing", 3), 3);
+
+  RunOutOfRoomFor("preferences");
+  EXPECT_FALSE(preferences.SetInt("number", 1));
+  EXPECT_TRUE(preferences.DeleteAll());
+  EXPECT_FALSE(LocalPreferences(*store, log).HasKey("number"));
+}
+
+}  // namespace
+}  // namespace platform::local
