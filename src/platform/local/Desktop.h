@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/Services.h"
+#include "platform/local/Files.h"
+#include "platform/local/LocalSaveFileStore.h"
+
+namespace platform::local {
+
+// Every service as a desktop gives it, for one run of the game: make it before the game and drop it after.
+class Desktop {
+ public:
+  struct Options {
+    std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
+    bool developer = false;
+    bool attended = false;  // Someone sits at the window, so the real clipboard and browser may be used.
+    UnixClock now;
+    ErrorLog logError;
+  };
+
+  // Throws when the settings are malformed or another game has the data folder.
+  explicit Desktop(const Options& options);
+  ~Desktop();
+
+  platform::Services& Services();
+
+  // Delivers the answers that are due. Once a frame, before the game's own.
+  void Pump();
+  // Lets what the game began as it quit, such as its last upload, run to the end.
+  void Settle();
+  // `mode` is "succeed", "fail" or "hang". Throws std::invalid_argument, naming the choices.
+  void SetMode(std::string_view service, std::string_view mode);
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> parts;
+};
+
+}  // namespace platform::local

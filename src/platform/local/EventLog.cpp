@@ -1,0 +1,59 @@
+#include "platform/local/EventLog.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::local {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct JsonMaker {
+  Json operator()(std::monostate) const { return nullptr; }
+  Json operator()(const auto& scalar) const { return scalar; }
+
+  Json operator()(const std::vector<Value>& list) const {
+    Json array = Json::array();
+    for (const Value& element : list) array.push_back(ToJson(element));
+    return array;
+  }
+
+  Json operator()(const Properties& properties) const {
+    Json object = Json::object();
+    for (const auto& [name, value] : properties) object[name] = ToJson(value);
+    return object;
+  }
+};
+
+}  // namespace
+
+Json ToJson(const Value& value) { return std::visit(JsonMaker{}, value); }
+
+EventLog::EventLog(const Switchboard& switchboard, Line line, std::filesystem::path path, UnixClock now)
+    : switchboard(switchboard), line(line), path(std::move(path)), now(std::move(now)) {}
+
+void EventLog::Append(std::string_view call, const Properties& details) {
+  if (!switchboard.Works(line)) return;
+  Json entry = {{"time", now()}, {"call", call}};
+  for (const auto& [name, value] : details) entry[name] = ToJson(value);
+  unwritten += entry.dump(-1, ' ', false, Json::error_handler_t::replace);
+  unwritten += '\n';
+}
+
+void EventLog::Flush() {
+  if (unwritten.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream(path, std::ios::app) << unwritten;
+  unwritten.clear();
+  if (std::filesystem::file_size(path, error) > kSizeLimit && !error) DropOlderHalf();
+}
+
+void EventLog::DropOlderHalf() const {
+  const std::string text = ReadFile(path).value_or("");
+  const std::size_t cut = text.find('\n', text.size() - kSizeLimit / 2);
+  ReplaceFile(path, cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
+}
+
+}  // namespace platform::local

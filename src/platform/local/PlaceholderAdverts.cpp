@@ -1,0 +1,45 @@
+#include "platform/local/PlaceholderAdverts.h"
+
+namespace platform::local {
+
+void PlaceholderAdverts::Start(AdStage lentStage, Done success, TextAnswer failure) {
+  stage = std::move(lentStage);
+  switchboard.Post(Line::Adverts, [this, success, failure](bool reached) {
+    started = started || reached;
+    started ? success() : failure("the advert service cannot be reached");
+  });
+}
+
+void PlaceholderAdverts::ShowBanner(const std::string& placement) {
+  if (!started) return;
+  stage.showBanner(true);
+  Report(AdKind::Banner, AdEvent::Opened, placement);
+}
+
+void PlaceholderAdverts::HideBanner() {
+  if (started) stage.showBanner(false);
+}
+
+void PlaceholderAdverts::ShowCard(AdKind kind, const std::string& placement) {
+  const Done close = [=, this] {
+    cardIsUp = false;
+    Report(kind, AdEvent::Closed, placement);
+  };
+  if (!started) return close();
+
+  cardIsUp = true;
+  Report(kind, AdEvent::Opened, placement);
+  if (kind == AdKind::Rewarded) {
+    stage.showRewarded([=, this] { Report(kind, AdEvent::Rewarded, placement); }, close);
+  } else {
+    stage.showInterstitial(close);
+  }
+}
+
+void PlaceholderAdverts::Report(AdKind kind, AdEvent event, const std::string& placement) {
+  switchboard.Post(Line::Adverts, [=, this](bool) {
+    if (const Listener& listener = listeners[kind]) listener(event, placement);
+  });
+}
+
+}  // namespace platform::local
