@@ -1,0 +1,171 @@
+#include "engine/render/ModelPass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "engine/render/Sun.h"
+
+namespace engine {
+namespace {
+
+constexpr float kOcclusionDepth = 0.2f;
+constexpr float kShadowBlurTexels = 1.1f;
+
+template <class VertexShader>
+std::array<gl::Program, 3> ForEachPlacement(VertexShader vertexShader, const std::string& fragmentShader) {
+  return {gl::Program(vertexShader(Placement::Merged), fragmentShader),
+          gl::Program(vertexShader(Placement::Instanced), fragmentShader),
+          gl::Program(vertexShader(Placement::Jointed), fragmentShader)};
+}
+
+void DescribeInstances(size_t first) {
+  const auto at = [&](size_t offset) { return first * sizeof(Instance) + offset; };
+  for (GLuint row = 0; row < 3; ++row) gl::FloatAttribute(4 + row, 4, GL_FLOAT, sizeof(Instance), at(row * 16));
+  gl::FloatAttribute(7, 4, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, tint)));
+  gl::FloatAttribute(8, 4, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, overlay)));
+  gl::IntegerAttribute(9, 4, GL_UNSIGNED_INT, sizeof(Instance), at(offsetof(Instance, slots)));
+  gl::IntegerAttribute(10, 4, GL_UNSIGNED_INT, sizeof(Instance), at(offsetof(Instance, slots) + 16));
+  gl::IntegerAttribute(11, 1, GL_INT, sizeof(Instance), at(offsetof(Instance, firstJoint)));
+  for (GLuint location = 4; location <= 11; ++location) glVertexAttribDivisor(location, 1);
+}
+
+int Counted(int triangles, RenderStats& stats) {
+  if (triangles > 0) ++stats.drawCalls;
+  return triangles;
+}
+
+}  // namespace
+
+ModelPass::ModelPass()
+    : lit(ForEachPlacement(LitVertexShader, LitFragmentShader())),
+      depth(ForEachPlacement(DepthVertexShader, DepthFragmentShader())) {}
+
+void ModelPass::BeginFrame(const WorldView& newView) {
+  view = newView;
+  const glm::mat4 toClip = view.projection * view.view;
+  sunMatrix = FitSunTo(toClip, std::max(view.shadowMapSize, 1));
+  viewFrustum = Frustum(toClip);
+  sunFrustum = Frustum(sunMatrix);
+  for (std::vector<Item>* items : {&shadowItems, &solidItems, &glassItems}) items->clear();
+  poses.clear();
+  scenery.BeginFrame();
+  std::erase_if(meshes, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+int32_t ModelPass::AddPose(std::span<const glm::mat4> joints) {
+  const auto first = static_cast<int32_t>(poses.size());
+  for (const glm::mat4& joint : joints) poses.push_back(Instance::RowsOf(joint));
+  return first;
+}
+
+void ModelPass::Add(const Drawable& drawable) {
+  const Geometry& geometry = *drawable.geometry;
+  const Instance& instance = drawable.instance;
+  const bool posed = instance.firstJoint != Instance::kUnposed;
+  const bool faded = instance.tint.a < 255;
+  const auto queue = [&](std::vector<Item>& items, const Mesh& mesh) {
+    if (mesh.indices.empty()) return;
+    items.push_back(
+        {{posed ? Placement::Jointed : Placement::Instanced, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
+  };
+
+  if (drawable.inView) queue(glassItems, geometry.glass);
+  if (drawable.identity && !posed && !faded && scenery.Absorb(drawable, viewFrustum, sunFrustum)) return;
+  if (drawable.inView) queue(faded ? glassItems : solidItems, geometry.solid);
+  if (drawable.castsShadow && !faded) queue(shadowItems, geometry.shadow);
+}
+
+void ModelPass::DrawShadows(RenderStats& stats) {
+  UploadPoses();
+  PrepareShadowMap(std::max(view.shadowMapSize, 1));
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+  glViewport(0, 0, shadowMapSize, shadowMapSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  for (const gl::Program& program : depth) {
+    program.Use();
+    program.Set("toClip", sunMatrix);
+    program.Set("poses", kPoseUnit);
+  }
+  // Only the far sides are drawn, so no sunlit face can shadow itself.
+  glCullFace(GL_FRONT);
+  stats.shadowTriangles += DrawItems(shadowItems, depth, stats);
+  depth[0].Use();
+  stats.shadowTriangles += Counted(scenery.DrawShadows(), stats);
+  glCullFace(GL_BACK);
+}
+
+void ModelPass::DrawSolid(RenderStats& stats) {
+  const glm::mat4 clipToTexture = glm::scale(glm::translate(glm::mat4(1), glm::vec3(0.5f)), glm::vec3(0.5f));
+  for (const gl::Program& program : lit) {
+    program.Use();
+    program.Set("toClip", view.projection * view.view);
+    program.Set("toShadowMap", clipToTexture * sunMatrix);
+    program.Set("towardsSun", kTowardsSun);
+    program.Set("towardsViewer", -glm::vec3(glm::transpose(view.view)[2]));
+    program.Set("shadowBlur", kShadowBlurTexels / static_cast<float>(shadowMapSize));
+    program.Set("occlusion", view.occlusion ? kOcclusionDepth : 0.f);
+    program.Set("shadowMap", kShadowMapUnit);
+    program.Set("poses", kPoseUnit);
+  }
+  stats.triangles += DrawItems(solidItems, lit, stats);
+  lit[0].Use();
+  stats.triangles += Counted(scenery.DrawSolid(), stats);
+}
+
+void ModelPass::DrawGlass(RenderStats& stats) { stats.triangles += DrawItems(glassItems, lit, stats); }
+
+void ModelPass::UploadPoses() {
+  const auto rows = static_cast<GLsizei>(poses.size() / kJointsPerRow + 1);
+  poses.resize(rows * kJointsPerRow);
+  gl::BindTexture(kPoseUnit, poseTexture, GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 3 * kJointsPerRow, rows, 0, GL_RGBA, GL_FLOAT, poses.data());
+}
+
+void ModelPass::PrepareShadowMap(int size) {
+  gl::BindTexture(kShadowMapUnit, shadowMap, GL_LINEAR);
+  if (size == shadowMapSize) return;
+  shadowMapSize = size;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+}
+
+void ModelPass::BindMesh(const Item& item) {
+  const auto [found, isNew] = meshes.try_emplace(item.kind.mesh);
+  Uploaded& uploaded = found->second;
+  glBindVertexArray(uploaded.layout);
+  if (!isNew) return;
+  uploaded.owner = item.geometry->weak_from_this();
+  gl::Upload(GL_ARRAY_BUFFER, uploaded.vertices, item.kind.mesh->vertices, GL_STATIC_DRAW);
+  gl::Upload(GL_ELEMENT_ARRAY_BUFFER, uploaded.indices, item.kind.mesh->indices, GL_STATIC_DRAW);
+  DescribeMeshVertices();
+}
+
+int ModelPass::DrawItems(std::vector<Item>& items, const Programs& programs, RenderStats& stats) {
+  std::ranges::sort(items, {}, &Item::kind);
+  std::vector<Instance> instances(items.size());
+  std::ranges::transform(items, instances.begin(), &Item::instance);
+  gl::Upload(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+
+  int triangles = 0;
+  for (auto first = items.begin(); first != items.end();) {
+    const Kind kind = first->kind;
+    const auto end = std::ranges::upper_bound(first, items.end(), kind, {}, &Item::kind);
+    const auto copies = static_cast<GLsizei>(end - first), indices = static_cast<GLsizei>(kind.mesh->indices.size());
+    programs[static_cast<size_t>(kind.placement)].Use();
+    BindMesh(*first);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    DescribeInstances(first - items.begin());
+    glFrontFace(kind.mirrored ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, copies);
+    triangles += Counted(copies * indices / 3, stats);
+    first = end;
+  }
+  glFrontFace(GL_CW);
+  return triangles;
+}
+
+}  // namespace engine
