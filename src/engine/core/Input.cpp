@@ -1,0 +1,38 @@
+#include "engine/core/Input.h"
+
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+Input& Input::Instance() { return State<Input>(); }
+
+void Input::Cancel() {
+  pointerEvents = {{Change::Cancel, position}};
+  for (KeyButton& key : keys) key.changes = {false};
+}
+
+void Input::BeginFrame() {
+  AdvancePointer();
+  for (KeyButton& key : keys) {
+    key.wasHeld = key.held;
+    if (key.changes.empty()) continue;
+    key.held = key.changes.front();
+    key.changes.pop_front();
+  }
+}
+
+void Input::AdvancePointer() {
+  const Vec2 before = position;
+  pointer.wasHeld = pointer.held;
+  cancelled = false;
+  while (!pointerEvents.empty() && pointer.held == pointer.wasHeld) {
+    const auto [change, at] = pointerEvents.front();
+    pointerEvents.pop_front();
+    position = at;
+    if (change != Change::Move) pointer.held = change == Change::Press;
+    cancelled = change == Change::Cancel && pointer.wasHeld;
+  }
+  delta = pointer.wasHeld ? position - before : Vec2(0);
+}
+
+}  // namespace engine
