@@ -1,0 +1,79 @@
+#include "engine/camera/Camera.h"
+#include "engine/camera/Constraints.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Screen.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class CameraTest : public EngineTest {
+ protected:
+  CameraTest() {
+    LoadScene(R"([
+      {"name": "Camera", "Camera": {}},
+      {"name": "Player", "at": [3, 0, 4], "VirtualCamera": {"follow": ".", "offset": 0}},
+      {"name": "Group", "TargetGroup": {}},
+      {"name": "Focus", "active": false, "VirtualCamera": {"follow": "/Group", "priority": 1, "offset": 0}},
+      {"name": "Map", "active": false, "children": [{"name": "View", "at": [0, 9, -9], "turn": [45, 0, 0],
+        "VirtualCamera": {"priority": 2, "cullingMask": 2, "lens": {"orthographic": true}}}]},
+      {"name": "Far", "at": [40, 0, -30]}])");
+  }
+
+  static float OffCentre(std::string_view path) {
+    return glm::distance(Vec2(Camera::Main()->WorldToViewport(At(path).Position())), Vec2(0.5f));
+  }
+};
+
+TEST_F(CameraTest, StartsOnItsTargetAndSeesTheSameWidthOnEveryScreen) {
+  EXPECT_LT(OffCentre("Player"), 1e-4);
+  for (const int height : {720, 960, 1260}) {
+    Screen::Instance().height = height;
+    EXPECT_NEAR(Camera::Main()->WorldToViewport({7.5f, 0, 4}).x, 1, 0.01);
+  }
+}
+
+TEST_F(CameraTest, ConversionsAgreeWithTheMatricesForBothLenses) {
+  for (const bool map : {false, true}) {
+    At("Map").SetActive(map);
+    Step();
+    const Camera& camera = *Camera::Main();
+    const Vec3 point{1, 0.5f, 2};
+    const Vec4 clip = camera.Projection() * camera.View() * Vec4(point, 1);
+    EXPECT_LT(glm::distance(Vec2(clip) / clip.w / 2.0f + 0.5f, Vec2(camera.WorldToViewport(point))), 1e-4);
+    const Vec3 onScreen = camera.WorldToScreen(point);
+    EXPECT_LT(Distance(camera.ScreenToWorld(onScreen), point), 1e-3);
+    const Ray ray = camera.ScreenRay(Vec2(onScreen));
+    EXPECT_LT(Distance(Normalized(point - ray.origin), ray.direction), 1e-3);
+    EXPECT_EQ(camera.cullingMask, map ? 2 : ~0u);
+  }
+}
+
+TEST_F(CameraTest, GlidesToAGroupsWeightedMemberAndBack) {
+  At<TargetGroup>("Group").members = {{At("Far"), 1}, {At("Player"), 0}};
+  At("Focus").SetActive(true);
+  EXPECT_FALSE(At<VirtualCamera>("Player").IsLive());
+  Step();
+  EXPECT_LT(OffCentre("Player"), 0.1);
+  Play(1);
+  EXPECT_LT(OffCentre("Far"), 1e-3);
+
+  At("Far").Destroy();
+  Play(1);
+  At("Focus").SetActive(false);
+  EXPECT_TRUE(At<VirtualCamera>("Player").IsLive());
+  Play(1);
+  EXPECT_LT(OffCentre("Player"), 1e-3);
+}
+
+TEST_F(CameraTest, AParentConstraintSharesItsObjectBetweenItsSources) {
+  Object& bag = Spawn(R"({"ParentConstraint": {}})");
+  bag.Require<ParentConstraint>().sources = {{At("Group"), 0.75f}, {At("Far"), 0.25f, FromEuler({0, 80, 0})}};
+  Step();
+  EXPECT_LT(Distance(bag.Position(), {10, 0, -7.5f}), 1e-4);
+  EXPECT_NEAR(bag.Euler().y, 20, 0.01);
+}
+
+}  // namespace
+}  // namespace engine
