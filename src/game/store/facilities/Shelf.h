@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "game/progression/unlocks/Unlockable.h"
+
+namespace Tolvane {
+
+class TriggerHandler;
+
+namespace Brimwork {
+class InventoryCollectingZone;
+class InventoryFeedingZone;
+class Pickable;
+class PickableDefinition;
+class PickableStockpiler;
+}  // namespace Brimwork
+
+// A stack of one product that staff fill and guests take from. Its level picks the layout of the stack.
+class Shelf : public Unlockable {
+ public:
+  static void Describe(engine::Fields<Shelf>& fields);
+
+  void Unlock() override;
+  void GameStartInit() override;
+  void Upgrade() override;
+  void DebugDownGrade() override;
+  void ShowUpgradeOptions();
+
+  engine::Vec3 GetPosition() const;
+  engine::Vec3 GetServingPoint(int index) const;
+  int GetServingPointCount() const { return static_cast<int>(ServingPoints.size()); }
+  int GetServingCustomerCount() const;
+  engine::Vec3 GetStaffPointWorld() const;
+  void SnapPointsToNavMesh();
+
+  Brimwork::PickableStockpiler& GetPickableStockpiler() const;
+  engine::Ref<Brimwork::PickableDefinition> GetPickableDefinition() const;
+  bool IsFull() const;
+  bool IsEmpty() const;
+  int numberOfLack() const;
+  void Fill();
+  void SetUsingStockpilerDefinition(int level);
+  void IncreasePriceFactor(float addFactor) { PriceFactor *= addFactor; }
+
+  engine::Routine ActiveObjectWithDelay(engine::Ref<engine::Object> object, float delay);
+
+  // Local. Each is given to one guest at a time.
+  std::vector<engine::Vec3> ServingPoints;
+  engine::Ref<Brimwork::InventoryFeedingZone> InventoryFeedingZone;
+  engine::Ref<Brimwork::InventoryCollectingZone> inventoryCollectingZone;
+  // Local.
+  engine::Vec3 staffPoint;
+  // The stack on the shelf's own object when none is given.
+  engine::Ref<Brimwork::PickableStockpiler> _stockpiler;
+  float PriceFactor = 1;
+  engine::Ref<TriggerHandler> triggerHandler;
+
+ private:
+  void OnWake() override;
+
+  void FollowLevelChange();
+  void UpdateProductPrice(Brimwork::Pickable& product) const;
+  void PlayerEnteredTrigger(engine::Collider& visitor);
+};
+
+// The back-room store of one product, which no guest visits.
+class StorageShelf final : public Shelf {};
+
+}  // namespace Tolvane
