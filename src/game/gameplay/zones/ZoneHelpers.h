@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "game/gameplay/inventory/IInteractor.h"
+
+namespace Tolvane {
+class OnEnterHint;
+}
+
+namespace Tolvane::Brimwork {
+
+inline constexpr std::string_view kDetectZoneLayer = "DetectZone";
+inline constexpr std::string_view kCashDetectZoneLayer = "CashDetectZone";
+inline constexpr std::string_view kGarbageDetectZoneLayer = "GarbageDetectZone";
+inline constexpr std::string_view kPlayerTag = "Player";
+
+// Moves every collider of the object.
+void PutOnLayer(const engine::Object& object, std::string_view layer);
+
+// Swells a zone's hint when the player steps in, and lets it settle when the player leaves.
+void HintAtPlayer(OnEnterHint* hint, const engine::Collider& visitor, bool entering);
+
+// Whether the collider belongs to the character that the joystick moves.
+bool IsPlayerMover(const engine::Collider& collider);
+
+// The sound and the tap with which an item enters or leaves the player's hands.
+void PlaySwapFeedback();
+
+}  // namespace Tolvane::Brimwork
