@@ -23,7 +23,7 @@ std::vector<Vec2> CornersOf(const Volume& solid) {
   }
   constexpr int kSides = 12;
   const Vec3 axis = solid.rotation * Vec3{0, solid.halfSize.y - solid.halfSize.x, 0};
-  for (const Vec3 end : {solid.center + axis, solid.center - axis}) {
+  for (const Vec3& end : {solid.center + axis, solid.center - axis}) {
     for (int i = 0; i < kSides; ++i) {
       const float angle = 2 * kPi * static_cast<float>(i) / kSides;
       corners.push_back(Vec2{end.x, end.z} + Vec2{std::cos(angle), std::sin(angle)} * solid.halfSize.x);
@@ -39,7 +39,7 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
   std::vector<Vec2> hull;
   const auto addHalf = [&hull](auto&& sweep) {
     const size_t first = hull.size();
-    for (const Vec2 point : sweep) {
+    for (const Vec2& point : sweep) {
       while (hull.size() >= first + 2 && !TurnsLeft(hull[hull.size() - 2], hull.back(), point)) hull.pop_back();
       hull.push_back(point);
     }

@@ -20,7 +20,7 @@ class Route {
   // The mesh has changed, or side-steps have put something between the walker and the next corner.
   bool IsOutdated() const { return strayed || revision != mesh->Revision(); }
 
-  Vec3 Position() const { return spot.position; }
+  Vec3 Position() const { return position; }
   // The corners still ahead, the end included.
   std::span<const Vec3> Corners() const { return std::span(corners).subspan(next); }
   Vec3 Heading() const;
@@ -30,16 +30,15 @@ class Route {
   void Advance(float distance, float aside);
 
  private:
-  Route(const WalkMesh& mesh, WalkMesh::Spot start);
-  void TakeCorners(std::span<const unsigned> polygons, Vec3 end);
+  Route(const WalkMesh& mesh, std::vector<Vec3> way, bool complete);
   void SkipReachedCorners();
 
   const WalkMesh* mesh;
-  WalkMesh::Spot spot;
   std::vector<Vec3> corners;
+  Vec3 position;
   size_t next = 0;
   int revision;
-  bool complete = false;
+  bool complete;
   bool strayed = false;
 };
 

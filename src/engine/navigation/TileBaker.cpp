@@ -41,7 +41,7 @@ Span SpanBetween(std::span<const Vec2> outline, float near, float far) {
     const Vec2 a = outline[i];
     const Vec2 b = outline[(i + 1) % outline.size()];
     if (std::max(a.y, b.y) < near || std::min(a.y, b.y) > far) continue;
-    for (const Vec2 end : {a, b}) {
+    for (const Vec2& end : {a, b}) {
       const float z = std::clamp(end.y, near, far);
       const float x = z == end.y ? end.x : a.x + (b.x - a.x) * (z - a.y) / (b.y - a.y);
       span = {std::min(span.from, x), std::max(span.to, x)};
@@ -53,7 +53,7 @@ Span SpanBetween(std::span<const Vec2> outline, float near, float far) {
 // Claims every cell that the footprint touches, so that even a rope thinner than a cell is a barrier.
 void Stamp(OpenCells& cells, const Footprint& footprint, Vec2 origin) {
   std::vector<Vec2> outline;
-  for (const Vec2 corner : footprint.outline) outline.push_back((corner - origin) / Tile::kCellSize);
+  for (const Vec2& corner : footprint.outline) outline.push_back((corner - origin) / Tile::kCellSize);
   const auto onGrid = [](float cell) { return static_cast<int>(std::clamp<float>(cell, 0, kSide)); };
   for (int row = 0; row < kSide; ++row) {
     const Span span = SpanBetween(outline, static_cast<float>(row) + kGraze, static_cast<float>(row + 1) - kGraze);

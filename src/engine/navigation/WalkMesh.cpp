@@ -1,7 +1,6 @@
 #include "engine/navigation/WalkMesh.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 
 #include <DetourNavMesh.h>
@@ -14,7 +13,7 @@ namespace {
 constexpr int kMostTiles = 1 << 12;
 constexpr int kMostPolygonsPerTile = 1 << 10;
 constexpr int kSearchNodes = 4096;
-constexpr float kAllTheWay = 0.9999f;
+constexpr float kHair = 0.001f;
 
 void AddTilesOnlyIn(const std::map<int, Footprint>& these, const std::map<int, Footprint>& others,
                     std::set<Tile>& tiles) {
@@ -83,19 +82,13 @@ std::optional<WalkMesh::Spot> WalkMesh::Nearest(Vec3 point, float radius) const 
   return spot;
 }
 
-bool WalkMesh::IsClear(const Spot& from, Vec3 to) const {
+bool WalkMesh::IsClear(Vec3 from, Vec3 to) const {
+  // Starting a little way along settles which polygon the ray begins in when `from` is a corner of several.
+  const auto start = Nearest(MoveTowards(from, to, 10 * kHair), kHair);
+  if (!start) return false;
   dtRaycastHit hit{};
-  query->raycast(from.polygon, &from.position.x, &to.x, filter.get(), 0, &hit);
-  return hit.t > kAllTheWay;
-}
-
-WalkMesh::Spot WalkMesh::Slide(const Spot& from, Vec3 to) const {
-  std::array<dtPolyRef, 32> crossed;
-  int count = 0;
-  Vec3 end;
-  query->moveAlongSurface(from.polygon, &from.position.x, &to.x, filter.get(), &end.x, crossed.data(), &count,
-                          crossed.size());
-  return count > 0 ? Spot{{end.x, 0, end.z}, crossed[count - 1]} : from;
+  query->raycast(start->polygon, &start->position.x, &to.x, filter.get(), 0, &hit);
+  return hit.t >= 1 - kHair / Distance(from, to);
 }
 
 }  // namespace engine

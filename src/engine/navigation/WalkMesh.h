@@ -32,9 +32,7 @@ class WalkMesh {
   int Revision() const { return revision; }
 
   std::optional<Spot> Nearest(Vec3 point, float radius) const;
-  bool IsClear(const Spot& from, Vec3 to) const;
-  // Where a short step ends that slides along the mesh's edge rather than leave it.
-  Spot Slide(const Spot& from, Vec3 to) const;
+  bool IsClear(Vec3 from, Vec3 to) const;
 
   dtNavMeshQuery& Query() const { return *query; }
   const dtQueryFilter& Filter() const { return *filter; }

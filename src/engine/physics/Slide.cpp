@@ -55,7 +55,7 @@ bool IsOverFloor(const Volume& body, std::span<const Volume> solids) {
 // Takes the whole stride if it can, else the part of it along one axis, else none of its level part.
 void Stride(Volume& body, Vec3 stride, bool& grounded, std::span<const Volume> solids) {
   const bool keepToFloor = stride.y <= 0 && IsOverFloor(body, solids);
-  for (const Vec3 part : {Vec3{1, 1, 1}, Vec3{1, 1, 0}, Vec3{0, 1, 1}, Vec3{0, 1, 0}}) {
+  for (const Vec3& part : {Vec3{1, 1, 1}, Vec3{1, 1, 0}, Vec3{0, 1, 1}, Vec3{0, 1, 0}}) {
     Volume moved = body;
     moved.center += stride * part;
     if (!Settle(moved, grounded, solids) || (keepToFloor && !IsOverFloor(moved, solids))) continue;

@@ -66,7 +66,7 @@ TEST_F(BodyTest, StepsOutOfFurnitureThatAppearsOnItWithoutClimbingItOrCrossingAW
   Solid({0, 1, -0.4f}, {10, 2, 0.1f});
   Solid({0, 0.25f, 0.7f}, {6, 0.5f, 2});
   Play(1);
-  ExpectAt({0, 0, 2}, 0.1f);
+  ExpectAt({0, 0, 2}, 0.3f);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "game/store/staff/StaffAssigner.h"
+
+namespace Tolvane::Brimwork::Processors::Spawners {
+class GarbageSpawner;
+}
+
+namespace Tolvane::Brimwork::Workers {
+
+class Cleaner;
+
+// Hires the cleaners and shares the couches' garbage spots out among them.
+class CleanerAssigner final : public StaffAssigner {
+ public:
+  using GarbageSpawner = Processors::Spawners::GarbageSpawner;
+
+  static void Describe(engine::Fields<CleanerAssigner>& fields);
+
+  void UpgradeMoveSpeed(int idx);
+  void UpgradeCapacity(int idx);
+  void UpgradeCollectSpeed(int idx);
+  void GetClosetCleanerPlayUpgradeVFX() { FocusNearest(); }
+
+  const Points& UpgradeCollectTimePositions() const { return _upgradeCollectTimePositions; }
+  // The nearest of its spots that holds garbage which nobody has set out for; null when there is none.
+  GarbageSpawner* GetNextGarbagePoint(const Cleaner& cleaner);
+
+ private:
+  void OnStart() override;
+  std::map<int, StaffData>& Records() const override;
+  StaffMember& Create(int slot) override;
+
+  engine::Template cleanerTemplate;
+  Points _upgradeCollectTimePositions;
+  Points _idlePoints;
+  Points _binPoints;
+  float _collectTime = 2;
+  float _throwTime = 0.3f;
+
+  std::map<int, std::vector<engine::Ref<GarbageSpawner>>> cleanerIndexToGarbagSpawner;
+};
+
+}  // namespace Tolvane::Brimwork::Workers
