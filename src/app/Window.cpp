@@ -1,0 +1,108 @@
+#include "app/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+
+namespace app {
+namespace {
+
+constexpr glm::ivec2 kSmallest{180, 320};
+constexpr int kTitleBarPoints = 60;
+// The game area counts as a phone's screen, whatever its size on the desktop.
+constexpr float kScreenInchesHigh = 5.4f;
+
+void ShrinkToDesktop(SDL_Window* window, glm::ivec2 size) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &desktop) != 0 || desktop.h >= size.y) return;
+  const int height = desktop.h - kTitleBarPoints;
+  SDL_SetWindowSize(window, size.x * height / size.y, height);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void HandleWindowEvent(int event) {
+  engine::World& world = engine::World::Instance();
+  if (event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocused(true);
+  if (event == SDL_WINDOWEVENT_FOCUS_LOST) world.SetFocused(false);
+  if (event == SDL_WINDOWEVENT_MINIMIZED) world.SetPaused(true);
+  if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED) world.SetPaused(false);
+}
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  engine::Input& input = engine::Input::Instance();
+  if (key.keysym.sym == SDLK_ESCAPE) input.SetKey(engine::Key::Escape, key.state == SDL_PRESSED);
+  if (key.keysym.sym == SDLK_SPACE) input.SetKey(engine::Key::Space, key.state == SDL_PRESSED);
+}
+
+}  // namespace
+
+GameArea GameArea::Within(glm::ivec2 window) {
+  const glm::ivec2 size = glm::max(glm::min(window, {window.y * 3 / 4, window.x * 21 / 9}), 1);
+  return {(window - size) / 2, size};
+}
+
+Window::Window(glm::ivec2 size) : surface("Quib", size) {
+  SDL_SetWindowMinimumSize(surface.Handle(), kSmallest.x, kSmallest.y);
+  ShrinkToDesktop(surface.Handle(), size);
+  // The first finger arrives as the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_StopTextInput();
+}
+
+void Window::HandleEvents(int waitMilliseconds) {
+  if (waitMilliseconds > 0) SDL_WaitEventTimeout(nullptr, waitMilliseconds);
+  SDL_PumpEvents();
+  FitScreen();
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Window::Draw() {
+  renderer.Draw();
+  renderer.Present(area.origin, area.size);
+  SDL_GL_SwapWindow(surface.Handle());
+}
+
+void Window::FitScreen() {
+  glm::ivec2 points;
+  SDL_GetWindowSize(surface.Handle(), &points.x, &points.y);
+  SDL_GL_GetDrawableSize(surface.Handle(), &pixels.x, &pixels.y);
+  pixelsPerPoint = static_cast<float>(pixels.y) / static_cast<float>(std::max(points.y, 1));
+  area = GameArea::Within(pixels);
+
+  engine::Screen& screen = engine::Screen::Instance();
+  screen.width = area.size.x;
+  screen.height = area.size.y;
+  screen.dpi = static_cast<float>(area.size.y) / kScreenInchesHigh;
+}
+
+void Window::Handle(const SDL_Event& event) {
+  engine::Input& input = engine::Input::Instance();
+  switch (event.type) {
+    case SDL_QUIT:
+      return engine::World::Instance().RequestQuit();
+    case SDL_WINDOWEVENT:
+      return HandleWindowEvent(event.window.event);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return HandleKey(event.key);
+    case SDL_MOUSEMOTION:
+      if (event.motion.state & SDL_BUTTON_LMASK) input.Move(ToScreen(event.motion.x, event.motion.y));
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToScreen(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToScreen(event.button.x, event.button.y));
+      return;
+  }
+}
+
+glm::vec2 Window::ToScreen(int x, int y) const {
+  const glm::vec2 fromTopLeft = (glm::vec2(x, y) + 0.5f) * pixelsPerPoint;
+  return glm::vec2(fromTopLeft.x, static_cast<float>(pixels.y) - fromTopLeft.y) - glm::vec2(area.origin);
+}
+
+}  // namespace app
