@@ -1,0 +1,10 @@
+#include "game/services/Haptics.h"
+
+#include "game/services/Platform.h"
+#include "platform/Device.h"
+
+namespace Tolvane {
+
+void LightHaptic() { Platform().haptics.LightImpact(); }
+
+}  // namespace Tolvane

@@ -1,0 +1,146 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "platform/AppServices.h"
+#include "platform/EventAnalytics.h"
+#include "platform/SavedGames.h"
+#include "platform/Tracking.h"
+#include "platform/local/Desktop.h"
+#include "platform/local/EventLog.h"
+
+namespace platform::local {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopTest : public testing::Test {
+ protected:
+  ~DesktopTest() override { fs::remove_all(folder); }
+
+  // Devices of different names share one account.
+  Desktop Start(const std::string& device = "a") {
+    ReplaceFile(folder / device / "services.json", R"({"savedGamesFolder": "../account"})");
+    return Desktop({.dataFolder = folder / device,
+                    .settingsFile = QUIB_CONTENT_DIR "/services.json",
+                    .now = [] { return 1'700'000'000; },
+                    .logError = [](const std::string& message) { ADD_FAILURE() << message; }});
+  }
+
+  static SignInStatus SignIn(Desktop& desktop, bool byHand) {
+    SignInStatus status = SignInStatus::InternalError;
+    const auto answer = [&](SignInStatus given) { status = given; };
+    SavedGames& games = desktop.Services().savedGames;
+    byHand ? games.SignInInteractively(answer) : games.SignInSilently(answer);
+    desktop.Pump();
+    return status;
+  }
+
+  static std::optional<std::string> Download(Desktop& desktop) {
+    std::optional<std::string> result;
+    desktop.Services().savedGames.Read({.name = "game"}, [&](SavedGameStatus status, const std::string& bytes) {
+      if (status == SavedGameStatus::Success) result = bytes;
+    });
+    desktop.Pump();
+    return result;
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("quib-desktop-" + std::to_string(getpid()));
+};
+
+TEST_F(DesktopTest, AnswersComeLaterAndAHangingServiceKeepsThem) {
+  Desktop desktop = Start();
+  std::vector<bool> answers;
+  desktop.Services().appServices.CheckAvailable([&](bool available) { answers.push_back(available); });
+  EXPECT_TRUE(answers.empty());
+
+  desktop.SetMode("app-services", "hang");
+  desktop.Settle();
+  EXPECT_TRUE(answers.empty());
+
+  desktop.SetMode("app-services", "fail");
+  desktop.Settle();
+  EXPECT_EQ(answers, std::vector{false});
+  EXPECT_THROW(desktop.SetMode("weather", "fail"), std::invalid_argument);
+}
+
+TEST_F(DesktopTest, SilentSignInNeedsOneByHandOnThatDevice) {
+  {
+    Desktop first = Start();
+    EXPECT_EQ(SignIn(first, false), SignInStatus::Canceled);
+    EXPECT_EQ(Download(first), std::nullopt);
+    EXPECT_EQ(SignIn(first, true), SignInStatus::Success);
+  }
+  Desktop again = Start();
+  Desktop other = Start("b");
+  EXPECT_EQ(SignIn(again, false), SignInStatus::Success);
+  EXPECT_EQ(SignIn(other, false), SignInStatus::Canceled);
+}
+
+TEST_F(DesktopTest, ASavedGameReachesTheOtherDeviceWholeOrNotAtAll) {
+  Desktop a = Start("a");
+  Desktop b = Start("b");
+  SignIn(a, true);
+  SignIn(b, true);
+  EXPECT_EQ(Download(b), "");
+
+  const std::string bytes("one\ntwo\0\xff", 9);
+  a.Services().savedGames.Commit({.name = "game"}, bytes, [](SavedGameStatus) {});
+  a.Pump();
+  EXPECT_EQ(Download(b), bytes);
+
+  for (const auto size : {fs::file_size(folder / "account/game") - 1, std::uintmax_t{5}, std::uintmax_t{0}}) {
+    fs::resize_file(folder / "account/game", size);
+    EXPECT_EQ(Download(b), std::nullopt) << size;
+  }
+}
+
+TEST_F(DesktopTest, RemoteValuesOverlayTheDefaultsUnlessTheFileIsMalformed) {
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"a": "remote"})", "remote"},
+      {R"({"a": {"b": 1}})", R"({"b":1})"},
+      {"{}", "default"},
+      {R"({"a": )", nullptr},
+      {"[1]", nullptr},
+      {R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", nullptr}};
+  for (const auto& [file, expected] : cases) {
+    SCOPED_TRACE(file.substr(0, 20));
+    Desktop desktop = Start();
+    ReplaceFile(folder / "a/remote-config.json", file);
+    RemoteConfig& config = desktop.Services().remoteConfig;
+    config.SetDefaults({{"a", "default"}}, [&] { config.Fetch([&] { config.Activate([] {}); }); });
+    desktop.Settle();
+    EXPECT_EQ(config.LastFetchStatus() == RemoteConfig::FetchStatus::Success, expected != nullptr);
+    EXPECT_EQ(config.Text("a"), expected ? expected : "default");
+  }
+}
+
+TEST_F(DesktopTest, TheProfileKeepsSetOnceAndAddAcrossRuns) {
+  for (const std::string run : {"first", "second"}) {
+    Desktop desktop = Start();
+    EventAnalytics& analytics = desktop.Services().eventAnalytics;
+    analytics.UserSetOnce({{"once", run}});
+    analytics.UserSet({{"always", run}});
+    analytics.UserAdd({{"sum", 1.5}});
+  }
+  EXPECT_EQ(nlohmann::json::parse(*ReadFile(folder / "a/analytics/profile.json")),
+            nlohmann::json::parse(R"({"once": "first", "always": "second", "sum": 3.0})"));
+}
+
+TEST_F(DesktopTest, AnAnalyticsLogStaysBoundedAndKeepsItsNewestWholeLines) {
+  Desktop desktop = Start();
+  for (int i = 0; i < 300; ++i) {
+    desktop.Services().tracking.TraceText(std::to_string(i), std::string(10'000, 'x'));
+    desktop.Pump();
+    ASSERT_LE(fs::file_size(folder / "a/analytics/tracking.jsonl"), EventLog::kSizeLimit);
+  }
+  std::ifstream log(folder / "a/analytics/tracking.jsonl");
+  std::string newest;
+  for (std::string line; std::getline(log, line);) newest = nlohmann::json::parse(line).at("name");
+  EXPECT_EQ(newest, "299");
+}
+
+}  // namespace
+}  // namespace platform::local
