@@ -21,3 +21,7 @@ foreach(part Recast Detour)
   find_library(${part}_LIBRARY ${part} REQUIRED)
   target_link_libraries(Recast INTERFACE ${${part}_LIBRARY})
 endforeach()
+
+find_file(QUIB_FONT_FILE Dosis-ExtraBold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis OTF dosis REQUIRED)
+set_source_files_properties(src/engine/ui/Font.cpp PROPERTIES COMPILE_DEFINITIONS QUIB_FONT_FILE="${QUIB_FONT_FILE}"
+                            SKIP_PRECOMPILE_HEADERS ON)
