@@ -1,0 +1,89 @@
+#include <fmt/core.h>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec4;
+
+class LayoutTest : public EngineTest {
+ protected:
+  LayoutTest() { engine::Screen::Instance() = {1080, 1920}; }
+
+  static engine::Object& Child(engine::Object& parent, int index) { return *parent.Children().at(index); }
+  engine::Object& OnCanvas(std::string_view element) {
+    return Child(Spawn(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", element)), 0);
+  }
+  // Left, bottom, right and top, in whole pixels.
+  static Vec4 Bounds(engine::Object& element) {
+    const auto corners = ui::Rect::Of(element).Corners();
+    return glm::round(Vec4(Vec2(corners[0]), Vec2(corners[2])));
+  }
+};
+
+TEST_F(LayoutTest, AnchorsPlaceARectangleInItsParent) {
+  const std::pair<const char*, Vec4> cases[] = {
+      {R"({"Rect": [200, 100]})", {440, 910, 640, 1010}},
+      {R"({"Rect": {"size": [200, 100], "anchor": "TopRight", "at": [-10, -20]}})", {870, 1800, 1070, 1900}},
+      {R"({"Rect": {"size": [0, 100], "anchor": "FillBottom", "margin": [30, 5]}})", {30, 5, 1050, 105}},
+      {R"({"Rect": {"anchor": "Fill", "margin": [1, 2, 3, 4]}})", {1, 4, 1077, 1918}},
+      {R"({"Rect": {"size": 100, "anchor": "BottomLeft"}, "scale": 0.5})", {25, 25, 75, 75}},
+      {R"({"Rect": {"size": 100, "anchor": "BottomLeft", "pivot": 0}, "scale": 2, "at": [7, 0, 0]})", {7, 0, 207, 200}},
+      {"{}", {0, 0, 1080, 1920}},
+  };
+  for (const auto& [element, bounds] : cases) EXPECT_EQ(Bounds(OnCanvas(element)), bounds) << element;
+}
+
+TEST_F(LayoutTest, TheReferenceSizeFitsAnyScreenUnlessASideIsMatched) {
+  auto& canvas = Spawn(R"({"Canvas": {}})").Require<ui::Canvas>();
+  engine::Screen::Instance() = {540, 1260};
+  EXPECT_EQ(canvas.Size(), Vec2(1080, 2520));
+  engine::Screen::Instance() = {720, 960};
+  EXPECT_EQ(canvas.Size(), Vec2(1440, 1920));
+  canvas.match = 0;
+  EXPECT_FLOAT_EQ(canvas.Size().x, 1080);
+}
+
+TEST_F(LayoutTest, ARowSharesSpareRoomAndClosesUpOverHiddenChildren) {
+  engine::Object& row = OnCanvas(R"({"Rect": {"size": [500, 100], "anchor": "BottomLeft"},
+    "Layout": {"direction": "Row", "spacing": 10, "padding": 20},
+    "children": [{"Rect": [100, 40]}, {}, {"Rect": {"size": 60, "anchor": "FillX"}}]})");
+  EXPECT_EQ(Bounds(Child(row, 0)), Vec4(20, 30, 120, 70));
+  EXPECT_EQ(Bounds(Child(row, 1)), Vec4(130, 20, 300, 80));
+  EXPECT_EQ(Bounds(Child(row, 2)), Vec4(310, 20, 480, 80));
+  Child(row, 0).SetActive(false);
+  EXPECT_EQ(Bounds(Child(row, 1)), Vec4(20, 20, 245, 80));
+}
+
+TEST_F(LayoutTest, AGridFitsItsLines) {
+  engine::Object& grid = OnCanvas(R"({"Rect": {"size": 0, "anchor": "BottomLeft", "fit": "Both"},
+    "Layout": {"direction": "Row", "perLine": 2, "spacing": 10, "align": "TopLeft"},
+    "children": [{"Rect": 50}, {"Rect": 50}, {"Rect": 50}]})");
+  EXPECT_EQ(Bounds(grid), Vec4(0, 0, 110, 110));
+  EXPECT_EQ(Bounds(Child(grid, 1)), Vec4(60, 60, 110, 110));
+  EXPECT_EQ(Bounds(Child(grid, 2)), Vec4(0, 0, 50, 50));
+}
+
+TEST_F(LayoutTest, AColumnGrowsWithItsWrappedText) {
+  engine::Object& column = OnCanvas(R"({"Rect": {"size": [300, 0], "fit": "Height"}, "Layout": {"padding": 10},
+    "children": [{"Rect": {"size": 0, "anchor": "FillX", "fit": "Height"}, "Text": {"text": "Seeds", "size": 40}}]})");
+  auto& text = Child(column, 0).Require<ui::Text>();
+  EXPECT_EQ(ui::Rect::Of(column).Size().y, 60);
+  text.SetText("Seeds, bouquets and watering cans for every garden");
+  EXPECT_GE(text.LineCount(), 3);
+  EXPECT_GT(ui::Rect::Of(column).Size().y, 20 + 40 * text.LineCount());
+}
+
+TEST_F(LayoutTest, MovesToAScreenPointThroughAScaledParent) {
+  engine::Screen::Instance() = {540, 960};
+  engine::Object& child = Child(OnCanvas(R"({"Rect": 400, "scale": 2, "children": [{"Rect": 10}]})"), 0);
+  ui::Rect::Of(child).MoveTo({33, 44});
+  EXPECT_EQ(glm::round(ui::ScreenPoint(child)), Vec2(33, 44));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dialog.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/View.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Vec2;
+using testing::ElementsAre;
+
+constexpr Vec2 kMiddle{270, 480};
+
+class PointerTest : public EngineTest {
+ protected:
+  ui::Button& CountClicks(std::string_view path) {
+    auto& button = At<ui::Button>(path);
+    button.onClick.Add(button, [this] { ++clicks; });
+    return button;
+  }
+  ui::Button& SpawnButton() {
+    Spawn(R"({"name": "Hud", "Canvas": {}, "Group": {}, "children": [{"template": "ui/button"}]})");
+    return CountClicks("Hud/Button");
+  }
+  void Swipe(Vec2 from, Vec2 to) {
+    input.Press(from);
+    Step();
+    input.Move(to);
+    Step();
+    input.Release(to);
+    Step();
+  }
+  void Tap(Vec2 at) { Swipe(at, at); }
+
+  engine::Input& input = engine::Input::Instance();
+  int clicks = 0;
+};
+
+TEST_F(PointerTest, AClickIsAPressAndAReleaseOverAUsableButton) {
+  ui::Button& button = SpawnButton();
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 1);
+
+  Swipe(kMiddle, {5, 5});
+  Swipe({5, 5}, kMiddle);
+  input.Press(kMiddle);
+  Step();
+  input.Cancel();
+  Step();
+  At<ui::Group>("Hud").interactable = false;
+  Tap(kMiddle);
+  At<ui::Group>("Hud").interactable = true;
+  button.interactable = false;
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, AButtonMayBeDestroyedUnderTheFinger) {
+  SpawnButton();
+  input.Press(kMiddle);
+  Step();
+  At("Hud").Destroy();
+  Step();
+  input.Release({1, 1});
+  Step();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerTest, AHigherCanvasCoversALowerOneEvenWhenItCannotBeSeen) {
+  Spawn(R"({"name": "Veil", "Canvas": {"sortOrder": 5}, "Group": 0, "Image": {}})");
+  SpawnButton();
+  EXPECT_THAT(ui::Raycast(kMiddle), ElementsAre(&At("Veil"), &At("Hud/Button")));
+  EXPECT_EQ(ui::FindTapTarget("Button").problem, "is covered by Veil");
+  EXPECT_THAT(ui::TappableNames(), testing::IsEmpty());
+
+  At<ui::Group>("Veil").blocksRaycasts = false;
+  EXPECT_EQ(ui::FindTapTarget("Hud/Button").screenPoint, kMiddle);
+  EXPECT_THAT(ui::TappableNames(), ElementsAre("Button"));
+
+  At<ui::Canvas>("Hud").SetEnabled(false);
+  EXPECT_EQ(ui::FindTapTarget("Button").problem, "is hidden");
+  EXPECT_EQ(ui::FindTapTarget("Nothing").problem, "does not exist");
+}
+
+TEST_F(PointerTest, AButtonInTheWorldIsHitThroughTheCamera) {
+  Spawn(R"({"Camera": {}, "at": [0, 8, -8], "turn": [45, 0, 0]})");
+  Spawn(
+      R"({"name": "Pad", "at": [0.5, 0, 0], "turn": [90, 0, 0], "Canvas": {"mode": "World", "size": 60}, "Button": {}})");
+  CountClicks("Pad");
+  Tap(kMiddle);
+  EXPECT_EQ(clicks, 0);
+  Tap(ui::ScreenPoint(At("Pad")));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingAndItComesToRestWithinItsEnds) {
+  Spawn(R"({"name": "Shop", "Canvas": {}, "children": [{"template": "ui/scroll_list", "with": {"height": 400},
+    "overrides": {"Content": {"children": [
+      {"name": "First", "Rect": 400, "Button": {}}, {"name": "Second", "Rect": 400, "Button": {}}]}}}]})");
+  CountClicks("#First");
+  auto& list = At<ui::ScrollView>("Shop/List");
+  EXPECT_EQ(list.NormalizedPosition(), 1);
+  EXPECT_THAT(ui::TappableNames(), ElementsAre("First"));
+
+  Swipe(kMiddle, kMiddle + Vec2(0, 60));
+  Play(3);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(list.content->at.y, 420);
+  EXPECT_EQ(list.NormalizedPosition(), 0);
+  EXPECT_THAT(ui::TappableNames(), ElementsAre("Second"));
+}
+
+TEST_F(PointerTest, TogglesAndSlidersFollowTheFinger) {
+  Spawn(R"({"Canvas": {}, "children": [
+    {"name": "Switch", "Rect": 100, "Toggle": {"onLook": "On"}, "children": [{"name": "On"}]},
+    {"name": "Volume", "Rect": {"anchor": "FillBottom"}, "Slider": {"max": 100, "interactable": true}}]})");
+  EXPECT_FALSE(At("#On").IsActive());
+  Tap(kMiddle);
+  EXPECT_TRUE(At("#On").IsActive());
+  Swipe({10, 10}, {135, 300});
+  EXPECT_FLOAT_EQ(At<ui::Slider>("#Volume").Value(), 25);
+}
+
+TEST_F(PointerTest, ADialogIsModalUntilAnswered) {
+  SpawnButton();
+  int answers = 0;
+  ui::Dialog::Open("Saves differ", "Which one?", {{"Device"}, {"Cloud", [&] { ++answers; }}});
+  EXPECT_THAT(ui::TappableNames(), ElementsAre("Device", "Cloud"));
+  Tap(ui::FindTapTarget("Cloud").screenPoint.value());
+  EXPECT_EQ(answers, 1);
+  EXPECT_THAT(ui::TappableNames(), ElementsAre("Button"));
+}
+
+TEST_F(PointerTest, AViewShownAgainWhileItFadesIsNeverReportedHidden) {
+  auto& view = Spawn(R"({"template": "ui/popup", "View": "Window"})").Require<ui::View>();
+  int hidden = 0;
+  view.onHidden.Add(view, [&] { ++hidden; });
+  EXPECT_THAT(ui::Raycast(kMiddle), testing::IsEmpty());
+  view.Show(false);
+  view.Hide();
+  Step(2);
+  EXPECT_THAT(ui::TappableNames(), testing::IsEmpty());
+  view.Show();
+  Play(1);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_THAT(ui::TappableNames(), ElementsAre("Close"));
+  view.Hide();
+  Play(1);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_THAT(ui::Raycast(kMiddle), testing::IsEmpty());
+}
+
+}  // namespace
