@@ -11,7 +11,7 @@ namespace engine {
 enum class DateTimeKind { Unspecified, Utc, Local };
 
 // A calendar date and clock reading between the years 1 and 9999. Comparison and subtraction look at the reading
-// alone, so bring two values to one kind first. Leaving the range throws std::out_of_range.
+// alone, so bring two values to one kind first. Leaving the range throws ArgumentError.
 class DateTime {
  public:
   // The first moment of year 1, which stands for "not set".
@@ -28,7 +28,7 @@ class DateTime {
   static DateTime FromUnixMilliseconds(int64_t milliseconds);
 
   // Reads ISO 8601: "Z" gives a UTC value, an offset that instant in local time, no zone an unspecified value.
-  // Throws std::invalid_argument for anything else.
+  // Throws FormatError for anything else.
   static DateTime Parse(std::string_view text);
 
   DateTimeKind Kind() const { return kind; }
@@ -73,6 +73,18 @@ class DateTime {
   DateTimeKind kind = DateTimeKind::Unspecified;
   // Set by ToLocalTime. It tells apart the two passes through the hour that repeats when summer time ends.
   std::optional<int> knownOffsetSeconds;
+};
+
+class Json;
+class Reader;
+template <class T>
+struct Codec;
+
+// As a field it is its round-trip text.
+template <>
+struct Codec<DateTime> {
+  static void Read(const Reader& from, DateTime& value);
+  static Json Write(const DateTime& value);
 };
 
 }  // namespace engine

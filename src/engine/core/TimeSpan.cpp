@@ -2,15 +2,16 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/core/Errors.h"
 
 namespace engine {
 
 TimeSpan TimeSpan::FromUnits(double count, int64_t ticksPerUnit) {
   const auto limit = static_cast<double>(std::numeric_limits<int64_t>::max() / ticksPerUnit - 1);
-  if (!(std::abs(count) < limit)) throw std::overflow_error("The time span is too long");
+  if (!(std::abs(count) < limit)) throw OverflowError("The time span is too long");
   // Whole units are scaled as integers, so that decades of seconds lose no tick.
   const double whole = std::trunc(count);
   return TimeSpan(static_cast<int64_t>(whole) * ticksPerUnit + std::llround((count - whole) * ticksPerUnit));

@@ -18,7 +18,7 @@ class TimeSpan {
   constexpr TimeSpan() = default;
 
   static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
-  // These throw std::overflow_error for a span that does not fit.
+  // These throw OverflowError for a span that does not fit.
   static TimeSpan FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, kTicksPerMillisecond); }
   static TimeSpan FromSeconds(double seconds) { return FromUnits(seconds, kTicksPerSecond); }
   static TimeSpan FromMinutes(double minutes) { return FromUnits(minutes, kTicksPerMinute); }

@@ -1,0 +1,221 @@
+#include "game/data/persistence/PersistenceData.h"
+
+#include <cmath>
+
+#include "engine/core/Registry.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/UnlockConfigDatabase.h"
+#include "game/data/persistence/RecordFile.h"
+#include "game/services/ServerTimeLoader.h"
+#include "game/services/cloud_save/CloudSaveManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/util/Debug.h"
+#include "platform/Preferences.h"
+
+namespace Tolvane {
+namespace {
+
+using OnSaveState = PersistenceData::OnSaveState;
+
+constexpr float kSaveGuardSeconds = 0.5f;
+constexpr int kTutorialLevelIds = 100;
+
+// No later save can be counted on to make up for one of these.
+bool MustBeWritten(OnSaveState reason, std::optional<OnSaveState> previous) {
+  switch (reason) {
+    case OnSaveState::OnGameQuit:
+    case OnSaveState::OnSwitchScene:
+    case OnSaveState::AfterInteractiveWithShop:
+    case OnSaveState::OnReBirth:
+    case OnSaveState::OnProcessingCloudSave:
+      return true;
+    case OnSaveState::OnGamePause:
+      // Losing focus and pausing come together, and one save serves both.
+      return previous != OnSaveState::OnGamePause;
+    default:
+      return false;
+  }
+}
+
+template <class Write>
+PersistenceData::SaveResult Attempt(Write write) {
+  try {
+    write();
+    return PersistenceData::SaveResult::Written;
+  } catch (const platform::SaveFileError& error) {
+    Debug::LogError(std::string("The game could not be saved. ") + error.what());
+    return PersistenceData::SaveResult::Failed;
+  }
+}
+
+}  // namespace
+
+struct PersistenceData::BackgroundSave {
+  std::shared_future<void> outcome;
+};
+
+void BranchOrderID::Describe(engine::Fields<BranchOrderID>& fields) {
+  ENGINE_FIELDS(fields, storeIdx, branch, order, ID);
+}
+
+PersistenceData& PersistenceData::Instance() { return engine::State<PersistenceData>(); }
+
+PersistenceData::PersistenceData() = default;
+PersistenceData::~PersistenceData() = default;
+
+void PersistenceData::LoadGlobalData() {
+  if (hasLoadGlobalData) return;
+  auto stored = RecordFile::Read<globalData>(GetGlobalSaveName());
+  if (!stored) stored.emplace().Init();
+  LoadGlobalData(std::move(*stored));
+}
+
+void PersistenceData::LoadGlobalData(globalData record) {
+  GlobalData = std::move(record);
+  hasLoadGlobalData = true;
+}
+
+void PersistenceData::Load() {
+  LoadGlobalData();
+  LoadSceneData();
+  hasLoaded = true;
+  diffStar = 0;
+}
+
+void PersistenceData::LoadSceneData() {
+  const int index = ConfigManager::CurrentStoreIndex();
+  if (index == hasLoadStoreDataIndex) return;
+  ClearCallBack();
+  DoLoadSceneData(index);
+}
+
+void PersistenceData::DoLoadSceneData(int storeIndex) {
+  auto stored = RecordFile::Read<sceneData>(GetSceneSaveName(storeIndex));
+  if (!stored) stored.emplace().Init(storeIndex);
+  SceneData = std::move(*stored);
+  hasLoadStoreDataIndex = storeIndex;
+}
+
+PersistenceData::SaveResult PersistenceData::Save(OnSaveState reason) {
+  if (isDisableSave || !PassesSaveGuard(reason) || !ConfigManager::LastStoreIndex()) return SaveResult::Skipped;
+  SetQuitTimeStamp(ServerTimeLoader::TsInSec());
+  const SaveResult result = WriteRecords(reason);
+  const bool mayUpload = result != SaveResult::Failed && reason != OnSaveState::OnProcessingCloudSave;
+  if (mayUpload && CloudSaveManager::CanAutoSaveToCloudNow()) CloudSaveManager::Instance()->SaveLocalDataToCloud();
+  return result;
+}
+
+bool PersistenceData::PassesSaveGuard(OnSaveState reason) {
+  const float now = engine::Time::Real();
+  if (std::abs(now - lastSaveTime) < kSaveGuardSeconds && !MustBeWritten(reason, lastSaveReason)) return false;
+  lastSaveTime = now;
+  lastSaveReason = reason;
+  return true;
+}
+
+PersistenceData::SaveResult PersistenceData::WriteRecords(OnSaveState reason) {
+  FinishBackgroundSave(/*wait=*/true);
+  std::vector<platform::SaveFile> files;
+  // After a cloud restore the record in memory is older than the store's file, until it is loaded anew.
+  if (ConfigManager::Instance() && hasLoadStoreDataIndex == ConfigManager::CurrentStoreIndex()) {
+    SceneData.StoreIndex = hasLoadStoreDataIndex;
+    files.push_back({GetSceneSaveName(SceneData.StoreIndex), RecordFile::Encode(SceneData)});
+  }
+  files.push_back({GetGlobalSaveName(), RecordFile::Encode(GlobalData)});
+
+  // The timer strikes in the middle of play, where waiting for the disk would show.
+  if (reason == OnSaveState::AutoTimer) {
+    backgroundSave = std::make_unique<BackgroundSave>(Platform().saveFiles.WriteInBackground(std::move(files)));
+    return SaveResult::Writing;
+  }
+  return Attempt([&] { Platform().saveFiles.Write(files); });
+}
+
+std::optional<PersistenceData::SaveResult> PersistenceData::FinishBackgroundSave(bool wait) {
+  if (!backgroundSave) return std::nullopt;
+  if (!wait && backgroundSave->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return std::nullopt;
+  }
+  return Attempt([save = std::move(backgroundSave)] { save->outcome.get(); });
+}
+
+void PersistenceData::ClearCallBack() {
+  OnMoneyChange.Clear();
+  OnStarChange.Clear();
+  OnStoreLevelChange.Clear();
+  OnUnlockNewStore.Clear();
+}
+
+void PersistenceData::DeleteSaveInMemory() {
+  GlobalData = {};
+  GlobalData.Init();
+  SceneData = {};
+}
+
+void PersistenceData::ClearSave() {
+  Platform().saveFiles.Delete(GetGlobalSaveName());
+  for (int index = 0; index < MAX_STORE_COUNT; ++index) Platform().saveFiles.Delete(GetSceneSaveName(index));
+  Platform().preferences.DeleteAll();
+}
+
+void PersistenceData::ClearSceneSaveForReBirth(int index) { Platform().saveFiles.Delete(GetSceneSaveName(index)); }
+
+void PersistenceData::ClearSceneSaveForActivity(int index) {
+  Platform().saveFiles.Delete(GetSceneSaveName(index));
+  GlobalData.GlobalStoreDatas.erase(index);
+  // The festival can be claimed from inside its store, whose next save would bring the file back.
+  if (index == hasLoadStoreDataIndex) SceneData.Init(index);
+  TutorialCommonTrigger::DeletePublishSave(engine::Format("first_money_{0}", index));
+  for (int level = 0; level < kTutorialLevelIds; ++level) {
+    TutorialCommonTrigger::DeletePublishSave(engine::Format("Store_{0}_Level_{1}", index, level));
+  }
+}
+
+void PersistenceData::ClearSceneSaveForDebug(int index) {
+  Platform().saveFiles.Delete(GetSceneSaveName(index));
+  GlobalData.GlobalStoreDatas.erase(index);
+}
+
+StoreDataGlobal& PersistenceData::GetStoreDataGlobalByIdx(int idx) {
+  const auto [entry, isNew] = GlobalData.GlobalStoreDatas.try_emplace(idx);
+  StoreDataGlobal& store = entry->second;
+  store.StoreIdx = idx;
+  if (!isNew) return store;
+  try {
+    const UnlockConfigDatabase& rows = ConfigStoresManager::Store(idx).UnlockConfigDB();
+    store.OfflineRewardLimit = rows.GetFirstOfflineRewardLimit(idx);
+    store.OfflineRewardSpeed = rows.GetFirstOfflineRewardSpeed(idx);
+  } catch (const std::exception& error) {
+    Debug::LogException(error);
+    throw;
+  }
+  return store;
+}
+
+StoreDataGlobal& PersistenceData::ExistingStoreData(int storeIndex) {
+  const auto entry = GlobalData.GlobalStoreDatas.find(storeIndex);
+  if (entry == GlobalData.GlobalStoreDatas.end()) {
+    throw engine::KeyNotFound(engine::Format("Store {0} has never been played", storeIndex));
+  }
+  return entry->second;
+}
+
+StoreDataGlobal& PersistenceData::CurrentStoreDataGlobal() {
+  return GetStoreDataGlobalByIdx(ConfigManager::CurrentStoreIndex());
+}
+
+int PersistenceData::CurrentActivityStoreIndex() const { return ConfigManager::CurrentActivityStoreIdx(); }
+
+bool PersistenceData::IsInActivityStore() const {
+  return ConfigManager::LastStoreIndex() == CurrentActivityStoreIndex();
+}
+
+StoreDataGlobal& PersistenceData::CurrentActivityStoreDataGlobal() {
+  const int index = CurrentActivityStoreIndex();
+  if (index < 0) throw engine::InvalidOperation("No festival store is known yet");
+  return GetStoreDataGlobalByIdx(index);
+}
+
+}  // namespace Tolvane
