@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kOcclusionDepth = 0.2f;
-constexpr float kShadowBlurTexels = 1.1f;
+constexpr float kShadowBlurTexels = 1.25f;
 
 template <class VertexShader>
 std::array<gl::Program, 3> ForEachPlacement(VertexShader vertexShader, const std::string& fragmentShader) {

@@ -54,8 +54,8 @@ out vec4 shaded;  // The colour without the sun, and alpha.
 out vec4 sunlit;  // What the sun adds, and how much of the floor's occlusion is left.
 out vec3 onShadowMap;
 
-const vec3 kSky = vec3(0.70, 0.72, 0.82), kGround = vec3(0.66, 0.58, 0.60);
-const vec3 kSun = vec3(0.355, 0.33, 0.21), kFill = vec3(0.13, 0.15, 0.17);
+const vec3 kSky = vec3(0.77, 0.77, 0.85), kGround = vec3(0.70, 0.62, 0.64);
+const vec3 kSun = vec3(0.275, 0.27, 0.175), kFill = vec3(0.11, 0.13, 0.15);
 const vec3 kTowardsFill = vec3(0.55, 0.0, -0.835);
 
 void main() {
@@ -72,7 +72,7 @@ void main() {
   float rim = pow(1.0 - max(dot(n, towardsViewer), 0.0), 3.0) * max(n.y + 0.3, 0.0);
   vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5) + kFill * max(dot(n, kTowardsFill), 0.0);
   float brightest = max(max(paint.r, paint.g), max(paint.b, 0.01));
-  vec3 deep = paint.rgb * mix(vec3(1.0), paint.rgb / brightest, 0.22);
+  vec3 deep = paint.rgb * mix(vec3(1.0), paint.rgb / brightest, 0.35);
   vec3 base = deep * ambient + rim * 0.1;
   vec3 full = paint.rgb * (ambient + kSun * sun) + rim * 0.1;
   shaded = vec4(mix(base, paint.rgb, glow), paint.a);
