@@ -11,7 +11,6 @@
 #include "engine/core/Blueprint.h"
 #include "engine/core/Content.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/particles/ParticleEmitter.h"
 
@@ -24,7 +23,8 @@ using engine::Vec3;
 
 constexpr float kFrame = 1.f / 60;
 constexpr float kThreeQuarterView = 205;
-constexpr float kMargin = 1.06f;
+constexpr float kMargin = 1.08f;
+constexpr float kLabelPixels = 15;
 constexpr const char* kFloor =
     R"({"parts": [{"tiles": [40, 40], "at": [0, -0.02, 0], "color": ["creamDark", "#ead3a6"]}]})";
 
@@ -32,6 +32,24 @@ bool IsDrawn(const engine::Component& component) {
   static const std::set<std::string> kDrawn = {"Model", "ModelVariety", "Theme", "Animator", "Billboard", "Canvas",
                                                "Rect",  "Image",        "Text",  "Layout",   "Group",     "Mask"};
   return kDrawn.contains(component.GetType().name) && component.Enabled();
+}
+
+std::unique_ptr<Object> Build(const std::string& json) {
+  const engine::Json node = engine::Json::Parse(json);
+  const engine::Reader::Source source{"the preview"};
+  return engine::Blueprint::Build(engine::Reader(node, source));
+}
+
+// An overlay with a name at the bottom, under an icon if there is one.
+std::string Card(const std::string& name, const std::string& icon, Vec2 pixels) {
+  const float unitsPerPixel = std::max(1080 / pixels.x, 1920 / pixels.y);
+  const float letters = kLabelPixels * unitsPerPixel;
+  const std::string image = fmt::format(
+      R"({{"name": "Icon", "Rect": {{"anchor": "Fill", "margin": {}}}, "Image": "{}"}},)", letters * 1.3f, icon);
+  return fmt::format(
+      R"({{"name": "Card", "Canvas": {{}}, "children": [{} {{"name": "Name", "Rect": {{"anchor": "FillBottom", "size": {}}},
+                         "Text": {{"text": "{}", "size": {}, "color": "ink"}}}}]}})",
+      icon.empty() ? "" : image, letters * 1.4f, name, letters);
 }
 
 engine::Bounds ShownBounds(const Object& stand) {
@@ -53,9 +71,13 @@ Studio::Studio(const std::string& contentFolder, Framing framing)
 Photo Studio::Shoot(const std::string& address) {
   Object& stand = Object::Create("Stand");
   Object& floor = Object::Create("Floor");
-  if (!address.starts_with("scenes/")) floor.Add<engine::Model>().SetModel("studio/floor");
+  if (!address.starts_with("scenes/") && !address.starts_with("icons/"))
+    floor.Add<engine::Model>().SetModel("studio/floor");
   stand.SetEuler({0, framing.turn.value_or(address.starts_with("models/") ? kThreeQuarterView : 0), 0});
+  stand.SetActive(false);
   Stage(address, stand);
+  stand.SetActive(true);
+  if (auto* emitter = stand.Get<engine::ParticleEmitter>()) emitter->Play();
   AimAt(stand);
   Animate(stand);
   const engine::RenderStats stats = renderer.Draw();
@@ -67,9 +89,9 @@ Photo Studio::Shoot(const std::string& address) {
     caption = fmt::format("{} triangles, {:.2f} x {:.2f} x {:.2f} m",
                           (geometry.solid.indices.size() + geometry.glass.indices.size()) / 3, size.x, size.y, size.z);
   }
-  stand.SetActive(false);
-  floor.SetActive(false);
-  return {renderer.Capture(), caption};
+  stand.Destroy();
+  floor.Destroy();
+  return {renderer.Capture(), address.starts_with("icons/") ? "" : caption};
 }
 
 void Studio::Stage(const std::string& address, Object& stand) {
@@ -78,18 +100,15 @@ void Studio::Stage(const std::string& address, Object& stand) {
     stand.Add<engine::Model>().SetModel(path);
     if (!framing.pose.empty()) stand.Add<engine::Animator>().SetGraph(framing.graph);
   } else if (address.starts_with("effects/")) {
-    auto& emitter = stand.Add<engine::ParticleEmitter>();
-    emitter.SetEffect(path);
-    emitter.Play();
-  } else {
-    stand.SetActive(false);
-    if (address.starts_with("scenes/")) {
-      CopyLooks(*engine::Blueprint::BuildScene(path), stand);
-    } else {
-      CopyLooks(engine::Template::Load(path).Prototype(), stand);
-    }
-    stand.SetActive(true);
+    stand.Add<engine::ParticleEmitter>().SetEffect(path);
+  } else if (address.starts_with("scenes/")) {
+    return CopyLooks(*engine::Blueprint::BuildScene(path), stand);
+  } else if (address.starts_with("templates/")) {
+    return CopyLooks(*Build(fmt::format(R"({{"template": "{}", "with": {}}})", path, framing.with)), stand);
+  } else if (!address.starts_with("icons/")) {
+    throw engine::ArgumentError(address + ": expected a path under models, icons, effects, templates or scenes");
   }
+  CopyLooks(*Build(Card(path, address.starts_with("icons/") ? path : "", framing.size)), stand);
 }
 
 void Studio::CopyLooks(const Object& original, Object& parent) const {

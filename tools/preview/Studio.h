@@ -20,6 +20,8 @@ struct Framing {
   // Looks at this spot on the floor through the game's lens, rather than fitting the subject.
   std::optional<engine::Vec2> spot;
   float metresAcross = 9;
+  // The parameters of a template, as a JSON object.
+  std::string with = "{}";
   bool showInactive = false;
   float seconds = 0;
   std::map<std::string, float> pose;

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   options.add_option("--pitch", framing.pitch, "Degrees down; 90 gives a floor plan")->check(CLI::Range(30, 90));
   options.add_option("--turn", framing.turn, "The subject's yaw; 180 faces the camera");
+  options.add_option("--with", framing.with, "A template's parameters, as a JSON object");
   options.add_flag("--all", framing.showInactive, "Also show inactive objects");
   options.add_option("--pose", pose, "NAME=VALUE of an animation parameter")->delimiter('=')->allow_extra_args(false);
   options.add_option("--graph", framing.graph, "The animation that --pose plays on a model");

@@ -55,7 +55,7 @@ out vec4 sunlit;  // What the sun adds, and how much of the floor's occlusion is
 out vec3 onShadowMap;
 
 const vec3 kSky = vec3(0.77, 0.77, 0.85), kGround = vec3(0.70, 0.62, 0.64);
-const vec3 kSun = vec3(0.275, 0.27, 0.175), kFill = vec3(0.11, 0.13, 0.15);
+const vec3 kSun = vec3(0.275, 0.27, 0.175), kFill = vec3(0.15, 0.17, 0.17);
 const vec3 kTowardsFill = vec3(0.55, 0.0, -0.835);
 
 void main() {
