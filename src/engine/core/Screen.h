@@ -15,6 +15,8 @@ struct Screen {
   int width = 540;
   int height = 960;
   float dpi = 160;
+  // How many frames a second the application aims for.
+  int targetFrameRate = 60;
 };
 
 }  // namespace engine

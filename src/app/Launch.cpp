@@ -1,0 +1,46 @@
+#include "app/Launch.h"
+
+#include <fmt/core.h>
+#include <malloc.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Text.h"
+
+namespace app {
+namespace {
+
+constexpr int kFewestPixels = 100;
+constexpr int kMostPixels = 8192;
+
+// A software rasteriser frees and takes back megabytes every frame; giving them to the system each time triples the
+// frame's cost.
+void KeepFreedMemory() {
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+}  // namespace
+
+glm::ivec2 ParseSize(const std::string& text) {
+  const std::vector<std::string> sides = engine::Split(text, 'x');
+  const auto side = [&](int index) {
+    const int pixels = sides.size() == 2 ? engine::TryParseInt(sides[index]).value_or(0) : 0;
+    if (pixels >= kFewestPixels && pixels <= kMostPixels) return pixels;
+    throw engine::ArgumentError(
+        fmt::format("--size: expected WxH with both from {} to {}, found \"{}\"", kFewestPixels, kMostPixels, text));
+  };
+  return {side(0), side(1)};
+}
+
+int RunOrReport(std::string_view program, const std::function<void()>& work) {
+  KeepFreedMemory();
+  try {
+    work();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", program, error.what());
+    return 1;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <glm/vec2.hpp>
+
+// What the programs that run the game have in common.
+namespace app {
+
+// Reads "540x960". Throws on anything else, and on a size too small to play or too large to draw.
+glm::ivec2 ParseSize(const std::string& text);
+
+// Runs a program's work and gives its exit status. Whatever it throws becomes one line on standard error.
+int RunOrReport(std::string_view program, const std::function<void()>& work);
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "game/debug/Console.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Text.h"
+
+namespace Tolvane {
+namespace {
+
+// Filled before main and only read afterwards.
+std::vector<void (*)(Console&)>& CommandSets() {
+  static std::vector<void (*)(Console&)> sets;
+  return sets;
+}
+
+}  // namespace
+
+Console& Console::Instance() { return engine::State<Console>(); }
+
+Console::Console() {
+  for (const auto addCommands : CommandSets()) addCommands(*this);
+}
+
+bool Console::ListCommandSet(void (*addCommands)(Console&)) {
+  CommandSets().push_back(addCommands);
+  return true;
+}
+
+void Console::Add(std::string name, Command command) {
+  if (!commands.emplace(name, std::move(command)).second) throw engine::ArgumentError("two commands are named " + name);
+}
+
+void Console::Execute(std::string_view line) const {
+  std::istringstream stream{std::string(line)};
+  std::string name;
+  stream >> name;
+  std::vector<std::string> words;
+  for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+
+  const auto found = commands.find(name);
+  if (found == commands.end()) throw engine::KeyNotFound(fmt::format("there is no command \"{}\"", name));
+  const Command& command = found->second;
+  if (words.size() != command.parameters.size()) {
+    throw engine::ArgumentError(fmt::format("usage: {} {}", name, fmt::join(command.parameters, " ")));
+  }
+  command.run(words);
+}
+
+template <>
+std::string Console::Convert(const std::string& word) {
+  return word;
+}
+
+template <>
+int Console::Convert(const std::string& word) {
+  return engine::ParseInt(word);
+}
+
+template <>
+float Console::Convert(const std::string& word) {
+  return engine::ParseFloat(word);
+}
+
+template <>
+bool Console::Convert(const std::string& word) {
+  return engine::ParseBool(word);
+}
+
+}  // namespace Tolvane
