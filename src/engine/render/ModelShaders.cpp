@@ -69,7 +69,7 @@ void main() {
   vec4 paint = Paint();
   float glow = float(tags.z) / 255.0;
   float sun = max(dot(n, towardsSun), 0.0);
-  float rim = pow(1.0 - max(dot(n, towardsViewer), 0.0), 3.0) * max(n.y + 0.3, 0.0);
+  float rim = pow(clamp(1.0 - dot(n, towardsViewer), 0.001, 1.0), 3.0) * max(n.y + 0.3, 0.0);
   vec3 ambient = mix(kGround, kSky, n.y * 0.5 + 0.5) + kFill * max(dot(n, kTowardsFill), 0.0);
   float brightest = max(max(paint.r, paint.g), max(paint.b, 0.01));
   vec3 deep = paint.rgb * mix(vec3(1.0), paint.rgb / brightest, 0.35);
