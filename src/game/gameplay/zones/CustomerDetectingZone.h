@@ -5,10 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "game/gameplay/inventory/IInteractor.h"
-
-namespace Tolvane {
-class Customer;
-}
+#include "game/store/customers/Workers.h"
 
 namespace Tolvane::Brimwork {
 

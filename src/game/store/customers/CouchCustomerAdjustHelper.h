@@ -6,14 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "game/store/customers/Workers.h"
 
 namespace Tolvane {
 
 class Couch;
-
-namespace Brimwork::Workers {
-class CouchCustomer;
-}
 
 // One way of settling onto a seat and getting up again.
 class CouchCustomerAdjustAsset final : public engine::Asset {
@@ -48,8 +45,6 @@ class CouchCustomerAdjustAsset final : public engine::Asset {
 // Holds a VIP guest on its seat's point while its model settles into the couch.
 class CouchCustomerAdjustHelper final : public engine::Component {
  public:
-  using CouchCustomer = Brimwork::Workers::CouchCustomer;
-
   static void Describe(engine::Fields<CouchCustomerAdjustHelper>& fields);
 
   void AdjustForCouch(const Couch& couch, CouchCustomer& customer, int index);

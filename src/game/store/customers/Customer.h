@@ -5,7 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
-#include "game/gameplay/zones/IInteractor.h"
+#include "game/gameplay/Brimwork.h"
+#include "game/gameplay/inventory/IInteractor.h"
+#include "game/store/customers/Workers.h"
 
 namespace engine {
 class NavAgent;
@@ -16,15 +18,7 @@ class Counter;
 class Shelf;
 }  // namespace Tolvane
 
-namespace Tolvane::Brimwork {
-class HumanoidAnimationManager;
-class InventoryManager;
-class Pickable;
-}  // namespace Tolvane::Brimwork
-
 namespace Tolvane::Brimwork::Workers {
-
-class CustomerManager;
 
 // What a guest is told at the door.
 struct Visit {

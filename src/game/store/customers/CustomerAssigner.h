@@ -4,18 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/gameplay/Brimwork.h"
+#include "game/store/customers/Workers.h"
 
 namespace Tolvane {
 class Shelf;
 }
-namespace Tolvane::Brimwork {
-class PickableDefinition;
-}
-
 namespace Tolvane::Brimwork::Workers {
-
-class Customer;
-class CustomerManager;
 
 // The door through which one kind of guest comes to one area.
 class CustomerAssigner final : public engine::Component {

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/gameplay/Brimwork.h"
 #include "game/store/customers/CustomerAreaConfigAsset.h"
+#include "game/store/customers/Workers.h"
 
 namespace Tolvane {
 
@@ -11,19 +13,9 @@ class Couch;
 class Shelf;
 class Unlockable;
 
-namespace Brimwork {
-class PickableDefinition;
-namespace Workers {
-class Customer;
-class CustomerAssigner;
-}  // namespace Workers
-}  // namespace Brimwork
-
 // Decides for one area when the next guest comes, of what kind, and to which place at which shelf.
 class CustomerAssignerManager final : public engine::Component {
  public:
-  using Customer = Brimwork::Workers::Customer;
-  using CustomerAssigner = Brimwork::Workers::CustomerAssigner;
   using Assigners = std::vector<engine::Ref<CustomerAssigner>>;
 
   static constexpr float BigSpawnInterval = CustomerAssignArea::BigSpawnInterval;
@@ -55,7 +47,8 @@ class CustomerAssignerManager final : public engine::Component {
  private:
   // Who has each serving point of an open shelf.
   struct ShelfPlaces {
-    bool HasFreePlace() const;
+    int FirstFreePlace() const;
+    bool HasFreePlace() const { return FirstFreePlace() < std::ssize(guests); }
 
     engine::Ref<Shelf> shelf;
     std::vector<engine::Ref<Customer>> guests;
@@ -71,8 +64,10 @@ class CustomerAssignerManager final : public engine::Component {
 
   bool HasOpenCouchFor(const CustomerAssigner& kind) const;
   bool CanHost(const CustomerAssigner& kind) const;
+  // Null while the shelf is locked.
+  ShelfPlaces* PlacesAt(const Shelf& shelf);
   // The first open shelf that sells the product and has a free place.
-  ShelfPlaces* FindPlacesSelling(const Brimwork::PickableDefinition* product);
+  ShelfPlaces* FindPlacesSelling(const PickableDefinition* product);
   void AssignNormalCustomer();
   void AssignVIP();
   void Admit(CustomerAssigner& kind, ShelfPlaces* places);

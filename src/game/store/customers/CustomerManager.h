@@ -5,14 +5,11 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Template.h"
-
-namespace Tolvane::Brimwork {
-class PickableDefinition;
-}
+#include "game/gameplay/Brimwork.h"
+#include "game/store/customers/Workers.h"
 
 namespace Tolvane::Brimwork::Workers {
 
-class Customer;
 struct Visit;
 
 // One kind of guest, and the pool of its guests for all areas of the live store.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "game/gameplay/Brimwork.h"
 #include "game/progression/unlocks/Unlockable.h"
+#include "game/store/customers/Workers.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -17,30 +19,17 @@ class CouchCustomerAdjustAsset;
 class VIPProgressBar;
 class WaitingLine;
 
-namespace Brimwork {
-class CouchMoneySpawner;
-class CustomerDetectingZone;
-class DetectingZone;
-class GarbageSpawner;
-namespace Workers {
-class CouchCustomer;
-class Customer;
-class CustomerManager;
-}  // namespace Workers
-}  // namespace Brimwork
-
 // A row of seats in the lounge. VIP guests rest here, may doze off until someone wakes them, pay as they get up and
 // leave garbage that blocks the seat until it is cleared.
 class Couch final : public Unlockable {
  public:
-  using CouchCustomer = Brimwork::Workers::CouchCustomer;
   using Objects = std::vector<engine::Ref<engine::Object>>;
 
   static void Describe(engine::Fields<Couch>& fields);
 
   void Unlock() override;
 
-  bool Serves(const Brimwork::Workers::CustomerManager& kind) const;
+  bool Serves(const CustomerManager& kind) const;
   void AddCustomerInLine(CouchCustomer& guest);
   // -1 for a guest without a seat here.
   int GetCustomerServingIndex(const CouchCustomer& guest) const;
@@ -54,7 +43,7 @@ class Couch final : public Unlockable {
 
   engine::Vec3 GetServingPoint(int index) const;
   bool IsServingCustomer(int index) const;
-  const std::vector<engine::Ref<Brimwork::GarbageSpawner>>& GarbageSpawnerArray() const { return GarbageSpawners; }
+  const std::vector<engine::Ref<GarbageSpawner>>& GarbageSpawnerArray() const { return GarbageSpawners; }
   int GetPosNum() const { return Length; }
   bool CouchHasSpace() const { return FindFreeSeat().has_value(); }
   // The seats that are taken.
@@ -71,10 +60,10 @@ class Couch final : public Unlockable {
   int AddVIPMaxNum = 3;
   // The number of seats.
   int Length = 3;
-  std::vector<engine::Ref<Brimwork::Workers::CustomerManager>> customerManagers;
-  engine::Ref<Brimwork::CustomerDetectingZone> CustomerDetectingZone;
+  std::vector<engine::Ref<CustomerManager>> customerManagers;
+  engine::Ref<Tolvane::CustomerDetectingZone> CustomerDetectingZone;
   engine::Ref<Tolvane::WaitingLine> WaitingLine;
-  engine::Ref<Brimwork::CouchMoneySpawner> MoneySpawner;
+  engine::Ref<CouchMoneySpawner> MoneySpawner;
   bool IsGarbageSpawn = true;
   // How long a guest rests before it leaves or falls asleep.
   float SmokeTime = 6;
@@ -88,9 +77,9 @@ class Couch final : public Unlockable {
   // One entry for each seat; points are local. A couch may go without waiters.
   std::vector<engine::Vec3> ServingPoints;
   std::vector<engine::Vec3> CleanerPoints;
-  std::vector<engine::Ref<Brimwork::DetectingZone>> DetectingZoneForPlayerOrEmplyees;
+  std::vector<engine::Ref<DetectingZone>> DetectingZoneForPlayerOrEmplyees;
   std::vector<engine::Ref<VIPProgressBar>> WakeUpProgressBars;
-  std::vector<engine::Ref<Brimwork::GarbageSpawner>> GarbageSpawners;
+  std::vector<engine::Ref<GarbageSpawner>> GarbageSpawners;
   Objects CleanSigns;
   Objects AntiCleanSigns;
   Objects CustomerServingSigns;
@@ -121,8 +110,8 @@ class Couch final : public Unlockable {
   std::optional<int> FindFreeSeat() const;
   void SeatNextGuest(int seat);
   void UpdateCustomerPosAndLookAt(CouchCustomer& guest) const;
-  void _OnCustomerEnter(Brimwork::Workers::Customer& customer);
-  void _OnCustomerExit(Brimwork::Workers::Customer& customer);
+  void _OnCustomerEnter(Customer& customer);
+  void _OnCustomerExit(Customer& customer);
 
   bool HasSleeper(int seat) const;
   bool HasGarbage(int seat) const;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/gameplay/Brimwork.h"
 #include "game/progression/unlocks/Unlockable.h"
+#include "game/store/customers/Workers.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -18,21 +20,10 @@ class CounterAnimPlayer;
 class ExtraCashInfoBar;
 class WaitingLine;
 
-namespace Brimwork {
-class CustomerDetectingZone;
-class DetectingZone;
-class MoneySpawner;
-namespace Workers {
-class Customer;
-}
-}  // namespace Brimwork
-
 // A checkout desk. Guests come up one at a time and are served while someone stands behind it, or at any time once it
 // has a cashier. Its level is its cashier's.
 class Counter final : public Unlockable {
  public:
-  using Customer = Brimwork::Workers::Customer;
-
   static void Describe(engine::Fields<Counter>& fields);
 
   void Unlock() override;
@@ -62,8 +53,8 @@ class Counter final : public Unlockable {
   // Local.
   engine::Vec3 ServingPoint;
   engine::Ref<Tolvane::WaitingLine> WaitingLine;
-  engine::Ref<Brimwork::CustomerDetectingZone> CustomerDetectingZone;
-  engine::Ref<Brimwork::DetectingZone> DetectingZoneForPlayerOrEmplyee;
+  engine::Ref<Tolvane::CustomerDetectingZone> CustomerDetectingZone;
+  engine::Ref<DetectingZone> DetectingZoneForPlayerOrEmplyee;
   float defaultCustomerServingTime = 2;
   engine::Ref<ui::Image> servingProgress;
   bool DetectingZoneForPlayerOrEmplyeeAlwaysInteractable = false;
@@ -73,7 +64,7 @@ class Counter final : public Unlockable {
   engine::Ref<engine::ParticleEmitter> UpgradeCashierEffect;
   std::string UnlockCahierSoundName = "UnlockStaff";
   engine::Ref<CounterAnimPlayer> counterAnimPlayer;
-  engine::Ref<Brimwork::MoneySpawner> MoneySpawner;
+  engine::Ref<Tolvane::MoneySpawner> MoneySpawner;
   engine::Ref<ExtraCashInfoBar> extraCashInfoBar;
   float AreaManagerCashMultiplier = 0;
 

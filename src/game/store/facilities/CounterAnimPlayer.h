@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
+#include "game/gameplay/Brimwork.h"
 
 namespace engine {
 class ParentConstraint;
@@ -14,10 +15,6 @@ class ParticleEmitter;
 
 namespace Tolvane {
 
-namespace Brimwork {
-class Pickable;
-}
-
 // Wraps a guest's purchase: a bag opens here, the item drops in, and the closed bag takes its place in the guest's
 // hands for as long as the item lasts.
 class CounterAnimPlayer final : public engine::Component {
@@ -25,10 +22,10 @@ class CounterAnimPlayer final : public engine::Component {
   static void Describe(engine::Fields<CounterAnimPlayer>& fields);
 
   // An item that is already wrapped is unwrapped instead.
-  void Play(Brimwork::Pickable& pickable, float duration);
-  void Release(Brimwork::Pickable& pickable);
+  void Play(Pickable& pickable, float duration);
+  void Release(Pickable& pickable);
   // Breaks off the wrapping and hands the item back.
-  void Kill(Brimwork::Pickable& pickable);
+  void Kill(Pickable& pickable);
 
  private:
   using Bag = engine::Ref<engine::ParentConstraint>;

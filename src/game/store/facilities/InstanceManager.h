@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Sprite.h"
+#include "game/gameplay/Brimwork.h"
 
 namespace Tolvane {
 
@@ -24,10 +25,6 @@ class UnlockManager;
 class UpgradeIconAsset;
 struct CurrencyIcons;
 struct ShopItem;
-
-namespace Brimwork {
-class PickableDefinition;
-}
 
 // The register of a store scene, through which its parts find each other.
 class InstanceManager final : public engine::Component {
@@ -76,7 +73,7 @@ class InstanceManager final : public engine::Component {
   std::vector<engine::Ref<StorageShelf>> storages;
   std::vector<engine::Ref<Unlockable>> allUnlockables;
   // One for each shelf.
-  std::vector<engine::Ref<Brimwork::PickableDefinition>> currentStoreAllPickableDefinitions;
+  std::vector<engine::Ref<PickableDefinition>> currentStoreAllPickableDefinitions;
 
   // These are known from the start on.
   std::vector<engine::Ref<Shelf>> activeShelves;

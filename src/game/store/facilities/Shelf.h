@@ -2,19 +2,12 @@
 
 #include <vector>
 
+#include "game/gameplay/Brimwork.h"
 #include "game/progression/unlocks/Unlockable.h"
 
 namespace Tolvane {
 
 class TriggerHandler;
-
-namespace Brimwork {
-class InventoryCollectingZone;
-class InventoryFeedingZone;
-class Pickable;
-class PickableDefinition;
-class PickableStockpiler;
-}  // namespace Brimwork
 
 // A stack of one product that staff fill and guests take from. Its level picks the layout of the stack.
 class Shelf : public Unlockable {
@@ -34,8 +27,8 @@ class Shelf : public Unlockable {
   engine::Vec3 GetStaffPointWorld() const;
   void SnapPointsToNavMesh();
 
-  Brimwork::PickableStockpiler& GetPickableStockpiler() const;
-  engine::Ref<Brimwork::PickableDefinition> GetPickableDefinition() const;
+  PickableStockpiler& GetPickableStockpiler() const;
+  engine::Ref<PickableDefinition> GetPickableDefinition() const;
   bool IsFull() const;
   bool IsEmpty() const;
   int numberOfLack() const;
@@ -47,12 +40,12 @@ class Shelf : public Unlockable {
 
   // Local. Each is given to one guest at a time.
   std::vector<engine::Vec3> ServingPoints;
-  engine::Ref<Brimwork::InventoryFeedingZone> InventoryFeedingZone;
-  engine::Ref<Brimwork::InventoryCollectingZone> inventoryCollectingZone;
+  engine::Ref<Tolvane::InventoryFeedingZone> InventoryFeedingZone;
+  engine::Ref<InventoryCollectingZone> inventoryCollectingZone;
   // Local.
   engine::Vec3 staffPoint;
   // The stack on the shelf's own object when none is given.
-  engine::Ref<Brimwork::PickableStockpiler> _stockpiler;
+  engine::Ref<PickableStockpiler> _stockpiler;
   float PriceFactor = 1;
   engine::Ref<TriggerHandler> triggerHandler;
 
@@ -60,7 +53,7 @@ class Shelf : public Unlockable {
   void OnWake() override;
 
   void FollowLevelChange();
-  void UpdateProductPrice(Brimwork::Pickable& product) const;
+  void UpdateProductPrice(Pickable& product) const;
   void PlayerEnteredTrigger(engine::Collider& visitor);
 };
 

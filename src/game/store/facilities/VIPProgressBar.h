@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
+#include "engine/tween/Curve.h"
 
 namespace engine {
 class AudioSource;
@@ -23,14 +21,12 @@ class VIPProgressBar final : public engine::Component {
 
   engine::Ref<ui::Image> image;
   engine::Ref<ui::Image> bg;
-  // Points of progress and fill, joined by straight lines.
-  std::vector<engine::Vec2> curve = {{0, 0}, {1, 1}};
+  // From progress to fill.
+  tween::Curve curve;
   engine::Ref<engine::AudioSource> audioSource;
 
  private:
-  void Validate() const override;
   void OnWake() override;
-  float FillAt(float progress) const;
 };
 
 }  // namespace Tolvane

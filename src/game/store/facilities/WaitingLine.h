@@ -4,18 +4,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/store/customers/Workers.h"
 
 namespace Tolvane {
-
-namespace Brimwork::Workers {
-class Customer;
-}
 
 // The queue at a counter or a couch. Those beyond its last standing point crowd loosely round that point.
 class WaitingLine final : public engine::Component {
  public:
-  using Customer = Brimwork::Workers::Customer;
-
   static void Describe(engine::Fields<WaitingLine>& fields);
 
   void Enqueue(Customer& customer);
