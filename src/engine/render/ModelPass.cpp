@@ -12,13 +12,8 @@ namespace {
 
 constexpr float kOcclusionDepth = 0.2f;
 constexpr float kShadowBlurTexels = 1.25f;
-
-template <class VertexShader>
-std::array<gl::Program, 3> ForEachPlacement(VertexShader vertexShader, const std::string& fragmentShader) {
-  return {gl::Program(vertexShader(Placement::Merged), fragmentShader),
-          gl::Program(vertexShader(Placement::Instanced), fragmentShader),
-          gl::Program(vertexShader(Placement::Jointed), fragmentShader)};
-}
+// Anything larger than this across is lit pixel by pixel.
+constexpr float kSmallModelMetres = 1;
 
 void DescribeInstances(size_t first) {
   const auto at = [&](size_t offset) { return first * sizeof(Instance) + offset; };
@@ -31,16 +26,7 @@ void DescribeInstances(size_t first) {
   for (GLuint location = 4; location <= 11; ++location) glVertexAttribDivisor(location, 1);
 }
 
-int Counted(int triangles, RenderStats& stats) {
-  if (triangles > 0) ++stats.drawCalls;
-  return triangles;
-}
-
 }  // namespace
-
-ModelPass::ModelPass()
-    : lit(ForEachPlacement(LitVertexShader, LitFragmentShader())),
-      depth(ForEachPlacement(DepthVertexShader, DepthFragmentShader())) {}
 
 void ModelPass::BeginFrame(const WorldView& newView) {
   view = newView;
@@ -50,7 +36,7 @@ void ModelPass::BeginFrame(const WorldView& newView) {
   sunFrustum = Frustum(sunMatrix);
   for (std::vector<Item>* items : {&shadowItems, &solidItems, &glassItems}) items->clear();
   poses.clear();
-  scenery.BeginFrame();
+  scenery.BeginFrame(view.view, view.projection);
   std::erase_if(meshes, [](const auto& entry) { return entry.second.owner.expired(); });
 }
 
@@ -65,16 +51,16 @@ void ModelPass::Add(const Drawable& drawable) {
   const Instance& instance = drawable.instance;
   const bool posed = instance.firstJoint != Instance::kUnposed;
   const bool faded = instance.tint.a < 255;
-  const auto queue = [&](std::vector<Item>& items, const Mesh& mesh) {
-    if (mesh.indices.empty()) return;
-    items.push_back(
-        {{posed ? Placement::Jointed : Placement::Instanced, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
+  const Placement placement = posed ? Placement::Jointed : Placement::Instanced;
+  const Shading lit = posed || glm::length(geometry.bounds.Size()) < kSmallModelMetres ? Shading::PerVertex : Shading::PerPixel;
+  const auto queue = [&](std::vector<Item>& items, const Mesh& mesh, Shading shading) {
+    if (!mesh.indices.empty()) items.push_back({{{placement, shading}, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
   };
 
-  if (drawable.inView) queue(glassItems, geometry.glass);
+  if (drawable.inView) queue(glassItems, geometry.glass, Shading::PerVertex);
   if (drawable.identity && !posed && !faded && scenery.Absorb(drawable, viewFrustum, sunFrustum)) return;
-  if (drawable.inView) queue(faded ? glassItems : solidItems, geometry.solid);
-  if (drawable.castsShadow && !faded) queue(shadowItems, geometry.shadow);
+  if (drawable.inView) queue(faded ? glassItems : solidItems, geometry.solid, lit);
+  if (drawable.castsShadow && !faded) queue(shadowItems, geometry.shadow, Shading::DepthOnly);
 }
 
 void ModelPass::DrawShadows(RenderStats& stats) {
@@ -83,38 +69,47 @@ void ModelPass::DrawShadows(RenderStats& stats) {
   glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
   glViewport(0, 0, shadowMapSize, shadowMapSize);
   glClear(GL_DEPTH_BUFFER_BIT);
-  for (const gl::Program& program : depth) {
-    program.Use();
-    program.Set("toClip", sunMatrix);
-    program.Set("poses", kPoseUnit);
-  }
   // Only the far sides are drawn, so no sunlit face can shadow itself.
   glCullFace(GL_FRONT);
-  stats.shadowTriangles += DrawItems(shadowItems, depth, stats);
-  depth[0].Use();
-  stats.shadowTriangles += Counted(scenery.DrawShadows(), stats);
+  stats.shadowTriangles += DrawItems(shadowItems, stats);
+  stats.shadowTriangles += DrawScenery(Shading::DepthOnly, stats);
   glCullFace(GL_BACK);
 }
 
 void ModelPass::DrawSolid(RenderStats& stats) {
-  const glm::mat4 clipToTexture = glm::scale(glm::translate(glm::mat4(1), glm::vec3(0.5f)), glm::vec3(0.5f));
-  for (const gl::Program& program : lit) {
-    program.Use();
-    program.Set("toClip", view.projection * view.view);
-    program.Set("toShadowMap", clipToTexture * sunMatrix);
-    program.Set("towardsSun", kTowardsSun);
-    program.Set("towardsViewer", -glm::vec3(glm::transpose(view.view)[2]));
-    program.Set("shadowBlur", kShadowBlurTexels / static_cast<float>(shadowMapSize));
-    program.Set("occlusion", view.occlusion ? kOcclusionDepth : 0.f);
-    program.Set("shadowMap", kShadowMapUnit);
-    program.Set("poses", kPoseUnit);
-  }
-  stats.triangles += DrawItems(solidItems, lit, stats);
-  lit[0].Use();
-  stats.triangles += Counted(scenery.DrawSolid(), stats);
+  // Each flush lets a software rasteriser's threads start while the next triangles are being set up.
+  stats.triangles += DrawItems(solidItems, stats);
+  glFlush();
+  stats.triangles += DrawScenery(Shading::PerPixel, stats);
+  glFlush();
+  stats.triangles += DrawScenery(Shading::PerVertex, stats);
 }
 
-void ModelPass::DrawGlass(RenderStats& stats) { stats.triangles += DrawItems(glassItems, lit, stats); }
+void ModelPass::DrawGlass(RenderStats& stats) { stats.triangles += DrawItems(glassItems, stats); }
+
+void ModelPass::Use(Technique technique) {
+  if (!programs.contains(technique)) programs.try_emplace(technique, VertexShader(technique), FragmentShader(technique));
+  const gl::Program& program = programs.at(technique);
+  program.Use();
+  program.Set("poses", kPoseUnit);
+  if (technique.shading == Shading::DepthOnly) return program.Set("toClip", sunMatrix);
+
+  const glm::mat4 clipToTexture = glm::scale(glm::translate(glm::mat4(1), glm::vec3(0.5f)), glm::vec3(0.5f));
+  program.Set("toClip", view.projection * view.view);
+  program.Set("toShadowMap", clipToTexture * sunMatrix);
+  program.Set("towardsSun", kTowardsSun);
+  program.Set("towardsViewer", -glm::vec3(glm::transpose(view.view)[2]));
+  program.Set("shadowBlur", kShadowBlurTexels / static_cast<float>(shadowMapSize));
+  program.Set("occlusion", view.occlusion ? kOcclusionDepth : 0.f);
+  program.Set("shadowMap", kShadowMapUnit);
+}
+
+int ModelPass::DrawScenery(Shading shading, RenderStats& stats) {
+  Use({Placement::Merged, shading});
+  const int triangles = scenery.Draw(shading);
+  stats.drawCalls += triangles > 0;
+  return triangles;
+}
 
 void ModelPass::UploadPoses() {
   const auto rows = static_cast<GLsizei>(poses.size() / kJointsPerRow + 1);
@@ -144,7 +139,7 @@ void ModelPass::BindMesh(const Item& item) {
   DescribeMeshVertices();
 }
 
-int ModelPass::DrawItems(std::vector<Item>& items, const Programs& programs, RenderStats& stats) {
+int ModelPass::DrawItems(std::vector<Item>& items, RenderStats& stats) {
   std::ranges::sort(items, {}, &Item::kind);
   std::vector<Instance> instances(items.size());
   std::ranges::transform(items, instances.begin(), &Item::instance);
@@ -155,13 +150,14 @@ int ModelPass::DrawItems(std::vector<Item>& items, const Programs& programs, Ren
     const Kind kind = first->kind;
     const auto end = std::ranges::upper_bound(first, items.end(), kind, {}, &Item::kind);
     const auto copies = static_cast<GLsizei>(end - first), indices = static_cast<GLsizei>(kind.mesh->indices.size());
-    programs[static_cast<size_t>(kind.placement)].Use();
+    if (first == items.begin() || first[-1].kind.technique != kind.technique) Use(kind.technique);
     BindMesh(*first);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     DescribeInstances(first - items.begin());
     glFrontFace(kind.mirrored ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, copies);
-    triangles += Counted(copies * indices / 3, stats);
+    triangles += copies * indices / 3;
+    ++stats.drawCalls;
     first = end;
   }
   glFrontFace(GL_CW);

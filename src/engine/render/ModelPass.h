@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <map>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +22,6 @@ struct WorldView {
 // Draws a frame's models: what rests as merged scenery, the others in one instanced call for each kind.
 class ModelPass {
  public:
-  ModelPass();
-
   void BeginFrame(const WorldView& newView);
   bool Sees(const Bounds& bounds) const { return viewFrustum.Sees(bounds); }
   bool SunSees(const Bounds& bounds) const { return view.shadowMapSize > 0 && sunFrustum.Sees(bounds); }
@@ -38,7 +36,7 @@ class ModelPass {
 
  private:
   struct Kind {
-    Placement placement;
+    Technique technique;
     bool mirrored;
     const Mesh* mesh;
     auto operator<=>(const Kind&) const = default;
@@ -56,15 +54,15 @@ class ModelPass {
     gl::Buffer vertices, indices;
   };
 
-  using Programs = std::array<gl::Program, 3>;
-
+  void Use(Technique technique);
   void UploadPoses();
   void PrepareShadowMap(int size);
   void BindMesh(const Item& item);
-  // Returns the triangles drawn.
-  int DrawItems(std::vector<Item>& items, const Programs& programs, RenderStats& stats);
+  // Both return the triangles drawn.
+  int DrawScenery(Shading shading, RenderStats& stats);
+  int DrawItems(std::vector<Item>& items, RenderStats& stats);
 
-  Programs lit, depth;
+  std::map<Technique, gl::Program> programs;
   Scenery scenery;
   std::unordered_map<const Mesh*, Uploaded> meshes;
   gl::Buffer instanceBuffer;

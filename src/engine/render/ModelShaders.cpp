@@ -13,7 +13,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in uvec4 tags;  // Slot, joint, glow, shade.
 
-#if PLACEMENT == 0
+#if MERGED
 mat4x3 ToWorld() { return mat4x3(1.0); }
 vec4 Paint() { return color; }
 #else
@@ -23,7 +23,7 @@ layout(location = 8) in vec4 overlay;
 layout(location = 9) in uvec4 lowSlots;
 layout(location = 10) in uvec4 highSlots;
 
-#if PLACEMENT == 2
+#if JOINTED
 layout(location = 11) in int firstJoint;
 uniform highp sampler2D poses;
 mat4x3 ToWorld() {
@@ -46,13 +46,30 @@ vec4 Paint() {
 #endif
 )";
 
+// `shaded` is the colour without the sun, and alpha. `sunlit` is what the sun adds, and how clear of the floor it is.
+constexpr const char* kLight = R"(
+uniform highp sampler2DShadow shadowMap;
+uniform float occlusion;
+
+vec4 Light(vec4 shaded, vec4 sunlit, float sun) {
+  float nearFloor = 1.0 - clamp(sunlit.a, 0.0, 1.0);
+  vec3 lit = (shaded.rgb + sunlit.rgb * sun) * (1.0 - occlusion * nearFloor * nearFloor);
+  return vec4(lit * shaded.a, shaded.a);
+}
+)";
+
 // Light is mixed so that a sunlit, level face shows exactly its palette colour. Shade is cooler and more saturated.
 constexpr const char* kLitVertex = R"(
 uniform mat4 toShadowMap;
 uniform vec3 towardsSun, towardsViewer;
-out vec4 shaded;  // The colour without the sun, and alpha.
-out vec4 sunlit;  // What the sun adds, and how much of the floor's occlusion is left.
+#if PER_PIXEL
+out vec4 shaded, sunlit;
 out vec3 onShadowMap;
+#else
+vec4 shaded, sunlit;
+vec3 onShadowMap;
+out vec4 lit;
+#endif
 
 const vec3 kSky = vec3(0.77, 0.77, 0.85), kGround = vec3(0.70, 0.62, 0.64);
 const vec3 kSun = vec3(0.275, 0.27, 0.175), kFill = vec3(0.15, 0.17, 0.17);
@@ -78,37 +95,39 @@ void main() {
   shaded = vec4(mix(base, paint.rgb, glow), paint.a);
   sunlit.rgb = (full - base) * min(sun * 3.0, 1.0) * (1.0 - glow);
   sunlit.a = place.y * 2.5 + max(n.y, 0.0) + glow;
+#if !PER_PIXEL
+  // People take no shadows, which keeps their faces clear.
+  lit = Light(shaded, sunlit, JOINTED == 1 ? 1.0 : textureLod(shadowMap, onShadowMap, 0.0));
+#endif
 })";
 
-constexpr const char* kLitFragment = R"(
-uniform highp sampler2DShadow shadowMap;
-uniform float shadowBlur, occlusion;
+constexpr const char* kPerPixelFragment = R"(
+uniform float shadowBlur;
 in vec4 shaded, sunlit;
 in vec3 onShadowMap;
 out vec4 result;
 
-float Tap(float x, float y) { return texture(shadowMap, onShadowMap + vec3(x, y, 0.0) * shadowBlur); }
+float Tap(float x, float y) { return textureLod(shadowMap, onShadowMap + vec3(x, y, 0.0) * shadowBlur, 0.0); }
 
-void main() {
-  float sun = (Tap(-1.0, -0.4) + Tap(1.0, 0.4) + Tap(0.4, -1.0) + Tap(-0.4, 1.0)) * 0.25;
-  float nearFloor = 1.0 - clamp(sunlit.a, 0.0, 1.0);
-  vec3 lit = (shaded.rgb + sunlit.rgb * sun) * (1.0 - occlusion * nearFloor * nearFloor);
-  result = vec4(lit * shaded.a, shaded.a);
-})";
+void main() { result = Light(shaded, sunlit, (Tap(-0.9, -0.35) + Tap(0.75, -0.6) + Tap(0.15, 0.95)) / 3.0); })";
 
-std::string Inputs(Placement placement) {
-  return fmt::format("#define PLACEMENT {}\n#define JOINTS_PER_ROW {}\n{}", static_cast<int>(placement), kJointsPerRow,
-                     kInputs);
-}
+constexpr const char* kPerVertexFragment = "in vec4 lit; out vec4 result; void main() { result = lit; }";
+constexpr const char* kDepthVertex = "void main() { gl_Position = toClip * vec4(ToWorld() * vec4(position, 1), 1); }";
+constexpr const char* kDepthFragment = "void main() {}";
 
 }  // namespace
 
-std::string LitVertexShader(Placement placement) { return Inputs(placement) + kLitVertex; }
-std::string LitFragmentShader() { return kLitFragment; }
-
-std::string DepthVertexShader(Placement placement) {
-  return Inputs(placement) + "void main() { gl_Position = toClip * vec4(ToWorld() * vec4(position, 1.0), 1.0); }";
+std::string VertexShader(Technique technique) {
+  const std::string inputs =
+      fmt::format("#define MERGED {:d}\n#define JOINTED {:d}\n#define PER_PIXEL {:d}\n#define JOINTS_PER_ROW {}\n{}",
+                  technique.placement == Placement::Merged, technique.placement == Placement::Jointed,
+                  technique.shading == Shading::PerPixel, kJointsPerRow, kInputs);
+  return technique.shading == Shading::DepthOnly ? inputs + kDepthVertex : inputs + kLight + kLitVertex;
 }
-std::string DepthFragmentShader() { return "void main() {}"; }
+
+std::string FragmentShader(Technique technique) {
+  if (technique.shading == Shading::PerPixel) return std::string(kLight) + kPerPixelFragment;
+  return technique.shading == Shading::PerVertex ? kPerVertexFragment : kDepthFragment;
+}
 
 }  // namespace engine

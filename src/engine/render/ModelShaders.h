@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <string>
 
 namespace engine {
@@ -7,14 +8,21 @@ namespace engine {
 // How the vertices of a draw reach the world.
 enum class Placement { Merged, Instanced, Jointed };
 
+// Small triangles are lit at their corners: it looks the same, and they are what a software rasteriser spends most on.
+enum class Shading { DepthOnly, PerVertex, PerPixel };
+
+struct Technique {
+  Placement placement;
+  Shading shading;
+  auto operator<=>(const Technique&) const = default;
+};
+
 inline constexpr int kShadowMapUnit = 0;
 inline constexpr int kPoseUnit = 1;
 // The pose texture holds this many joint matrices in a row, three texels each.
 inline constexpr int kJointsPerRow = 128;
 
-std::string LitVertexShader(Placement placement);
-std::string LitFragmentShader();
-std::string DepthVertexShader(Placement placement);
-std::string DepthFragmentShader();
+std::string VertexShader(Technique technique);
+std::string FragmentShader(Technique technique);
 
 }  // namespace engine

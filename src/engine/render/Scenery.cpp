@@ -1,15 +1,24 @@
 #include "engine/render/Scenery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <map>
 
 namespace engine {
 namespace {
 
 constexpr size_t kVertexCapacity = 600'000;
 constexpr int kRestFrames = 30;
-// The camera always looks down, so it never sees a face that points more steeply at the floor than this.
-constexpr float kUnderside = -0.9f;
+constexpr float kSmallTriangleMetres = 0.45f;
+// How far, in radians, the camera may turn or widen before the faces left out of the bake could show.
+constexpr float kSightSlack = 0.05f;
+
+// The angle between the middle of the picture and its corners.
+float WidestSight(const glm::mat4& projection) {
+  const bool orthographic = projection[3][3] == 1;
+  return orthographic ? 0 : std::atan(std::hypot(1 / projection[0][0], 1 / projection[1][1]));
+}
 
 Rgba8 Paint(const MeshVertex& vertex, const Instance& instance) {
   const glm::vec3 own(vertex.slot == MeshVertex::kNoSlot ? vertex.color : instance.slots[vertex.slot]);
@@ -30,23 +39,26 @@ void DescribeMeshVertices() {
 Scenery::Scenery() {
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
   glBufferData(GL_ARRAY_BUFFER, kVertexCapacity * sizeof(MeshVertex), nullptr, GL_DYNAMIC_DRAW);
-  for (const Selection* selection : {&solid, &shadows}) {
-    glBindVertexArray(selection->layout);
+  for (const Selection& selection : selections) {
+    glBindVertexArray(selection.layout);
     DescribeMeshVertices();
   }
 }
 
-void Scenery::BeginFrame() {
-  solid.wanted.clear();
-  shadows.wanted.clear();
-  if (!full) return;
-  // Most of a full buffer belongs to models that have since moved or gone: start again with what is seen now.
+void Scenery::BeginFrame(const glm::mat4& view, const glm::mat4& projection) {
+  for (Selection& selection : selections) selection.wanted.clear();
+  const glm::vec3 sight(glm::transpose(view)[2]);
+  const float widest = WidestSight(projection);
+  if (!full && std::sin(widest) + glm::distance(sight, bakedSight) <= hiddenFrom) return;
+
+  // Most of a full buffer belongs to models that have since moved or gone, so it too starts again with what is seen.
   entries.clear();
   indices.clear();
-  solid.uploaded.clear();
-  shadows.uploaded.clear();
+  for (Selection& selection : selections) selection.uploaded.clear();
   vertexCount = 0;
   full = false;
+  bakedSight = sight;
+  hiddenFrom = std::sin(widest) + kSightSlack;
 }
 
 bool Scenery::Absorb(const Drawable& drawable, const Frustum& view, const Frustum& sun) {
@@ -54,29 +66,34 @@ bool Scenery::Absorb(const Drawable& drawable, const Frustum& view, const Frustu
   const auto [found, isNew] = entries.try_emplace(drawable.identity);
   Entry& entry = found->second;
   if (entry.geometry != &geometry || entry.instance != drawable.instance) {
-    entry = {geometry.weak_from_this(), &geometry, drawable.instance, isNew ? 0 : kRestFrames, false, {}, {}};
+    entry = {geometry.weak_from_this(), &geometry, drawable.instance, isNew ? 0 : kRestFrames, false, {}};
   }
   if (!entry.baked) {
     if (entry.framesToWait-- > 0) return false;
     full = full || vertexCount + geometry.solid.vertices.size() + geometry.shadow.vertices.size() > kVertexCapacity;
     if (full) return false;
-    entry.solid = Bake(geometry.solid, entry.instance, true);
-    entry.shadow = Bake(geometry.shadow, entry.instance, false);
+    Bake(geometry.solid, false, entry);
+    Bake(geometry.shadow, true, entry);
     entry.baked = true;
   }
 
-  const auto select = [](const std::vector<MeshPiece>& pieces, const Frustum& frustum, Selection& selection) {
-    for (const MeshPiece& piece : pieces) {
-      if (frustum.Sees(piece.bounds))
-        selection.wanted.push_back({piece.firstIndex, piece.indexCount, piece.bounds.max.y});
-    }
-  };
-  if (drawable.inView) select(entry.solid, view, solid);
-  if (drawable.castsShadow) select(entry.shadow, sun, shadows);
+  for (const auto& [piece, shading] : entry.runs) {
+    const bool seen = shading == Shading::DepthOnly ? drawable.castsShadow && sun.Sees(piece.bounds)
+                                                    : drawable.inView && view.Sees(piece.bounds);
+    if (seen) selections[static_cast<size_t>(shading)].wanted.push_back({-piece.bounds.max.y, piece.firstIndex, piece.indexCount});
+  }
   return true;
 }
 
-std::vector<MeshPiece> Scenery::Bake(const Mesh& mesh, const Instance& instance, bool dropUndersides) {
+std::optional<Shading> Scenery::ShadingOf(glm::vec3 a, glm::vec3 b, glm::vec3 c) const {
+  const glm::vec3 facing = glm::cross(b - a, c - a);
+  if (glm::dot(facing, bakedSight) > hiddenFrom * glm::length(facing)) return std::nullopt;
+  const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
+  return longest < kSmallTriangleMetres ? Shading::PerVertex : Shading::PerPixel;
+}
+
+void Scenery::Bake(const Mesh& mesh, bool asShadow, Entry& entry) {
+  const Instance& instance = entry.instance;
   const glm::mat4 matrix = instance.Matrix();
   const glm::mat3 normalMatrix = NormalMatrix(matrix);
   std::vector<MeshVertex> baked = mesh.vertices;
@@ -92,31 +109,32 @@ std::vector<MeshPiece> Scenery::Bake(const Mesh& mesh, const Instance& instance,
   const bool mirrored = Mirrors(matrix);
   const auto base = static_cast<uint32_t>(vertexCount);
   vertexCount += baked.size();
-  std::vector<MeshPiece> pieces;
   for (const MeshPiece& piece : mesh.pieces) {
-    const auto first = static_cast<uint32_t>(indices.size());
+    std::map<Shading, std::vector<uint32_t>> sorted;
     for (uint32_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; i += 3) {
       const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
-      const glm::vec3 facing = glm::cross(baked[b].position - baked[a].position, baked[c].position - baked[a].position);
-      if (dropUndersides && facing.y < kUnderside * glm::length(facing)) continue;
-      indices.insert(indices.end(), {base + a, base + b, base + c});
+      const auto shading = asShadow ? Shading::DepthOnly : ShadingOf(baked[a].position, baked[b].position, baked[c].position);
+      if (shading) sorted[*shading].insert(sorted[*shading].end(), {base + a, base + b, base + c});
     }
-    pieces.push_back({first, static_cast<uint32_t>(indices.size()) - first, piece.bounds.Transformed(matrix)});
+    for (const auto& [shading, run] : sorted) {
+      entry.runs.push_back({{static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(run.size()), piece.bounds.Transformed(matrix)}, shading});
+      indices.insert(indices.end(), run.begin(), run.end());
+    }
   }
-  return pieces;
 }
 
-int Scenery::Draw(Selection& selection) {
+int Scenery::Draw(Shading shading) {
+  Selection& selection = selections[static_cast<size_t>(shading)];
   if (selection.wanted.empty()) return 0;
   glBindVertexArray(selection.layout);
   if (selection.wanted != selection.uploaded) {
     selection.uploaded = selection.wanted;
     // Tall things first and the ground last, so that hidden pixels fail the depth test before they are shaded.
-    std::ranges::sort(selection.wanted, {}, [](const Run& run) { return std::pair(-run.top, run.first); });
+    std::ranges::sort(selection.wanted);
     std::vector<uint32_t> chosen;
     chosen.reserve(selection.indexCount);
-    for (const Run& run : selection.wanted) {
-      chosen.insert(chosen.end(), indices.begin() + run.first, indices.begin() + run.first + run.count);
+    for (const Range& range : selection.wanted) {
+      chosen.insert(chosen.end(), indices.begin() + range.first, indices.begin() + range.first + range.count);
     }
     gl::Upload(GL_ELEMENT_ARRAY_BUFFER, selection.indices, chosen, GL_DYNAMIC_DRAW);
     selection.indexCount = static_cast<int>(chosen.size());

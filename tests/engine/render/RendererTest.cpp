@@ -51,7 +51,7 @@ TEST_F(RendererTest, AThousandEqualModelsAreOneDrawCallAtRestAndOnTheMove) {
 
 TEST_F(RendererTest, UnlikeSceneryIsOneDrawCallAndAPersonKindAnother) {
   State<RenderSettings>().qualityLevel = 0;
-  for (const std::string good : {"cash", "bouquet", "seed_bag"})
+  for (const std::string good : {"watering_can", "bouquet", "seed_bag"})
     Spawn(R"({"name": "Good", "Model": "goods/)" + good + "\"}");
   for (int i = 0; i < 5; ++i) Spawn(R"({"name": "Guest", "Model": "people/guest_1", "Animator": "humanoid"})");
   EXPECT_EQ(renderer.Draw().drawCalls, 2);
@@ -79,6 +79,16 @@ TEST_F(RendererTest, MergedSceneryNeverShowsWhatWasThereBefore) {
   SetStage();
   Spawn(R"({"name": "Mat", "Model": "test/mat"})");
   EXPECT_EQ(ColorAt(-5, 5), kNothing);
+  EXPECT_EQ(ColorAt(0, 0), kRed);
+}
+
+TEST_F(RendererTest, FacesLeftOutOfTheSceneryComeBackWhenTheCameraTurns) {
+  Spawn(R"({"name": "Ceiling", "at": [0, 30, 0], "turn": [180, 0, 0], "Model": "test/mat"})");
+  Object& camera = At("Camera");
+  camera.SetPosition({0, 40, 0});
+  EXPECT_EQ(renderer.Draw().triangles, 0);
+  camera.SetPosition({0, 20, 0});
+  camera.SetEuler({-90, 0, 0});
   EXPECT_EQ(ColorAt(0, 0), kRed);
 }
 
