@@ -1,0 +1,102 @@
+#include "drive/AutoPlayer.h"
+
+#include <algorithm>
+#include <map>
+
+#include "drive/Chores.h"
+#include "drive/Hand.h"
+#include "drive/Popups.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/Navigation.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec3;
+
+constexpr int kFramesBetweenChecks = 6;
+// Every chore costs this much on top of the walk to it.
+constexpr float kSettlingMetres = 5;
+constexpr float kApproachMetres = 1.7f;
+constexpr double kSecondsToLeaveAlone = 6;
+
+// Leaves whatever the player is in the middle of.
+struct Finished {};
+
+// Always does the chore that is worth most for the walk it takes.
+class AutoPlayer {
+ public:
+  AutoPlayer(Rig& rig, const std::function<bool()>& done) : rig(rig), done(done) {}
+
+  void Play() {
+    try {
+      while (!done()) TakeTurn();
+    } catch (const Finished&) {
+      finished = true;
+      hand.Lift();
+    }
+  }
+
+ private:
+  using ChoreName = std::pair<int, std::string_view>;
+  static ChoreName NameOf(const Chore& chore) { return {chore.subject->Id(), chore.verb}; }
+
+  void Frame() {
+    rig.Frame();
+    if (!finished && engine::Time::Frame() % kFramesBetweenChecks == 0 && done()) throw Finished();
+  }
+
+  void TakeTurn() {
+    BackOutToTheStore(rig, hand);
+    const std::optional<Chore> chore = Choose();
+    if (chore && !Do(*chore) && CanWalk()) leftAloneUntil[NameOf(*chore)] = rig.Seconds() + kSecondsToLeaveAlone;
+    for (int frames = chore ? 1 : 20; frames > 0; --frames) Frame();
+  }
+
+  std::optional<Chore> Choose() {
+    std::erase_if(leftAloneUntil, [this](const auto& entry) { return entry.second <= rig.Seconds(); });
+    std::optional<Chore> best;
+    float bestScore = 0;
+    for (Chore& chore : SurveyChores()) {
+      if (leftAloneUntil.contains(NameOf(chore))) continue;
+      const engine::Path path = engine::Navigation::Instance().FindPath(PlayerPosition(), chore.spot);
+      const float score = path.complete ? chore.worth / (path.Length() + kSettlingMetres) : 0;
+      if (score > bestScore) bestScore = score, best = std::move(chore);
+    }
+    return best;
+  }
+
+  bool Do(const Chore& chore) {
+    const auto over = [&] { return !CanWalk() || !chore.subject || chore.done(); };
+    if (chore.needsApproach) StepBackFrom(chore.spot);
+    if (over() || hand.WalkTo(chore.spot, over) == Hand::Walk::Stuck) return !chore.subject || chore.done();
+    for (const double end = rig.Seconds() + chore.patienceSeconds; rig.Seconds() < end && !over();) Frame();
+    return over();
+  }
+
+  void StepBackFrom(Vec3 spot) {
+    const Vec3 here = PlayerPosition();
+    if (engine::Distance(here, engine::Flat(spot)) > kApproachMetres - 0.3f) return;
+    for (const Vec3 way : {-engine::kForward, engine::kRight, -engine::kRight, engine::kForward}) {
+      const auto point = engine::Navigation::Instance().NearestPoint(spot + way * kApproachMetres, 0.2f);
+      if (!point) continue;
+      const engine::Path path = engine::Navigation::Instance().FindPath(here, *point);
+      if (!path.complete || path.Length() > 3 * kApproachMetres) continue;
+      hand.WalkTo(*point);
+      return;
+    }
+  }
+
+  Rig& rig;
+  const std::function<bool()>& done;
+  Hand hand{[this] { Frame(); }};
+  // Chores that came to nothing, so that the player does not try them for ever.
+  std::map<ChoreName, double> leftAloneUntil;
+  bool finished = false;
+};
+
+}  // namespace
+
+void AutoPlay(Rig& rig, const std::function<bool()>& done) { AutoPlayer(rig, done).Play(); }
+
+}  // namespace drive

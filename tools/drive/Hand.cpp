@@ -1,0 +1,140 @@
+#include "drive/Hand.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Input.h"
+#include "engine/core/World.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Pointer.h"
+#include "game/gameplay/actors/UIJoystick.h"
+#include "game/store/facilities/InstanceManager.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kArrivalRadius = 0.14f;
+constexpr float kCornerRadius = 0.18f;
+constexpr float kStickPixels = 60;
+constexpr int kFramesBetweenPlans = 10;
+constexpr int kFramesToCountAsStuck = 120;
+
+// A spot for the thumb that is on no button.
+Vec2 FreeSpot() {
+  const Vec2 screen = engine::Screen::Instance().Size();
+  for (const float y : {0.25f, 0.35f, 0.7f}) {
+    for (const float x : {0.5f, 0.3f, 0.7f}) {
+      if (!ui::HandlerAt(screen * Vec2(x, y))) return screen * Vec2(x, y);
+    }
+  }
+  return screen * Vec2(0.5f, 0.25f);
+}
+
+ui::TapTarget FindInWorld(const std::string& name) {
+  const engine::Object* object = engine::World::Instance().Find("#" + name);
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!object || !camera || !object->IsActive() || !object->Get<engine::Collider>()) return {};
+  const Vec3 point = camera->WorldToScreen(object->Position());
+  const Vec2 screen = engine::Screen::Instance().Size();
+  if (point.z <= 0 || point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) {
+    return {std::nullopt, "is off the screen"};
+  }
+  if (const auto covers = ui::Raycast(point); !covers.empty())
+    return {std::nullopt, "is covered by " + covers[0]->Path()};
+  return {Vec2(point), ""};
+}
+
+}  // namespace
+
+Vec3 PlayerPosition() {
+  const auto store = Tolvane::InstanceManager::Instance();
+  if (!store) throw Failure("no store is open");
+  return engine::Flat(store->Player->Position());
+}
+
+bool CanWalk() {
+  const engine::World& world = engine::World::Instance();
+  return Tolvane::InstanceManager::Instance() && !world.Held() && !world.IsLoadingScene() &&
+         Tolvane::Brimwork::UIJoystick::IsJoystickEnable();
+}
+
+void Hand::Tap(Vec2 screenPoint) { Drag(screenPoint, screenPoint, 0); }
+
+void Hand::Tap(const std::string& name) {
+  ui::TapTarget target = ui::FindTapTarget(name);
+  if (!target.screenPoint) {
+    if (ui::TapTarget thing = FindInWorld(name); thing.screenPoint || !thing.problem.empty()) target = thing;
+  }
+  if (!target.screenPoint) throw Failure(name + " " + target.problem);
+  Tap(*target.screenPoint);
+}
+
+void Hand::Drag(Vec2 from, Vec2 to, double seconds) {
+  Lift();
+  engine::Input::Instance().Press(from);
+  frame();
+  const int frames = engine::RoundToInt(seconds / Rig::kFrame);
+  for (int i = 1; i <= frames; ++i) {
+    engine::Input::Instance().Move(engine::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    frame();
+  }
+  engine::Input::Instance().Release(to);
+  frame();
+}
+
+void Hand::PressBack() {
+  for (const bool held : {true, false}) {
+    engine::Input::Instance().SetKey(engine::Key::Escape, held);
+    frame();
+  }
+}
+
+void Hand::Steer(Vec3 direction) {
+  engine::Input& input = engine::Input::Instance();
+  if (!stickCentre) {
+    stickCentre = FreeSpot();
+    input.Press(*stickCentre);
+  } else {
+    const Vec3 right = engine::Camera::Main()->GetObject().Right();
+    const Vec2 onScreen{glm::dot(direction, right), glm::dot(direction, glm::cross(right, engine::kUp))};
+    input.Move(*stickCentre + engine::Normalized(onScreen) * kStickPixels);
+  }
+  frame();
+}
+
+void Hand::Lift() {
+  if (!stickCentre) return;
+  engine::Input::Instance().Release(*std::exchange(stickCentre, std::nullopt));
+  frame();
+}
+
+Hand::Walk Hand::WalkTo(Vec3 goal, const std::function<bool()>& giveUp) {
+  if (!CanWalk()) return Walk::Interrupted;
+  const auto finish = [this](Walk outcome) { return Lift(), outcome; };
+  std::vector<Vec3> corners;
+  std::size_t next = 0;
+  bool reachable = false;
+  Vec3 lastProgress = PlayerPosition();
+  for (int frames = 0, sinceProgress = 0;; ++frames, ++sinceProgress) {
+    if (!CanWalk() || (giveUp && giveUp())) return finish(Walk::Interrupted);
+    const Vec3 here = PlayerPosition();
+    if (frames % kFramesBetweenPlans == 0) {
+      engine::Path path = engine::Navigation::Instance().FindPath(here, goal);
+      corners = std::move(path.corners);
+      reachable = path.complete;
+      next = 0;
+    }
+    if (engine::Distance(here, lastProgress) > 0.3f) lastProgress = here, sinceProgress = 0;
+    if (!reachable || sinceProgress > kFramesToCountAsStuck) return finish(Walk::Stuck);
+
+    const auto distanceTo = [&](std::size_t corner) { return engine::Distance(here, engine::Flat(corners[corner])); };
+    while (next + 1 < corners.size() && distanceTo(next) < kCornerRadius) ++next;
+    if (distanceTo(corners.size() - 1) < kArrivalRadius) return finish(Walk::Arrived);
+    Steer(engine::Flat(corners[next]) - here);
+  }
+}
+
+}  // namespace drive

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "drive/Rig.h"
+#include "engine/core/Math.h"
+
+namespace drive {
+
+// A player's thumb. Everything it does goes through the pointer and the back key, and takes frames.
+class Hand {
+ public:
+  // `frame` runs one frame of the game.
+  explicit Hand(std::function<void()> frame) : frame(std::move(frame)) {}
+
+  void Tap(engine::Vec2 screenPoint);
+  // An element of the interface, or a thing in the world. Fails when it is hidden or covered.
+  void Tap(const std::string& name);
+  void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+  void PressBack();
+
+  enum class Walk { Arrived, Interrupted, Stuck };
+  // Steers round the furniture to the walkable point nearest to the goal, and lets go. It is interrupted when the game
+  // takes the joystick away, or when `giveUp` says so.
+  Walk WalkTo(engine::Vec3 goal, const std::function<bool()>& giveUp = nullptr);
+  // Lets a frame go by.
+  void Rest() { frame(); }
+  // Takes the finger off the screen.
+  void Lift();
+
+ private:
+  void Steer(engine::Vec3 direction);
+
+  std::function<void()> frame;
+  std::optional<engine::Vec2> stickCentre;
+};
+
+// Where the player stands. Fails outside a store.
+engine::Vec3 PlayerPosition();
+bool CanWalk();
+
+}  // namespace drive

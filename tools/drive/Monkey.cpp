@@ -1,0 +1,47 @@
+#include "drive/Monkey.h"
+
+#include "drive/Hand.h"
+#include "drive/Popups.h"
+#include "engine/core/World.h"
+#include "engine/ui/Inspection.h"
+
+namespace drive {
+namespace {
+
+void TapAnyButton(Hand& hand, engine::Random& random) {
+  const std::vector<std::string> names = ui::TappableNames();
+  if (names.empty()) return;
+  const auto point = ui::FindTapTarget(random.Pick(names)).screenPoint;
+  // Impatient players tap more than once.
+  for (int taps = random.Range(1, 4); point && taps > 0; --taps) hand.Tap(*point);
+}
+
+}  // namespace
+
+void Monkey(Rig& rig, engine::Random& random, double seconds) {
+  Hand hand([&] { rig.Frame(); });
+  const auto anywhere = [&] {
+    return engine::Screen::Instance().Size() * engine::Vec2{random.Value(), random.Value()};
+  };
+  for (const double end = rig.Seconds() + seconds; rig.Seconds() < end;) {
+    const int roll = random.Range(0, 100);
+    if (roll < 30) {
+      TapAnyButton(hand, random);
+    } else if (roll < 45) {
+      hand.Tap(anywhere());
+    } else if (roll < 80) {
+      const engine::Vec2 from = anywhere();
+      hand.Drag(from, anywhere(), random.Range(0.05f, 2.0f));
+    } else if (roll < 86) {
+      hand.PressBack();
+    } else if (roll < 88) {
+      rig.Away(random.Range(0, 2) == 0 ? random.Range(0.0f, 3.0f) : random.Range(3.0f, 7200.0f));
+    } else {
+      rig.Wait(random.Range(0.0f, 1.5f));
+    }
+    if (engine::World::Instance().QuitRequested()) rig.Restart(random.Range(0.0f, 1800.0f));
+  }
+  BackOutToTheStore(rig, hand);
+}
+
+}  // namespace drive

@@ -1,0 +1,48 @@
+#include "drive/Popups.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Inspection.h"
+
+namespace drive {
+namespace {
+
+// The names of the buttons that lead out for nothing, the better ones first.
+constexpr std::string_view kWaysOut[] = {"Cancel", "Free", "Normal", "Claim", "Collect", "Close", "CloseAll", "OK"};
+
+constexpr double kReadingSeconds = 0.6;
+constexpr double kSecondsBeforeBackKey = 12;
+constexpr double kMostSeconds = 90;
+
+bool TapWayOut(Hand& hand) {
+  const std::vector<std::string> names = ui::TappableNames();
+  for (const std::string_view wanted : kWaysOut) {
+    for (const std::string& name : names) {
+      if (std::string_view(name).substr(name.rfind('/') + 1) != wanted) continue;
+      hand.Tap(name);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void BackOutToTheStore(const Rig& rig, Hand& hand) {
+  const double start = rig.Seconds();
+  for (double lastAnswer = start; !CanWalk();) {
+    for (const double read = rig.Seconds() + kReadingSeconds; rig.Seconds() < read && !CanWalk();) hand.Rest();
+    if (CanWalk()) return;
+    if (TapWayOut(hand)) {
+      lastAnswer = rig.Seconds();
+    } else if (rig.Seconds() - lastAnswer > kSecondsBeforeBackKey) {
+      hand.PressBack();
+      lastAnswer = rig.Seconds();
+    }
+    if (rig.Seconds() - start > kMostSeconds) {
+      throw Failure(fmt::format("the joystick stays dead; on offer: {}", fmt::join(ui::TappableNames(), ", ")));
+    }
+  }
+}
+
+}  // namespace drive

@@ -1,0 +1,100 @@
+#include "drive/Readings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "engine/ui/View.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/UnlockConfigDatabase.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/customers/Customer.h"
+
+namespace drive {
+namespace {
+
+using Tolvane::ConfigManager;
+using Tolvane::PersistenceData;
+
+struct Gauge {
+  std::string_view key;
+  double (*read)(const Rig&);
+};
+
+// What belongs to a store reads 0 until one has been entered.
+template <auto Read>
+double OfStore(const Rig&) {
+  return ConfigManager::LastStoreIndex() ? static_cast<double>(std::invoke(Read, PersistenceData::Instance())) : 0;
+}
+
+const auto& Rows() { return ConfigManager::UnlockConfigDB().UnlockConfigs; }
+
+double OpenPopups(const Rig&) {
+  const auto manager = Tolvane::PopPanelManager::Instance();
+  const auto views = engine::World::Instance().FindAll<ui::View>();
+  return static_cast<double>((manager ? manager->OpenPanels().size() : 0) +
+                             std::ranges::count_if(views, &ui::View::IsVisible));
+}
+
+constexpr Gauge kGauges[] = {
+    {"store", [](const Rig&) -> double { return ConfigManager::LastStoreIndex().value_or(-1); }},
+    {"seconds", [](const Rig& rig) { return std::round(rig.Seconds() * 100) / 100; }},
+    {"money", OfStore<&PersistenceData::GetMoney>},
+    {"floor_money", OfStore<[](PersistenceData& save) { return save.CurrentStoreDataGlobal().GetStorageMoney(); }>},
+    {"diamonds", OfStore<&PersistenceData::GetDiamond>},
+    {"skill_coins", OfStore<&PersistenceData::GetSkillCoin>},
+    {"stars", OfStore<&PersistenceData::CurrentStoreStar>},
+    {"level", OfStore<&PersistenceData::CurrentStoreLevel>},
+    {"rebirths", OfStore<&PersistenceData::CurrentRebirthCount>},
+    {"rows_done",
+     OfStore<[](PersistenceData&) { return std::ranges::count_if(Rows(), &Tolvane::UnlockManager::IsUnlocked); }>},
+    {"rows_total", OfStore<[](PersistenceData&) { return Rows().size(); }>},
+    {"guests", OfStore<[](PersistenceData&) { return engine::World::Instance().FindAll<Tolvane::Customer>().size(); }>},
+    {"popups", OpenPopups},
+    {"objects", [](const Rig&) -> double { return engine::World::Instance().ObjectCount(); }},
+    {"errors", [](const Rig& rig) -> double { return rig.Errors(); }},
+};
+
+const Gauge& GaugeOf(const std::string& key) {
+  const Gauge* gauge = std::ranges::find(kGauges, key, &Gauge::key);
+  if (gauge != std::end(kGauges)) return *gauge;
+  std::string known;
+  for (const Gauge& other : kGauges) known += fmt::format(" {}", other.key);
+  throw Failure(fmt::format("\"{}\" is no state key; the keys are{}", key, known));
+}
+
+bool Compare(double value, const std::string& comparison, double wanted) {
+  if (comparison == "==") return value == wanted;
+  if (comparison == "!=") return value != wanted;
+  if (comparison == "<") return value < wanted;
+  if (comparison == "<=") return value <= wanted;
+  if (comparison == ">") return value > wanted;
+  if (comparison == ">=") return value >= wanted;
+  throw Failure(fmt::format("\"{}\" is none of == != < <= > >=", comparison));
+}
+
+}  // namespace
+
+engine::Json ReadState(const Rig& rig) {
+  engine::Json state;
+  for (const Gauge& gauge : kGauges) state.Set(gauge.key, gauge.read(rig));
+  return state;
+}
+
+Condition::Condition(std::string key, std::string comparison, double wanted)
+    : key(std::move(key)), comparison(std::move(comparison)), wanted(wanted) {
+  GaugeOf(this->key);
+  Compare(0, this->comparison, 0);
+}
+
+bool Condition::Holds(const Rig& rig) const { return Compare(GaugeOf(key).read(rig), comparison, wanted); }
+
+std::string Condition::Complaint(const Rig& rig) const {
+  return fmt::format("expected {} {} {}, but it is {}", key, comparison, wanted, GaugeOf(key).read(rig));
+}
+
+}  // namespace drive

@@ -1,0 +1,124 @@
+#include "drive/Rig.h"
+
+#include <cmath>
+
+#include "engine/core/EventBus.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Surface.h"
+#include "engine/ui/Inspection.h"
+#include "game/progression/unlocks/SceneEventManager.h"
+#include "platform/local/TemporaryFolder.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMostBootFrames = 120 * 60;
+
+bool StoreIsPlayable() {
+  return engine::EventBus::Last<Tolvane::SceneEventManager::SceneLoadDonePayload>().has_value();
+}
+
+// As when two saves are offered to choose from.
+bool BootWaitsForPlayer() { return engine::World::Instance().SceneName() == "Booting" && !ui::TappableNames().empty(); }
+
+}  // namespace
+
+struct Rig::Display {
+  engine::Surface surface;
+  engine::Renderer renderer;
+};
+
+Rig::Rig(app::Session::Options options, std::int64_t unixSeconds, engine::Screen screen)
+    : options(std::move(options)), screen(screen), clock(unixSeconds) {
+  Boot();
+  frames = 0;
+}
+
+Rig::~Rig() = default;
+
+void Rig::Boot() {
+  app::Session::Options run = options;
+  run.seed += 1000 * boots++;
+  session.emplace(run, clock);
+  engine::Screen::Instance() = screen;
+  for (const auto& [service, mode] : serviceModes) session->Desktop().SetMode(service, mode);
+  for (int waited = 0; !StoreIsPlayable() && !BootWaitsForPlayer(); ++waited) {
+    if (waited == kMostBootFrames) throw Failure("the game did not get past " + engine::World::Instance().SceneName());
+    Frame();
+  }
+}
+
+void Rig::Frame() {
+  clock.Advance(kFrame);
+  ++frames;
+  session->Step();
+  FailOnEscapedException();
+}
+
+void Rig::FailOnEscapedException() const {
+  const std::string& escaped = engine::Log::Instance().FirstEscaped();
+  if (!escaped.empty()) throw Failure("an exception left a hook: " + escaped);
+}
+
+void Rig::Wait(double seconds) {
+  for (long left = std::lround(seconds / kFrame); left > 0; --left) Frame();
+}
+
+void Rig::Away(double seconds) {
+  engine::World::Instance().SetFocused(false);
+  session->Desktop().Settle();
+  clock.Advance(seconds);
+  engine::World::Instance().SetFocused(true);
+  Frame();
+}
+
+void Rig::Quit() {
+  session->Quit();
+  FailOnEscapedException();
+  Drop();
+}
+
+void Rig::Drop() {
+  earlierErrors = Errors();
+  session.reset();
+}
+
+void Rig::Restart(double seconds) {
+  Quit();
+  clock.Advance(seconds);
+  Boot();
+}
+
+void Rig::Crash(double seconds) {
+  const platform::local::TemporaryFolder snapshot;
+  // An autosave under way renames its files while they are copied.
+  for (std::error_code changed;; changed.clear()) {
+    fs::copy(options.dataFolder, snapshot.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+             changed);
+    if (changed != std::errc::no_such_file_or_directory) break;
+  }
+  Drop();
+  for (const auto& entry : fs::directory_iterator(options.dataFolder)) {
+    if (!fs::exists(snapshot.Path() / entry.path().filename())) fs::remove_all(entry.path());
+  }
+  fs::copy(snapshot.Path(), options.dataFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  clock.Advance(seconds);
+  Boot();
+}
+
+void Rig::SetServiceMode(const std::string& service, const std::string& mode) {
+  session->Desktop().SetMode(service, mode);
+  serviceModes[service] = mode;
+}
+
+engine::Renderer& Rig::Renderer() {
+  if (!display) display = std::make_unique<Display>();
+  return display->renderer;
+}
+
+int Rig::Errors() const { return earlierErrors + engine::Log::Instance().ErrorCount(); }
+
+}  // namespace drive

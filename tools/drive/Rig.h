@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/Session.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+class Renderer;
+}
+
+namespace drive {
+
+// A step that could not do what it was asked.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The real game without a window, on a simulated clock.
+class Rig {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  // Boots the game as far as its first playable frame.
+  Rig(app::Session::Options options, std::int64_t unixSeconds, engine::Screen screen);
+  ~Rig();
+
+  // Fails when an exception left a hook.
+  void Frame();
+  void Wait(double seconds);
+  // The window loses focus for that long.
+  void Away(double seconds);
+  // Both boot again after that long. A crash gives the game no notice, and nothing that it writes as it falls counts.
+  void Restart(double seconds);
+  void Crash(double seconds);
+  // Quits as closing the window does.
+  void Quit();
+
+  // Holds across restarts.
+  void SetServiceMode(const std::string& service, const std::string& mode);
+
+  // Made on first use.
+  engine::Renderer& Renderer();
+  std::uint64_t Seed() const { return options.seed; }
+  // Of play, since the first playable frame.
+  double Seconds() const { return static_cast<double>(frames) * kFrame; }
+  // Logged in all runs so far.
+  int Errors() const;
+
+ private:
+  struct Display;
+
+  void Boot();
+  void Drop();
+  void FailOnEscapedException() const;
+
+  app::Session::Options options;
+  engine::Screen screen;
+  engine::SimulatedClock clock;
+  std::map<std::string, std::string> serviceModes;
+  std::unique_ptr<Display> display;
+  std::optional<app::Session> session;
+  std::int64_t frames = 0;
+  int boots = 0;
+  int earlierErrors = 0;
+};
+
+}  // namespace drive

@@ -1,0 +1,210 @@
+#include "drive/Script.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "drive/AutoPlayer.h"
+#include "drive/Bench.h"
+#include "drive/Monkey.h"
+#include "drive/Readings.h"
+#include "engine/core/Text.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Inspection.h"
+#include "game/debug/Console.h"
+#include "game/gameplay/economy/Unlocker.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/InstanceManager.h"
+
+namespace drive {
+
+// The words of one step, taken from the left.
+class Line {
+ public:
+  explicit Line(const std::string& text) : words(WithoutComment(text)) {}
+
+  bool Empty() { return (words >> std::ws).eof(); }
+
+  std::string Word(std::string_view what) {
+    std::string word;
+    if (!(words >> word)) throw Failure(fmt::format("expected {}", what));
+    return word;
+  }
+  // Takes the next word if it is that one.
+  bool Takes(std::string_view keyword) {
+    if (Empty()) return false;
+    if (Word(keyword) != keyword) throw Failure(fmt::format("expected \"{}\"", keyword));
+    return true;
+  }
+  double Number(std::string_view what) {
+    const auto number = engine::TryParseDouble(Word(what));
+    if (!number || !std::isfinite(*number)) throw Failure(fmt::format("expected {} as a number", what));
+    return *number;
+  }
+  double Seconds() {
+    constexpr double kCentury = 3.2e9;
+    const double seconds = Number("seconds");
+    if (seconds < 0 || seconds > kCentury) throw Failure("expected seconds between 0 and a century");
+    return seconds;
+  }
+  double OptionalSeconds() { return Empty() ? 0 : Seconds(); }
+  engine::Vec2 Point() { return engine::Vec2{Number("x"), Number("y")}; }
+  Condition Test() { return Condition{Word("a state key"), Word("a comparison"), Number("a value")}; }
+  std::string Rest(std::string_view what) {
+    std::string rest;
+    if (Empty()) throw Failure(fmt::format("expected {}", what));
+    std::getline(words, rest);
+    return engine::Trim(rest);
+  }
+  void End() {
+    if (!Empty()) throw Failure(fmt::format("did not expect \"{}\"", Rest("")));
+  }
+
+ private:
+  static std::string WithoutComment(const std::string& text) { return text.substr(0, text.find('#')); }
+
+  std::istringstream words;
+};
+
+namespace {
+
+constexpr double kLongestWalk = 120;
+
+void Print(const engine::Json& json) {
+  fmt::print("{}\n", json.Dump());
+  std::fflush(stdout);
+}
+
+engine::Json ListOf(const std::vector<std::string>& texts) { return engine::Json::Array({texts.begin(), texts.end()}); }
+
+// A pad on show goes by the id of its row, which is often also the name of what it will open.
+engine::Vec3 PlaceNamed(const std::string& name) {
+  if (const auto store = Tolvane::InstanceManager::Instance()) {
+    for (const auto* pad : store->unlockManager->ShowingUnlockers()) {
+      if (pad->ID() == name) return pad->GetObject().Position();
+    }
+  }
+  const engine::Object* object = engine::World::Instance().Find("#" + name);
+  if (!object) throw Failure(fmt::format("nothing is named \"{}\"", name));
+  return object->Position();
+}
+
+engine::Vec3 Goal(const std::string& words) {
+  const std::vector<std::string> parts = engine::Split(words, ' ');
+  const auto x = engine::TryParseFloat(parts.front());
+  const auto z = engine::TryParseFloat(parts.back());
+  return parts.size() > 1 && x && z ? engine::Vec3(*x, 0, *z) : PlaceNamed(words);
+}
+
+}  // namespace
+
+void Script::Run(std::istream& lines, const std::string& name) {
+  int number = 0;
+  for (std::string text; std::getline(lines, text);) {
+    ++number;
+    try {
+      Line line(text);
+      if (line.Empty()) continue;
+      Step(line);
+      line.End();
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("{}:{}: {}: {}", name, number, engine::Trim(text), error.what()));
+    }
+  }
+}
+
+void Script::Step(Line& line) {
+  const std::string step = line.Word("a step");
+  if (step == "wait") {
+    rig.Wait(line.Seconds());
+  } else if (step == "walk-to") {
+    WalkTo(line);
+  } else if (step == "tap") {
+    hand.Tap(line.Rest("a name"));
+  } else if (step == "drag") {
+    Drag(line);
+  } else if (step == "key") {
+    if (!line.Takes("escape")) throw Failure("expected \"escape\"");
+    hand.PressBack();
+  } else if (step == "console") {
+    Tolvane::Console::Instance().Execute(line.Rest("a command"));
+    rig.Frame();
+  } else if (step == "autoplay") {
+    Autoplay(line);
+  } else if (step == "monkey") {
+    Monkey(rig, random, line.Seconds());
+  } else if (step == "away") {
+    rig.Away(line.Seconds());
+  } else if (step == "service") {
+    const std::string service = line.Word("a service");
+    rig.SetServiceMode(service, line.Word("succeed, fail or hang"));
+  } else if (step == "restart") {
+    rig.Restart(line.OptionalSeconds());
+  } else if (step == "crash") {
+    rig.Crash(line.OptionalSeconds());
+  } else if (step == "expect") {
+    if (const Condition condition = line.Test(); !condition.Holds(rig)) throw Failure(condition.Complaint(rig));
+  } else if (step == "expect-text") {
+    ExpectText(line);
+  } else if (step == "state") {
+    Print(ReadState(rig));
+  } else if (step == "screen") {
+    Print(engine::Json::Object({{"texts", ListOf(ui::VisibleTexts())}, {"tappable", ListOf(ui::TappableNames())}}));
+  } else if (step == "screenshot") {
+    const std::string file = line.Rest("a file");
+    rig.Renderer().Draw();
+    rig.Renderer().Capture().SavePng(file);
+  } else if (step == "bench") {
+    Bench(line);
+  } else {
+    throw Failure("there is no such step");
+  }
+}
+
+void Script::WalkTo(Line& line) {
+  const engine::Vec3 goal = Goal(line.Rest("a name, or x and z"));
+  const double deadline = rig.Seconds() + kLongestWalk;
+  const auto late = [&] { return rig.Seconds() > deadline; };
+  for (;;) {
+    while (!CanWalk() && !late()) rig.Frame();
+    if (late()) throw Failure(CanWalk() ? "the player did not get there in time" : "the joystick stays dead");
+    const Hand::Walk outcome = hand.WalkTo(goal, late);
+    if (outcome == Hand::Walk::Arrived) return;
+    const engine::Vec3 here = PlayerPosition();
+    if (outcome == Hand::Walk::Stuck)
+      throw Failure(fmt::format("no way leads there from {:.1f} {:.1f}", here.x, here.z));
+  }
+}
+
+void Script::Drag(Line& line) {
+  const engine::Vec2 from = line.Point();
+  const engine::Vec2 to = line.Point();
+  hand.Drag(from, to, line.Seconds());
+}
+
+void Script::Autoplay(Line& line) {
+  const double end = rig.Seconds() + line.Seconds();
+  const std::optional<Condition> goal = line.Takes("until") ? std::optional(line.Test()) : std::nullopt;
+  line.End();
+  AutoPlay(rig, [&] { return rig.Seconds() >= end || (goal && goal->Holds(rig)); });
+  if (goal && !goal->Holds(rig)) throw Failure(goal->Complaint(rig));
+}
+
+void Script::ExpectText(Line& line) {
+  std::string wanted = line.Rest("a text");
+  if (wanted.size() > 1 && wanted.front() == '"' && wanted.back() == '"') wanted = wanted.substr(1, wanted.size() - 2);
+  const std::vector<std::string> texts = ui::VisibleTexts();
+  if (std::ranges::none_of(texts, [&](const std::string& text) { return engine::Contains(text, wanted); })) {
+    throw Failure("the screen shows only " + ListOf(texts).Dump());
+  }
+}
+
+void Script::Bench(Line& line) {
+  const int frames = engine::Saturate(line.Number("frames"));
+  if (frames < 1) throw Failure("expected at least one frame");
+  Print(drive::Bench(rig, frames, line.Takes("draw")));
+}
+
+}  // namespace drive
