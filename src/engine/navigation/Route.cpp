@@ -17,6 +17,7 @@ constexpr float kTaut = 0.1f;
 constexpr float kReached = 0.002f;
 // Short enough that the nearest walkable point after a stride is never on the far side of a rope.
 constexpr float kLongestStride = 0.25f;
+constexpr float kFunnel = 1;
 
 std::optional<WalkMesh::Spot> NearestAnywhere(const WalkMesh& mesh, Vec3 point) {
   for (const float radius : {1.0f, 8.0f, 64.0f}) {
@@ -94,8 +95,8 @@ void Route::Advance(float distance, float aside) {
     const Vec3 ahead = Heading();
     const float toCorner = glm::distance(position, corners[next]);
     const float stride = std::min({distance, toCorner, kLongestStride});
-    // Drifting on right beside a corner would mean circling it.
-    const float drift = aside * std::clamp(toCorner / stride / 4 - 0.5f, 0.0f, 1.0f);
+    // Drifting on beside a corner would mean circling it, or missing the door that it belongs to.
+    const float drift = aside * InverseLerp(kLongestStride, kFunnel, toCorner);
     const Vec3 step = (ahead + Vec3{ahead.z, 0, -ahead.x} * drift) * (stride / std::hypot(1.0f, drift));
 
     const Vec3 before = position;

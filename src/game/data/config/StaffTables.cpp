@@ -50,7 +50,8 @@ void UpgradeEmployeeDatabase::Resolve() {
 float UpgradeEmployeeDatabase::GetValue(Type type, int employeeIndex, int levelIndex) const {
   const auto employees = upgradeEmployeeTypeConfigs.find(type);
   if (employees == upgradeEmployeeTypeConfigs.end()) {
-    throw engine::KeyNotFound(engine::Format("The staff upgrades have no row of type {0}", engine::EnumName(type)));
+    Debug::LogErrorFormat("The staff upgrades have no row of type {0}", engine::EnumName(type));
+    return 1;
   }
   const auto levels = employees->second.find(employeeIndex);
   if (levels == employees->second.end()) {

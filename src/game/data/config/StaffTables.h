@@ -44,7 +44,7 @@ class UpgradeEmployeeDatabase final : public engine::Asset {
   void AddUpgradeEmployeeConfig(UpgradeEmployeeConfig row);
   void Resolve();
 
-  // A missing employee or level is logged and counts as 1; a missing type throws.
+  // A missing type, employee or level is logged and counts as 1.
   float GetValue(Type type, int employeeIndex, int levelIndex) const;
   float GetCashier(int employeeIndex, int levelIndex) const;
   int GetShelfEmployeeCapacity(int employeeIndex, int levelIndex) const;

@@ -3,11 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "game/gameplay/Brimwork.h"
 #include "game/store/staff/StaffAssigner.h"
-
-namespace Tolvane::Brimwork::Processors::Spawners {
-class GarbageSpawner;
-}
 
 namespace Tolvane::Brimwork::Workers {
 
@@ -16,8 +13,6 @@ class Cleaner;
 // Hires the cleaners and shares the couches' garbage spots out among them.
 class CleanerAssigner final : public StaffAssigner {
  public:
-  using GarbageSpawner = Processors::Spawners::GarbageSpawner;
-
   static void Describe(engine::Fields<CleanerAssigner>& fields);
 
   void UpgradeMoveSpeed(int idx);
@@ -30,6 +25,7 @@ class CleanerAssigner final : public StaffAssigner {
   GarbageSpawner* GetNextGarbagePoint(const Cleaner& cleaner);
 
  private:
+  void Validate() const override;
   void OnStart() override;
   std::map<int, StaffData>& Records() const override;
   StaffMember& Create(int slot) override;

@@ -34,7 +34,9 @@ class StaffAssigner : public engine::Component {
   const Points& InstantiatingPoints() const { return _instantiatingPoints; }
 
  protected:
+  void Validate() const override;
   void OnStart() override;
+  void RequireOneForEachSlot(const Points& points, const char* field) const;
 
   // Saves the next level, and has the employee, if there is one, take it up and celebrate.
   void Upgrade(int slot, int StaffData::* level);

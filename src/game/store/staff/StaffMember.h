@@ -36,10 +36,13 @@ class StaffMember : public Worker {
   bool PlayMoveCameraVFX = false;
 
  protected:
+  using Worker::Worker;
+
   void OnUpdate() override;
+  // 0 stands, 1 walks.
+  void PlayMove(int animationIdx);
 
   int _idx = 0;
-  int _animationIdx = 0;
 
  private:
   virtual void LookUpLevels(const StaffData& record) = 0;
@@ -52,6 +55,8 @@ class StaffMember : public Worker {
   engine::Ref<engine::ParticleEmitter> UpgradeVFX;
   engine::Ref<engine::ParticleEmitter> UnlockVFX;
   std::vector<engine::Ref<engine::Object>> Models;
+
+  int _animationIdx = 0;
 };
 
 }  // namespace Tolvane::Brimwork::Workers

@@ -1,0 +1,74 @@
+#include "game/store/staff/StaffAssigner.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/World.h"
+#include "game/data/persistence/SceneData.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/StaffMember.h"
+#include "game/util/Debug.h"
+
+namespace Tolvane::Brimwork::Workers {
+namespace {
+
+constexpr float kBoostFocusSeconds = 1;
+
+}  // namespace
+
+void StaffAssigner::Describe(engine::Fields<StaffAssigner>& fields) {
+  ENGINE_FIELDS(fields, _unlockerPositions, _upgradeSpeedPositions, _upgradeCapacityPositions, _instantiatingPoints);
+}
+
+void StaffAssigner::Validate() const {
+  RequireOneForEachSlot(_unlockerPositions, "_unlockerPositions");
+  RequireOneForEachSlot(_upgradeSpeedPositions, "_upgradeSpeedPositions");
+  RequireOneForEachSlot(_upgradeCapacityPositions, "_upgradeCapacityPositions");
+}
+
+void StaffAssigner::RequireOneForEachSlot(const Points& points, const char* field) const {
+  if (points.size() == _instantiatingPoints.size()) return;
+  throw engine::ArgumentError(std::string(field) + ": expected as many points as in _instantiatingPoints");
+}
+
+void StaffAssigner::OnStart() {
+  for (const auto& [slot, record] : Records()) {
+    if (record.UnlockState) Assign(slot);
+  }
+}
+
+void StaffAssigner::Assign(int slot) {
+  if (FindEmployee(slot)) return;
+  if (slot < 0 || slot >= std::ssize(_instantiatingPoints)) {
+    return Debug::LogErrorFormat("{0} has no place for slot {1}", ToString(), slot);
+  }
+  StaffMember& employee = Create(slot);
+  _activeEmployees[slot] = employee;
+  StaffData& record = Records()[slot];
+  employee.TakeLevels(record);
+  if (!std::exchange(record.UnlockState, true)) employee.CelebrateHire();
+}
+
+engine::Object* StaffAssigner::FindEmployee(int slot) const {
+  return _activeEmployees.contains(slot) ? &_activeEmployees.at(slot)->GetObject() : nullptr;
+}
+
+void StaffAssigner::Upgrade(int slot, int StaffData::* level) {
+  StaffData& record = Records()[slot];
+  ++(record.*level);
+  if (!_activeEmployees.contains(slot)) return;
+  StaffMember& employee = *_activeEmployees.at(slot);
+  employee.TakeLevels(record);
+  employee.CelebrateUpgrade();
+}
+
+void StaffAssigner::FocusNearest() {
+  const engine::Object* player = engine::World::Instance().FindByTag("Player");
+  if (!player || _activeEmployees.empty()) return;
+  const auto nearest = std::ranges::min_element(_activeEmployees, {}, [&](const auto& entry) {
+    return engine::SquaredDistance(entry.second->Position(), player->Position());
+  });
+  InstanceManager::Instance()->unlockManager->CameraAnim(&nearest->second->GetObject(), kBoostFocusSeconds);
+  nearest->second->PlayMoveCameraVFX = true;
+}
+
+}  // namespace Tolvane::Brimwork::Workers

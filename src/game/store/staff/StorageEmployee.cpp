@@ -1,0 +1,68 @@
+#include "game/store/staff/StorageEmployee.h"
+
+#include "engine/core/Fields.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/gameplay/actors/HumanoidAnimationManager.h"
+#include "game/gameplay/inventory/InventoryManager.h"
+
+namespace Tolvane::Brimwork::Workers {
+
+void StorageEmployee::Describe(engine::Fields<StorageEmployee>& fields) {
+  fields.Inherit<Worker>();
+  ENGINE_FIELDS(fields, crate);
+}
+
+ENGINE_REGISTER(StorageEmployee);
+
+void StorageEmployee::OnWake() {
+  Worker::OnWake();
+  _inventoryManager->OnTakePickable.Add(*this, &StorageEmployee::OnItemTaken);
+}
+
+void StorageEmployee::Initialize(engine::Vec3 loadPoint, engine::Vec3 unloadPoint, float loadTime, float unloadTime) {
+  _loadPoint = loadPoint;
+  _unloadPoint = unloadPoint;
+  _loadTime = loadTime;
+  _unloadTime = unloadTime;
+  Resume();
+}
+
+void StorageEmployee::Resume() {
+  SetEnabled(true);
+  _navMeshAgent->SetDestination(Destination());
+  _humanoidAnimationManager->PlayMove(1);
+}
+
+void StorageEmployee::Pause() {
+  _navMeshAgent->ClearPath();
+  _humanoidAnimationManager->PlayMove(0);
+  SetEnabled(false);
+}
+
+void StorageEmployee::ResumeAfter(float seconds) {
+  After(seconds, [this] { Resume(); });
+}
+
+void StorageEmployee::OnUpdate() {
+  if (engine::SquaredDistance(Position(), Destination()) >= arriveDistance) return;
+  if (_isCurrentDestinationLoad) {
+    _hasUnloaded = false;
+    ResumeAfter(_loadTime);
+  } else if (_inventoryManager->IsEmpty()) {
+    // With goods it waits until a storage shelf has room; without, nothing would ever send it off again.
+    ResumeAfter(_unloadTime);
+  }
+  _isCurrentDestinationLoad = !_isCurrentDestinationLoad;
+  Pause();
+}
+
+void StorageEmployee::OnItemTaken() {
+  if (!std::exchange(_hasUnloaded, true)) ResumeAfter(_unloadTime);
+}
+
+void StorageEmployee::ShowLoad() {
+  Worker::ShowLoad();
+  if (crate) crate->SetActive(!_inventoryManager->IsEmpty());
+}
+
+}  // namespace Tolvane::Brimwork::Workers

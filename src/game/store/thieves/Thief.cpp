@@ -1,0 +1,230 @@
+#include "game/store/thieves/Thief.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/EventBus.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Random.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
+#include "game/boot/PerformanceManager.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/config/MiscConfig.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/actors/UIJoystick.h"
+#include "game/gameplay/inventory/InventoryManager.h"
+#include "game/gameplay/zones/InventoryFeedingZone.h"
+#include "game/interface/sound/SoundManager.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/store/facilities/Shelf.h"
+#include "game/store/staff/Facing.h"
+#include "game/store/thieves/TheftPlan.h"
+#include "game/store/thieves/TheftReport.h"
+#include "game/store/thieves/ThiefAssigner.h"
+
+namespace Tolvane {
+namespace {
+
+constexpr int kPriority = 80;
+constexpr float kArriveDistance = 0.5f;
+
+// From the touch.
+constexpr float kFallsAfter = 1;
+constexpr float kGivesUpAfter = 2;
+constexpr float kFightEndsAfter = 3;
+constexpr float kVanishesAfter = 5;
+
+void Reward() {
+  const MiscConfig& settings = GlobalConfigManager::Instance()->MiscConfig();
+  PersistenceData& save = PersistenceData::Instance();
+  if (const int gems = settings.GetValue("GetCaughtRewardGem", 0); gems > 0) save.AddDiamond(gems, "ThiefGetCaught");
+  if (const int coins = settings.GetValue("GetCaughtRewardToken", 0); coins > 0)
+    save.AddSkillCoin(coins, "ThiefGetCaught");
+}
+
+}  // namespace
+
+void Thief::Describe(engine::Fields<Thief>& fields) {
+  ENGINE_FIELDS(fields, inventoryManager, navMeshAgent, StealInterval, CustomerModels, thiefModel, particle,
+                FirstShowThiefCameraTime, PlayerCatchThiefCameraTime, soundName);
+}
+
+ENGINE_REGISTER(Thief);
+
+void Thief::Initialize(Brimwork::Workers::ThiefAssigner& thiefAssigner, engine::Vec3 exitPos) {
+  ThiefAssigner = thiefAssigner;
+  ExitPos = exitPos;
+  MoneyZone = nullptr;
+  NearbyShelf = nullptr;
+  state = ThiefState::Idle;
+  ChangeModelToCustomer();
+  particle->Stop();
+  particle->Clear();
+}
+
+void Thief::OnStart() {
+  StealDuration = GlobalConfigManager::Instance()->MiscConfig().GetValue("ThiefStealingDuration", StealDuration);
+  navMeshAgent->priority = kPriority;
+  inventoryManager->newInventoryFeedingZoneSpawnInterval = StealInterval;
+}
+
+void Thief::OnUpdate() {
+  UpdateTask();
+  if (state == ThiefState::Stealing) StealTimer += engine::Time::Delta();
+}
+
+void Thief::UpdateTask() {
+  switch (state) {
+    case ThiefState::Idle:
+      return PlanTheft();
+    case ThiefState::GoingToNearbyShelf:
+      if (IsAt(NearbyShelfWaitingPos)) StandStill(ThiefState::WaitingAtShelf);
+      return;
+    case ThiefState::WaitingAtShelf:
+      return WaitAtShelf();
+    case ThiefState::GoingToSteal:
+      return ApproachPile();
+    case ThiefState::Stealing:
+      TurnToward(GetObject(), MoneyZone->GetObject().Position());
+      if (StealTimer >= StealDuration) EndSteal();
+      return;
+    case ThiefState::Leaving:
+      if (IsAt(ExitPos)) DestroySelf();
+      return;
+    case ThiefState::GetCaught:
+      return;
+  }
+}
+
+void Thief::PlanTheft() {
+  MoneyZone = FindMoneyZone();
+  if (!MoneyZone) return;
+  const engine::Vec3 pile = MoneyZone->GetObject().Position();
+  NearbyShelf = FindNearbyShelf(pile);
+  if (!NearbyShelf) return;
+  NearbyShelfWaitingPos = GetNearbyShelfWaitingPos(*NearbyShelf);
+  MoneyZoneStealPos = GetMoneyZoneStealPos(pile, ThiefAssigner->PreferedStealPositions());
+  WalkTo(NearbyShelfWaitingPos, ThiefState::GoingToNearbyShelf);
+}
+
+void Thief::WaitAtShelf() {
+  if (MoneyZone->GetTotalValue() > 0) return WalkTo(MoneyZoneStealPos, ThiefState::GoingToSteal);
+  // Stopping short leaves the place itself to the guest who was sent there.
+  navMeshAgent->ClearPath();
+  TurnToward(GetObject(), NearbyShelf->GetPosition());
+}
+
+void Thief::ApproachPile() {
+  if (MoneyZone->GetTotalValue() <= 0) return WalkTo(NearbyShelfWaitingPos, ThiefState::GoingToNearbyShelf);
+  if (IsAt(MoneyZoneStealPos)) BeginSteal();
+}
+
+void Thief::BeginSteal() {
+  if (!std::exchange(PersistenceData::Instance().GlobalData.FirstShowThief, true)) {
+    InstanceManager::Instance()->unlockManager->CameraAnim(&GetObject(), FirstShowThiefCameraTime);
+  }
+  StealTimer = 0;
+  ChangeModel(*thiefModel);
+  animator->SetBool("Fall", false);
+  StandStill(ThiefState::Stealing);
+}
+
+void Thief::EndSteal() {
+  ChangeModelToCustomer();
+  WalkTo(ExitPos, ThiefState::Leaving);
+  ReportTheft(TheftOutcome::GotAway);
+}
+
+void Thief::DestroySelf() {
+  inventoryManager->ReleaseAll();
+  ThiefAssigner->DestroySelf(*this);
+}
+
+void Thief::OnTriggerEnter(engine::Collider& other) {
+  if (state != ThiefState::Stealing) return;
+  const IInteractor* actor = other.GetObject().Get<IInteractor>();
+  if (!actor) return;
+  if (actor->CanInteractorType() == InteractorType::Player) GetCaughtByPlayer();
+  if (actor->CanInteractorType() == InteractorType::Patrol) GetCaughtByPatrol();
+}
+
+void Thief::GetCaughtByPlayer() {
+  isHoldingPlayer = true;
+  UIJoystick::Flags().EnableForFightingThief = false;
+  After(kFightEndsAfter, [this] { ResetJoystick(); });
+  GetCaught();
+
+  const InstanceManager& store = *InstanceManager::Instance();
+  store.unlockManager->CameraAnim(&GetObject(), PlayerCatchThiefCameraTime);
+  if (auto* player = store.Player->GetInChildren<engine::Animator>()) player->SetTrigger("Fight");
+  ReportTheft(TheftOutcome::CaughtByPlayer);
+}
+
+void Thief::GetCaughtByPatrol() {
+  GetCaught();
+  ReportTheft(TheftOutcome::CaughtByPatrol);
+}
+
+void Thief::GetCaught() {
+  state = ThiefState::GetCaught;
+  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskType::CatchThief, 1);
+  After(kFallsAfter, [this] { GetCaught2(); });
+  After(kGivesUpAfter, [this] { GetCaught3(); });
+  After(kVanishesAfter, [this] { DestroySelf(); });
+}
+
+void Thief::GetCaught2() {
+  animator->SetBool("Fall", true);
+  Puff();
+  MoneyZone->RemoveInventory(*inventoryManager);
+  SoundManager::Instance()->Play3DRandomSound(soundName, GetObject());
+}
+
+void Thief::GetCaught3() {
+  ReturnBackStolenMoney();
+  Reward();
+}
+
+void Thief::ResetJoystick() {
+  if (std::exchange(isHoldingPlayer, false)) UIJoystick::Flags().EnableForFightingThief = true;
+}
+
+void Thief::ReturnBackStolenMoney() {
+  const int HasStolenMoney = inventoryManager->GetTotalValue();
+  if (HasStolenMoney <= 0) return;
+  PersistenceData::Instance().AddMoneyWithoutReport(HasStolenMoney, false);
+  inventoryManager->ReleaseAll();
+  PersistenceData::Instance().UpdateMoney();
+}
+
+void Thief::WalkTo(engine::Vec3 point, ThiefState newState) {
+  state = newState;
+  navMeshAgent->SetDestination(point);
+  animator->SetFloat("Move", 1);
+}
+
+void Thief::StandStill(ThiefState newState) {
+  state = newState;
+  animator->SetFloat("Move", 0);
+}
+
+bool Thief::IsAt(engine::Vec3 point) const {
+  return engine::Distance(GetObject().Position(), point) < navMeshAgent->stoppingDistance + kArriveDistance;
+}
+
+void Thief::ChangeModelToCustomer() { ChangeModel(*engine::Random::Instance().Pick(CustomerModels)); }
+
+void Thief::ChangeModel(engine::Object& model) {
+  for (const auto& disguise : CustomerModels) disguise->SetActive(disguise == &model);
+  thiefModel->SetActive(thiefModel == &model);
+  animator = model.GetInChildren<engine::Animator>();
+  Puff();
+}
+
+void Thief::Puff() {
+  if (Misc::PerformanceManager::IsMiddleOrHigh()) particle->Play();
+}
+
+}  // namespace Tolvane
