@@ -16,9 +16,10 @@ constexpr Color kBorder{0.17f, 0.14f, 0.22f};
 constexpr int kFineQuality = 3;
 constexpr int kSamples = 4;
 
-int ShadowMapSize(const RenderSettings& settings) {
+int ShadowMapSize(const RenderSettings& settings, int pictureHeight) {
   if (settings.qualityLevel <= 0 || !settings.IsActive(RenderSettings::kShadows)) return 0;
-  return settings.qualityLevel >= kFineQuality ? 1024 : 512;
+  if (settings.qualityLevel < kFineQuality) return 512;
+  return pictureHeight > 1200 ? 2048 : 1024;
 }
 
 int SampleCount(const RenderSettings& settings) {
@@ -74,7 +75,7 @@ void Renderer::Passes::DrawWorld(const Camera& camera, const ui::DrawList& canva
   const RenderSettings& settings = State<RenderSettings>();
   const float scale = std::clamp(settings.renderScale * settings.bufferScale, 0.1f, 2.f);
   world.Prepare(glm::max(glm::ivec2(Vec2(frame.Size()) * scale), 1), SampleCount(settings));
-  models.BeginFrame({camera.View(), camera.Projection(), ShadowMapSize(settings),
+  models.BeginFrame({camera.View(), camera.Projection(), ShadowMapSize(settings, world.Size().y),
                      settings.IsActive(RenderSettings::kAmbientOcclusion)});
   GatherDrawables(camera, models);
 
