@@ -57,7 +57,8 @@ void StorageEmployee::OnUpdate() {
 }
 
 void StorageEmployee::OnItemTaken() {
-  if (!std::exchange(_hasUnloaded, true)) ResumeAfter(_unloadTime);
+  const bool isAtUnloadPoint = _isCurrentDestinationLoad;
+  if (isAtUnloadPoint && !std::exchange(_hasUnloaded, true)) ResumeAfter(_unloadTime);
 }
 
 void StorageEmployee::ShowLoad() {
