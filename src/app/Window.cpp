@@ -73,8 +73,7 @@ void Window::FitScreen() {
   area = GameArea::Within(pixels);
 
   engine::Screen& screen = engine::Screen::Instance();
-  screen.width = area.size.x;
-  screen.height = area.size.y;
+  screen.Fit(area.size.x, area.size.y);
   screen.dpi = static_cast<float>(area.size.y) / kScreenInchesHigh;
 }
 
@@ -102,7 +101,8 @@ void Window::Handle(const SDL_Event& event) {
 
 glm::vec2 Window::ToScreen(int x, int y) const {
   const glm::vec2 fromTopLeft = (glm::vec2(x, y) + 0.5f) * pixelsPerPoint;
-  return glm::vec2(fromTopLeft.x, static_cast<float>(pixels.y) - fromTopLeft.y) - glm::vec2(area.origin);
+  const glm::vec2 inWindow(fromTopLeft.x, static_cast<float>(pixels.y) - fromTopLeft.y);
+  return (inWindow - glm::vec2(area.origin)) * engine::Screen::Instance().Size() / glm::vec2(area.size);
 }
 
 }  // namespace app

@@ -12,9 +12,17 @@ struct Screen {
   Vec2 Size() const { return {width, height}; }
   float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
 
+  // Takes the size of the device's display area.
+  void Fit(int displayWidth, int displayHeight) {
+    width = fixedWidth > 0 ? fixedWidth : displayWidth;
+    height = displayHeight * width / displayWidth;
+  }
+
   int width = 540;
   int height = 960;
   float dpi = 160;
+  // Above 0, the game is drawn this many pixels wide and stretched over the display area.
+  int fixedWidth = 0;
   // How many frames a second the application aims for.
   int targetFrameRate = 60;
 };

@@ -33,7 +33,7 @@ void Body::OnUpdate() {
   const float seconds = Time::Delta();
   motion = Vec3{0};
   if (kinematic || seconds <= 0) return;
-  velocity.y -= gravity * seconds;
+  velocity.y -= gravity * Physics::Instance().gravityScale * seconds;
   const Vec3 travelled = Travel(seconds);
   motion = travelled / seconds;
   GetObject().SetPosition(GetObject().Position() + travelled);

@@ -38,6 +38,9 @@ class Physics final : public Tracked {
 
   const std::vector<Body*>& Bodies() const { return bodies; }
 
+  // Multiplies the gravity of every body.
+  float gravityScale = 1;
+
  private:
   friend class Body;
   friend class Collider;

@@ -21,23 +21,20 @@ void PlaceholderAdverts::HideBanner() {
 }
 
 void PlaceholderAdverts::ShowCard(AdKind kind, const std::string& placement) {
-  const Done close = [=, this] {
-    cardIsUp = false;
-    Report(kind, AdEvent::Closed, placement);
-  };
+  const Done close = [=, this] { Report(kind, AdEvent::Closed, placement); };
   if (!started) return close();
 
   cardIsUp = true;
   Report(kind, AdEvent::Opened, placement);
-  if (kind == AdKind::Rewarded) {
+  switchboard.Post(Line::Adverts, [=, this](bool) {
+    if (kind == AdKind::Interstitial) return stage.showInterstitial(close);
     stage.showRewarded([=, this] { Report(kind, AdEvent::Rewarded, placement); }, close);
-  } else {
-    stage.showInterstitial(close);
-  }
+  });
 }
 
 void PlaceholderAdverts::Report(AdKind kind, AdEvent event, const std::string& placement) {
   switchboard.Post(Line::Adverts, [=, this](bool) {
+    if (event == AdEvent::Closed) cardIsUp = false;
     if (const Listener& listener = listeners[kind]) listener(event, placement);
   });
 }

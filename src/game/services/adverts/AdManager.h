@@ -78,6 +78,7 @@ class AdManager final : public Ovra::Util::DontDestroySingleton<AdManager> {
   void OnInterstitialEvent(platform::AdEvent event);
   void OnInterstitialOpened();
   void OnInterstitialClosed();
+  void ConsiderNoAdsOffer();
 
   void ShowBanner();
   void HideBanner();
@@ -86,6 +87,10 @@ class AdManager final : public Ovra::Util::DontDestroySingleton<AdManager> {
 
   ProtectUnlock interstitialProtect;
   ProtectUnlock bannerProtect;
+  // The no-ads offer waits for this much of the run and this many interstitials, and comes at most this often.
+  float interstitalPackageSecondsProtect = 300;
+  int interstitalPackageShowCountProtect = 3;
+  int interstitalPackageMaxShowCount = 3;
   engine::Ref<FullScreenAdCanvas> fullScreenAdCanvas;
   engine::Ref<engine::Object> bannerCanvas;
 
@@ -96,6 +101,7 @@ class AdManager final : public Ovra::Util::DontDestroySingleton<AdManager> {
   std::function<void()> onInterstitialPlaying;
   engine::DateTime lastShowInterstitialTime;
   int interstitalShowCount = 0;
+  int interstitalPackageShowCount = 0;
   engine::Task bannerCheck;
 };
 

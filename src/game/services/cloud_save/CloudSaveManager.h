@@ -71,8 +71,9 @@ class CloudSaveManager final : public Ovra::Util::DontDestroySingleton<CloudSave
   std::optional<CloudSide> Inspect(const SaveMetaData& savedGame);
   void Offer(const globalData& device, CloudSide cloud, std::function<void()> keepDevice,
              std::function<void()> takeCloud);
-  void CloseChooser();
+  void EndDecision();
   static void Restore(const CloudSide& cloud);
+  void RestoreOffered();
   void Upload(double playedSeconds);
 
   void OnBootDownload(const SaveMetaData& savedGame);

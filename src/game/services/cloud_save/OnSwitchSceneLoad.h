@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Component.h"
 #include "game/data/config/LevelMapperConfigDatabase.h"
 
@@ -25,10 +23,9 @@ class OnSwitchSceneLoad final : public engine::Component {
 
  private:
   void OnStart() override;
-  // Each answers with the store to open.
-  int ApplyCloudSave();
-  int ApplyDeletion();
-  int TakeRequestedStore();
+  // Answers with its index.
+  static int PrepareNextStore();
+  static void DeleteLocalSave();
 
   engine::Ref<Utils::StoreIndexSwitchObjects> _storeIndexSwitchObjects;
 };

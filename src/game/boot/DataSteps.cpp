@@ -1,0 +1,48 @@
+#include "game/boot/DataSteps.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Template.h"
+#include "game/boot/GlobalInstanceManager.h"
+#include "game/data/config/ConfigStores.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/persistence/PersistenceData.h"
+
+namespace Tolvane {
+namespace {
+
+// Saves from before the version was recorded are of this one.
+constexpr char kOldestVersion[] = "1.3.0";
+
+template <class T>
+T& InstantiateForGood(std::string_view address) {
+  engine::Object& object = engine::Template::Load(address).Instantiate();
+  object.KeepAcrossScenes();
+  return object.Require<T>();
+}
+
+}  // namespace
+
+ENGINE_REGISTER(PersistenceDataLoader);
+ENGINE_REGISTER(ConfigsLoader);
+ENGINE_REGISTER(ConfigStoresManagerLoader);
+
+void PersistenceDataLoader::OnLoadStart() {
+  PersistenceData::Instance().LoadGlobalData();
+  SetLoadSuccess();
+}
+
+void ConfigsLoader::OnLoadStart() {
+  GlobalInstanceManager::Instance()->GlobalConfigManager =
+      InstantiateForGood<GlobalConfigManager>("BootingMisc/GlobalConfigManager");
+  SetLoadSuccess();
+}
+
+void ConfigStoresManagerLoader::OnLoadStart() {
+  std::string& firstVersion = PersistenceData::Instance().GlobalData.FirstPlayAppVersion;
+  if (firstVersion.empty()) firstVersion = kOldestVersion;
+  GlobalInstanceManager::Instance()->ConfigStoresManager =
+      InstantiateForGood<ConfigStoresManager>("BootingMisc/ConfigStoresManager");
+  SetLoadSuccess();
+}
+
+}  // namespace Tolvane

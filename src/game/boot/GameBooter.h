@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/boot/SceneLoader.h"
+
+namespace ui {
+class Image;
+}
+
+namespace Tolvane::Brimwork {
+
+namespace Data {
+class IntVariable;
+}
+
+namespace Booting {
+
+// The gameplay layer's own last step: opens the level that its saved variable names, counting from 1.
+class GameBooter final : public SceneLoader {
+ public:
+  static void Describe(engine::Fields<GameBooter>& fields);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnLoadStart() override { StartLoadRoutine(LoadSavedLevel()); }
+  engine::Routine LoadSavedLevel();
+
+  engine::Ref<Data::IntVariable> _currentLevel;
+  engine::Ref<ui::Image> _progressBarImage;
+  bool _saveFileRestored = false;
+};
+
+// Only holds the rate: the device tier decides which one is used.
+class FrameRateUnlocker final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<FrameRateUnlocker>& fields);
+
+  int _targetFrameRate = 60;
+};
+
+}  // namespace Booting
+
+// For prototypes; no store uses them.
+namespace Experimental {
+
+// Space starts the level over.
+class SceneRestart final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<SceneRestart>& fields);
+
+ private:
+  void OnUpdate() override;
+
+  std::string scene = "Store0";
+};
+
+class EnemyAI final : public engine::Component {};
+
+}  // namespace Experimental
+}  // namespace Tolvane::Brimwork

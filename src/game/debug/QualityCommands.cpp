@@ -1,0 +1,45 @@
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+#include "game/boot/CameraPostProcessManager.h"
+#include "game/boot/DynamicResolution.h"
+#include "game/debug/Console.h"
+#include "game/util/FindShaderKeyword.h"
+#include "game/util/RendererFeatureUtils.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::RenderSettings;
+using Misc::CameraPostProcessManager;
+
+auto SwitchOcclusion(bool on) {
+  return [on] { RendererFeatureUtils::SetRendererFeatureActive(RenderSettings::kAmbientOcclusion, on); };
+}
+
+void UseProfile(int index) {
+  const auto* camera = engine::World::Instance().FindFirst<CameraPostProcessManager>(engine::Inactive::Include);
+  if (camera) camera->SetDebugProfiles(index);
+}
+
+}  // namespace
+
+CONSOLE_COMMANDS(console) {
+  console.Add("SetQualityLevel", "Sets the quality level, 0 to 5", {"qualityLevel"},
+              [](int level) { engine::State<RenderSettings>().qualityLevel = level; });
+  for (const int rate : {30, 45, 60, 90, 120}) {
+    console.Add(engine::Format("SetTargetFrameRateTo{0}", rate), "Sets the frame rate",
+                [rate] { engine::Screen::Instance().targetFrameRate = rate; });
+  }
+  console.Add("SetRenderScale", "Scales the world's resolution", {"scale"}, &CameraPostProcessManager::SetRenderScale);
+  console.Add("SetDRMinScale", "Sets the least scale of the dynamic resolution", {"scale"},
+              [](float scale) { Ovra::Util::DynamicResolution::Settings().MinScaleFactor = scale; });
+  console.Add("PostProcess", "Tries one of the camera's debug profiles", {"index"}, &UseProfile);
+  console.Add("DisableSSAO", "Turns ambient occlusion off", SwitchOcclusion(false));
+  console.Add("EnableSSAO", "Turns ambient occlusion on", SwitchOcclusion(true));
+  console.Add("FindAllShaderKeywords", "Writes the shader variants in use to shader.txt",
+              &Utils::FindShaderKeyword::FindAllShaderKeywords);
+}
+
+}  // namespace Tolvane

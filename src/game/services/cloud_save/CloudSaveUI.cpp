@@ -1,0 +1,164 @@
+#include "game/services/cloud_save/CloudSaveUI.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/ConfigStores.h"
+#include "game/data/config/StoreLevelConfigDatabase.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/actors/UIJoystick.h"
+#include "game/services/cloud_save/CloudSaveManager.h"
+#include "game/util/Debug.h"
+#include "game/util/TranslateUtil.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::Format;
+using engine::ToText;
+using TranslateUtil::GetTranslationByKey;
+
+struct DebugAction {
+  const char* label;
+  void (*run)(CloudSaveManager&);
+};
+
+// In the order of the panel's buttons.
+constexpr DebugAction kDebugActions[] = {
+    {"X",
+     [](CloudSaveManager& manager) {
+       manager.cloudSaveUI->Hide();
+       manager.Init2();
+     }},
+    {"Create", [](CloudSaveManager& manager) { manager.DebugCreateGameServices(); }},
+    {"Init", [](CloudSaveManager& manager) { manager.DebugInit(); }},
+    {"Login", [](CloudSaveManager& manager) { manager.DebugLogin(); }},
+    {"Load", [](CloudSaveManager& manager) { manager.DebugLoadGame(); }},
+    {"LogSaveData", [](CloudSaveManager& manager) { manager.DebugLogSaveData(); }},
+    {"WriteToLocal", [](CloudSaveManager& manager) { manager.DebugWriteCombineDataIntoLocal(); }},
+    {"Skip", [](CloudSaveManager& manager) { manager.Skip(); }},
+    {"Save", [](CloudSaveManager& manager) { manager.DebugSaveGame(); }},
+    {"Create Local Data 1", [](CloudSaveManager&) { CloudSaveManager::CreateNormalNewbieLocalData(0, 1); }},
+    {"Create Local Data 2", [](CloudSaveManager&) { CloudSaveManager::CreateNormalNewbieLocalData(0, 2); }},
+    {"Create Local Data 3", [](CloudSaveManager&) { CloudSaveManager::CreateNormalNewbieLocalData(1000, 2); }},
+    {"Save Local Data To Cloud", [](CloudSaveManager& manager) { manager.SaveLocalDataToCloud(); }},
+    {"Delete Save", [](CloudSaveManager& manager) { manager.DeleteSave(); }},
+};
+
+int DiamondsOf(const globalData& record) {
+  const auto entry = record.IDtoGlobalPlayerItem.find(PersistenceData::DIAMOND);
+  return entry == record.IDtoGlobalPlayerItem.end() ? 0 : entry->second;
+}
+
+}  // namespace
+
+void CloudSaveUIItem::Describe(engine::Fields<CloudSaveUIItem>& fields) {
+  ENGINE_FIELDS(fields, storeImage, storeName, storeLevel, StoreExpBar, storeExp, playerLevel, gem, date, time, button,
+                storeSprites);
+}
+ENGINE_REGISTER(CloudSaveUIItem);
+
+void CloudSaveUIItem::Set(const globalData& record, const engine::DateTime& savedAt) {
+  const int store = PersistenceData::GetMaxSceneUnLocked(record);
+  ShowStoreLevel(record, store);
+  ShowStorePicture(store);
+  storeName->SetText(GetTranslationByKey(Format("Store_{0}_Name", store + 1)));
+  playerLevel->SetText(GetTranslationByKey("Level") + " " + ToText(record.PlayerLevelPersistData.PlayerLevel));
+  gem->SetText(ToText(DiamondsOf(record)));
+  date->SetText(savedAt.ToString("dd-MM-yyyy"));
+  time->SetText(savedAt.ToString("HH:mm:ss"));
+}
+
+void CloudSaveUIItem::ShowStoreLevel(const globalData& record, int store) {
+  // A store that is unlocked has no record until it is entered.
+  const auto entry = record.GlobalStoreDatas.find(store);
+  const bool entered = entry != record.GlobalStoreDatas.end();
+  const int stars = entered ? entry->second.Star : 0;
+  const int rebirths = entered ? entry->second.RebirthLevel : 0;
+
+  const StoreLevelConfigDatabase& levels = ConfigStoresManager::Store(store).StoreLevelConfigDatabase();
+  const int level = levels.GetStarAtLevel(stars);
+  storeLevel->SetText(ToText(level));
+  if (levels.HasReachedMaxLevel(level, rebirths)) {
+    storeExp->SetText(GetTranslationByKey("StoreLevelMax"));
+    StoreExpBar->SetFill(1);
+    return;
+  }
+  const int needed = levels.GetLevelRequiredStar(level + 1);
+  storeExp->SetText(Format("{0}/{1}", stars, needed));
+  StoreExpBar->SetFill(static_cast<float>(stars) / static_cast<float>(std::max(needed, 1)));
+}
+
+void CloudSaveUIItem::ShowStorePicture(int store) {
+  const int last = static_cast<int>(storeSprites.size()) - 1;
+  if (store > last) Debug::LogError("CloudSaveUI: storeIndex >= item.storeSprites.Length, 云存档界面商店图片数量不足");
+  storeImage->SetSprite(storeSprites.at(std::min(std::max(store, 0), last)));
+}
+
+void CloudSaveUI::Describe(engine::Fields<CloudSaveUI>& fields) {
+  ENGINE_FIELDS(fields, canvas, mainPanel, device, cloud, secondConfirmPanel, yesButton, noButton, debugPanel);
+}
+ENGINE_REGISTER(CloudSaveUI);
+
+void CloudSaveUI::SetDeviceUI(const globalData& record, const engine::DateTime& time, std::function<void()> onSelect) {
+  Fill(*device, record, time, std::move(onSelect));
+}
+
+void CloudSaveUI::SetCloudUI(const globalData& record, const engine::DateTime& time, std::function<void()> onSelect) {
+  Fill(*cloud, record, time, std::move(onSelect));
+}
+
+void CloudSaveUI::Show() {
+  canvas->SetEnabled(true);
+  UIJoystick::Flags().EnableForCloudSave = false;
+  callback = nullptr;
+  ShowPanel(mainPanel);
+}
+
+void CloudSaveUI::Hide() {
+  canvas->SetEnabled(false);
+  UIJoystick::Flags().EnableForCloudSave = true;
+}
+
+void CloudSaveUI::ShowDebug() {
+  canvas->SetEnabled(true);
+  ShowPanel(debugPanel);
+}
+
+bool CloudSaveUI::IsOpening() const { return canvas->Enabled(); }
+
+void CloudSaveUI::OnWake() {
+  yesButton->onClick.Add(*this, &CloudSaveUI::Confirm);
+  noButton->onClick.Add(*this, [this] { ShowPanel(mainPanel); });
+
+  const auto buttons = debugPanel->GetAllInChildren<ui::Button>(engine::Inactive::Include);
+  for (std::size_t i = 0; const DebugAction& action : kDebugActions) {
+    ui::Button& button = *buttons.at(i++);
+    button.GetObject().GetInChildren<ui::Text>()->SetText(action.label);
+    button.onClick.Add(*this, [&action] { action.run(*CloudSaveManager::Instance()); });
+  }
+}
+
+void CloudSaveUI::Fill(CloudSaveUIItem& card, const globalData& record, const engine::DateTime& time,
+                       std::function<void()> onSelect) {
+  card.Set(record, time);
+  card.button->onClick.Remove(*this);
+  card.button->onClick.Add(*this, [this, onSelect = std::move(onSelect)] {
+    callback = onSelect;
+    ShowPanel(secondConfirmPanel);
+  });
+}
+
+void CloudSaveUI::ShowPanel(const engine::Object* panel) {
+  for (engine::Object* each : {mainPanel.Get(), secondConfirmPanel.Get(), debugPanel.Get()}) {
+    each->SetActive(each == panel);
+  }
+}
+
+void CloudSaveUI::Confirm() {
+  ShowPanel(nullptr);
+  if (const auto choice = std::exchange(callback, nullptr)) choice();
+}
+
+}  // namespace Tolvane
