@@ -35,7 +35,6 @@ class UIJoystick final : public engine::Component {
 
   static JoystickFlags& Flags();
   static bool EnableForPopPanel();
-  static bool EnableOfflineCanvas();
   static bool IsJoystickEnable();
 
   // In game time; kNoTouch when there is no touch to count idleness from.
@@ -73,6 +72,7 @@ class UIJoystick final : public engine::Component {
 
   engine::Ref<engine::Object> _knobTransform;
   engine::Vec2 _neutralPosition;
+  bool isUnderFinger = false;
   float _touchTime = 0;
   float lastTouchTime = kNoTouch;
 };

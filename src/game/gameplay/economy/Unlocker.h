@@ -99,7 +99,6 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   engine::Routine CheckInventory();
   bool IsPlayerReadyToPay() const;
   void SpendMoney(int value);
-  void StopSpending();
   void ForgetPlayer();
   void ReportSpending();
   void RaiseUnlocked();

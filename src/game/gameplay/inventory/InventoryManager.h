@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Component.h"
 #include "game/gameplay/inventory/IInteractor.h"
 #include "game/gameplay/inventory/Inventory.h"
@@ -71,6 +73,8 @@ class InventoryManager final : public engine::Component {
   void OnUpdate() override;
 
   const IInteractor& Interactor() const;
+  bool UsesHands(bool visibleKind) const;
+  std::array<InventoryBase*, 2> Inventories() { return {&_inventoryVisible, &_inventoryInvisible}; }
   void OnPickableAdded(PickableDefinition& kind);
   void OnPickableRemoved(PickableDefinition& kind);
   void OnCashPickableAdded(Pickable& item);
@@ -78,9 +82,10 @@ class InventoryManager final : public engine::Component {
   InventoryManagerVisibilityType _inventoryVisibilityType = InventoryManagerVisibilityType::Default;
   InventoryInvisible _inventoryInvisible;
   InventoryVisible _inventoryVisible;
+
+  // The spheres with which the player reaches for things, known by their layers.
   engine::Ref<engine::Collider> GarbageCollider;
   engine::Ref<engine::Collider> CashCollider;
-
   engine::Ref<IInteractor> _interactor;
   AlwaysEnableInteraction fallbackInteractor;
   bool isPlayer = false;

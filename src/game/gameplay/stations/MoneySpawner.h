@@ -20,6 +20,7 @@ class MoneySpawner : public Spawner {
   virtual void SpawnMoneyFromSaveData();
   // A payment flying in as up to `num` notes.
   void SpawnMoneyByCustomer(engine::Vec3 fromPos, int money, int num);
+  PickableDefinition& GetPickableDefinition() const override;
   Pickable* GetProduct() override;
 
   // Lifts the pile once; UpdatePos sets it down again.

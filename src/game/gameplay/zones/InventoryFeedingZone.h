@@ -26,12 +26,18 @@ class InventoryFeedingZone final : public InventoryZone {
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
+  void Admit(InventoryManager& actor);
+  bool IsInside(const InventoryManager& actor) const;
+  bool HasProducts() const { return _pickableProvider->GetProductCount() > 0; }
   bool HasBusinessWith(const InventoryManager* actor) const;
   bool IsBlocked(const InventoryManager& actor) const;
+  // Whether a gift is due; if not, and the actor could take one, the timer runs for a frame.
+  bool WaitedFor(const InventoryManager& actor);
   engine::Routine FeedGoods(Actor actor);
   engine::Routine FeedCash(Actor actor);
   void GiveProduct(InventoryManager& actor);
-  void GiveCash(InventoryManager& actor, int notes);
+  void GiveCash(InventoryManager& actor);
+  void GiveNote(InventoryManager& actor, Pickable& note);
   void ReportCollectedCash();
 
   engine::Ref<engine::Object> _iCollectableContainedGameObject;

@@ -16,9 +16,6 @@ inline constexpr std::string_view kCashDetectZoneLayer = "CashDetectZone";
 inline constexpr std::string_view kGarbageDetectZoneLayer = "GarbageDetectZone";
 inline constexpr std::string_view kPlayerTag = "Player";
 
-// Moves every collider of the object.
-void PutOnLayer(const engine::Object& object, std::string_view layer);
-
 // Swells a zone's hint when the player steps in, and lets it settle when the player leaves.
 void HintAtPlayer(OnEnterHint* hint, const engine::Collider& visitor, bool entering);
 
@@ -27,5 +24,7 @@ bool IsPlayerMover(const engine::Collider& collider);
 
 // The sound and the tap with which an item enters or leaves the player's hands.
 void PlaySwapFeedback();
+// The same for a stream of notes: the pitch climbs while it lasts.
+void PlayCashFeedback(std::string_view soundName);
 
 }  // namespace Tolvane::Brimwork
