@@ -8,6 +8,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Template.h"
 #include "game/data/config/UnlockConfig.h"
+#include "game/gameplay/Brimwork.h"
 #include "game/progression/unlocks/FocusQueue.h"
 
 namespace Tolvane {
@@ -18,16 +19,10 @@ class IDtoSpriteScriptObject;
 class StoreLevelUnlocker;
 class Unlockable;
 
-namespace Brimwork::Interactables {
-class Unlocker;
-}
-
 // Drives a store's unlock graph: puts a pad on every row that can be bought and a lock marker where one waits for a
 // store level, carries out the rows that are paid, and shows the player what changed.
 class UnlockManager final : public engine::Component {
  public:
-  using Unlocker = Brimwork::Interactables::Unlocker;
-
   // It starts after the facilities, so that locked ones are out of the way when pads look for the ground.
   static constexpr int kOrder = 100;
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+namespace ui {
+class Text;
+}
+
+namespace Tolvane {
+
+// What the current store asks in diamonds in place of one advert.
+int AdvertPriceInDiamonds();
+
+// Writes a price in the colour that tells whether the wallet holds it.
+void ShowDiamondPrice(ui::Text& label, int price, engine::Color enough, engine::Color notEnough);
+
+}  // namespace Tolvane

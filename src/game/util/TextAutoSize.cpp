@@ -1,0 +1,56 @@
+#include "game/util/TextAutoSize.h"
+
+#include "engine/core/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "game/tutorial/IdentityTransform.h"
+
+namespace Tolvane::Utils {
+
+void TextAutoSize::Describe(engine::Fields<TextAutoSize>& fields) {
+  ENGINE_FIELDS(fields, text, rectTransform, hintRectTransform, TopPosTopMoneyBar, TopPosTopMoneyBarWithActivity,
+                isDynamicTopPos, isDynamicWidth, pad, activityButtonRightPixelInTopUICanvas,
+                normalButtonSidePixelInTopUICanvas, UpdateEveryFrameForDebug, maxHeight);
+  fields.Operation<&TextAutoSize::UpdateTextPrefered>("UpdateTextPrefered");
+}
+ENGINE_REGISTER(TextAutoSize);
+
+void TextAutoSize::UpdateTextPrefered() {
+  hintCanvas = hintRectTransform ? hintRectTransform->GetObject().GetInParents<ui::Canvas>() : nullptr;
+  if (!hintCanvas) return;
+  thisCanvasWidth = hintCanvas->Size().x;
+
+  activityModeButton = Quenby::TUTORIAL_SYSTEM::Utilities::GetTransformByID("ActivityModeButton");
+  if (!activityModeButton) return;
+  const float hudWidth = activityModeButton->GetInParents<ui::Canvas>()->Size().x;
+  activityModeButtonRightRate = activityButtonRightPixelInTopUICanvas / hudWidth;
+  normalButtonSideRate = normalButtonSidePixelInTopUICanvas / hudWidth;
+  UpdateText();
+}
+
+bool TextAutoSize::IsFestivalButtonShown() const { return activityModeButton && activityModeButton->IsActive(); }
+
+void TextAutoSize::UpdateText() {
+  if (!hintCanvas || !rectTransform->GetObject().IsActive() || !text->GetObject().IsActive()) return;
+  const float sideRate = isDynamicWidth && IsFestivalButtonShown() ? activityModeButtonRightRate : normalButtonSideRate;
+  const float maxWidth = thisCanvasWidth * (1 - 2 * sideRate) - 2 * pad;
+  if (std::exchange(lastMaxWidth, maxWidth) == maxWidth && !UpdateEveryFrameForDebug) return;
+
+  text->autoSize = false;
+  const engine::Vec2 preferred = text->PreferredSize(maxWidth);
+  rectTransform->size = {std::min(maxWidth, text->PreferredSize().x), preferred.y};
+  if (text->LineCount() <= 2 && preferred.y <= maxHeight) return;
+  text->autoSize = true;
+  rectTransform->size.y = maxHeight;
+}
+
+void TextAutoSize::OnUpdate() {
+  if (UpdateEveryFrameForDebug) UpdateTextPrefered();
+  if (!hintCanvas) return;
+  hintRectTransform->at.y =
+      isDynamicTopPos && IsFestivalButtonShown() ? TopPosTopMoneyBarWithActivity : TopPosTopMoneyBar;
+  if (UpdateEveryFrameForDebug || isDynamicWidth) UpdateText();
+}
+
+}  // namespace Tolvane::Utils
