@@ -5,6 +5,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "engine/core/TypeInfo.h"
+#include "engine/ui/Sprite.h"
 
 namespace Tolvane::Daily {
 
@@ -17,6 +18,10 @@ struct RewardData {
   static constexpr char kMoveBuff[] = "MoveBuff";
 
   static void Describe(engine::Fields<RewardData>& fields);
+
+  // As the daily login shows it: money is a multiple of what an advert pays in this store, and time is in minutes.
+  ui::Sprite GetRewardIcon() const;
+  std::string GetRewardCountString() const;
 
   // Grants it as a pass reward, at once and without any effect on screen.
   void GetHotelPassReward(bool isDouble) const;

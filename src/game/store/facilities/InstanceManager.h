@@ -19,12 +19,15 @@ class PatrolHouse;
 class Shelf;
 class SoundManager;
 class StorageShelf;
-class TopUIManager;
 class Unlockable;
 class UnlockManager;
 class UpgradeIconAsset;
 struct CurrencyIcons;
 struct ShopItem;
+
+namespace TopUI {
+class TopUIManager;
+}
 
 // The register of a store scene, through which its parts find each other.
 class InstanceManager final : public engine::Component {
@@ -62,7 +65,7 @@ class InstanceManager final : public engine::Component {
   engine::Ref<UpgradeIconAsset> UpgradeIconSo;
   engine::Ref<PatrolHouse> patrolHouse;
   engine::Ref<UnlockManager> unlockManager;
-  engine::Ref<Tolvane::TopUIManager> TopUIManager;
+  engine::Ref<TopUI::TopUIManager> TopUIManager;
   engine::Ref<Tolvane::SoundManager> SoundManager;
 
   // Locked or not. A list that the scene leaves empty takes every facility of its kind, in the order of the scene.

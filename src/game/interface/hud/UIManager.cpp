@@ -1,0 +1,139 @@
+#include "game/interface/hud/UIManager.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/IconAssets.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/hud/MoneyVeiw.h"
+#include "game/interface/hud/OfferButtons.h"
+#include "game/interface/hud/ThiefIndicator.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+
+namespace Tolvane {
+namespace {
+
+struct LiveHud {
+  engine::Ref<UIManager> instance;
+};
+
+auto WriteInto(engine::Ref<ui::Text> counter) {
+  return [counter](int value) { counter->SetText(std::to_string(value)); };
+}
+
+}  // namespace
+
+void UIManager::Describe(engine::Fields<UIManager>& fields) {
+  ENGINE_FIELDS(fields, TopUIs, AllChildrenButtonCloseObjects, StoreLevelBar, CurrencyBar, SideUI, AddMoneyButton,
+                AddGemButton, MoneyView, thiefIndicator);
+  ENGINE_FIELDS(fields, MapBtn, ActivityRebirthBtn, DailyTaskBtn, ActivityRankBtn, PlayerLevelBtn, StorePassBtn,
+                StorePassRedPoint, DailyTaskRedPoint, PlayerLevelRedPoint);
+  ENGINE_FIELDS(fields, DiamondRoot, DiamondStr, DiamondImg, SkillCoinRoot, SkillCoinStr, SkillCoinImg,
+                TempUnlockManagerVoucherRoot, TempUnlockManagerVoucherStr, TempUnlockManagerVoucherImg,
+                UnlockManagerVoucherRoot, UnlockManagerVoucherStr, UnlockManagerVoucherImg);
+}
+ENGINE_REGISTER(UIManager);
+
+engine::Ref<UIManager> UIManager::Instance() { return engine::State<LiveHud>().instance; }
+
+void UIManager::OnWake() {
+  engine::State<LiveHud>().instance = this;
+  currencyBar.Attach(*CurrencyBar);
+  storeLevelBar.Attach(*StoreLevelBar);
+}
+
+void UIManager::OnStart() {
+  FollowWallet();
+  ShowCurrencyIcons();
+  for (const engine::Object* root : AllChildrenButtonCloseObjects) {
+    std::ranges::copy(root->GetAllInChildren<ui::Button>(engine::Inactive::Include), std::back_inserter(AllButtons));
+  }
+  ShowWhatIsEarned();
+  EnableVoucher(false);
+}
+
+void UIManager::OnUpdate() {
+  for (ui::Button* button : AllButtons) {
+    if (button) button->interactable = TotalEnable();
+  }
+}
+
+void UIManager::FollowWallet() {
+  PersistenceData& data = PersistenceData::Instance();
+  data.OnDiamondChange.Replace(*this, WriteInto(DiamondStr));
+  data.OnSkillCoinChange.Replace(*this, WriteInto(SkillCoinStr));
+  data.OnTempUnlockManagerVoucherChange.Replace(*this, WriteInto(TempUnlockManagerVoucherStr));
+  data.OnUnlockManagerVoucherChange.Replace(*this, WriteInto(UnlockManagerVoucherStr));
+  data.OnStoreLevelChange.Replace(*this, &UIManager::CheckStorePassState);
+  data.UpdateDiamond();
+  data.UpdateSkillCoin();
+  data.UpdateTempUnlockManagerVoucher();
+  data.UpdateUnlockManagerVoucher();
+}
+
+void UIManager::ShowCurrencyIcons() const {
+  const IDtoSpriteScriptObject& icons = *InstanceManager::Instance()->RewardIconSo;
+  DiamondImg->SetSprite(icons.GetIconById("Diamond"));
+  SkillCoinImg->SetSprite(icons.GetIconById("SkillCoin"));
+  TempUnlockManagerVoucherImg->SetSprite(icons.GetIconById("TempUnlockManagerVoucher"));
+  UnlockManagerVoucherImg->SetSprite(icons.GetIconById("UnlockManagerVoucher"));
+}
+
+void UIManager::ShowWhatIsEarned() const {
+  const PersistenceData& data = PersistenceData::Instance();
+  const bool festival = ConfigManager::CurrentStoreMode() == LevelMode::Activity;
+  MapBtn->GetObject().SetActive(!festival && TutorialCommonTrigger::IsPublished("GoToOtherScene"));
+  SkillCoinRoot->SetActive(TutorialCommonTrigger::IsPublished("FirstUpgradePlayerLevelEnd"));
+  DiamondRoot->SetActive(data.GlobalData.ShopSaveData.CanShowShop);
+  ActivityRankBtn->GetObject().SetActive(data.CurrentActivityStoreIndex() == ConfigManager::CurrentStoreIndex());
+}
+
+void UIManager::EnableAllUI(bool enable) {
+  for (const auto& container : TopUIs) container->SetActive(enable);
+  EnableSideUI(enable);
+  EnableTopCurrencyBar(enable, false);
+  EnableStoreLevelBar(enable, false);
+}
+
+void UIManager::EnableSideUI(bool enable) { SideUI->SetEnabled(enable); }
+
+void UIManager::EnableTutorialUI(bool enable) {
+  if (tutorialHintCanvas) tutorialHintCanvas->SetEnabled(enable);
+}
+
+void UIManager::EnableVoucher(bool enable) {
+  TempUnlockManagerVoucherRoot->SetActive(enable);
+  UnlockManagerVoucherRoot->SetActive(enable);
+}
+
+void UIManager::SetAddButton(bool enable) {
+  if (enable) {
+    CheckStorePassState();
+  } else {
+    StorePassBtnState(false);
+  }
+  AddMoneyButton->SetVisible(enable);
+  AddGemButton->SetVisible(enable);
+}
+
+void UIManager::StorePassBtnState(bool enable) { StorePassBtn->GetObject().SetActive(enable); }
+
+void UIManager::CheckStorePassState() {
+  PersistenceData& data = PersistenceData::Instance();
+  StorePassBtnState(data.GlobalData.isStorePassButtonActive);
+  StorePassRedPoint->SetActive(data.CurrentStoreDataGlobal().HasUncollectedHotelPassRewards());
+}
+
+void UIManager::SetDailyTaskRedPoint(bool enable) { DailyTaskRedPoint->SetActive(enable); }
+
+void UIManager::SerPlayLevelRedPoint(bool enable) { PlayerLevelRedPoint->SetActive(enable); }
+
+void UIManager::UpdateButtonText(const ui::Button& button, std::string newText) {
+  if (auto* label = button.GetObject().GetInChildren<ui::Text>()) label->SetText(std::move(newText));
+}
+
+}  // namespace Tolvane
