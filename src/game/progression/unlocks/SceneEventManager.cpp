@@ -1,0 +1,84 @@
+#include "game/progression/unlocks/SceneEventManager.h"
+
+#include "engine/core/EventBus.h"
+#include "engine/core/Fields.h"
+#include "game/boot/GlobalInstanceManager.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/actors/UIJoystick.h"
+#include "game/interface/hud/UIManager.h"
+#include "game/progression/unlocks/StoreUpgradeCanvas.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/services/Platform.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "platform/Tracking.h"
+
+namespace Tolvane {
+namespace {
+
+// A player who quit with the first level-up popup open still gets what closing it would have brought.
+void ProtectStoreUpgadeTutriol() {
+  PersistenceData& save = PersistenceData::Instance();
+  if (save.CurrentStoreLevel() != 2) return;
+  save.GlobalData.isFirstUpgradeStore = false;
+  TutorialCommonTrigger::PublishAndSave(StoreUpgradeCanvas::kFirstCloseId);
+  save.GlobalData.isStorePassButtonActive = true;
+}
+
+void GetPlayerLabel() {
+  const std::string& conversionData = GlobalInstanceManager::Instance()->conversionData;
+  if (conversionData.empty()) return;
+  Platform().tracking.ClassifyConversionData(
+      conversionData, [](const std::string& label) { Analytics::SetUser("Player_Label", label); },
+      [](const std::string&) {});
+}
+
+}  // namespace
+
+void SceneEventManager::Describe(engine::Fields<SceneEventManager>& fields) { ENGINE_FIELDS(fields, _delayTime); }
+ENGINE_REGISTER(SceneEventManager);
+
+void SceneEventManager::OnStart() {
+  PersistenceData::Instance().isDisableSave = false;
+  StartRoutine(OnSceneLoad());
+}
+
+// The joystick's gate outlives the scene, and a scene can be left in the middle of its opening.
+void SceneEventManager::OnDestroy() {
+  if (holdsGates) SetGatesOpen(true);
+}
+
+engine::Routine SceneEventManager::OnSceneLoad() {
+  PersistenceData& save = PersistenceData::Instance();
+  save.CurrentStoreDataGlobal().RefreshStoreOfflineInfo();
+  save.SetSceneLocked(ConfigManager::CurrentStoreIndex(), false);
+  ProtectStoreUpgadeTutriol();
+  UIManager::Instance()->CheckStorePassState();
+  co_await engine::NextFrame();
+
+  if (GlobalInstanceManager::Instance()->IsColdStartUI) {
+    StartLastingRoutine(FirstOpenUIPopSequence());
+    GetPlayerLabel();
+    GlobalInstanceManager::Instance()->IsColdStartUI = false;
+  }
+  engine::EventBus::Publish<SceneLoadDonePayload>();
+  OnSceneLoadDone.Emit();
+}
+
+engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
+  Analytics::SetShopEntrance("FirstOpenUIPopup");
+  SetGatesOpen(false);
+  co_await engine::Seconds(InstanceManager::Instance()->unlockManager->CameraViewAllNextUnlockWithTotalTime(1));
+  SetGatesOpen(true);
+  OnAllPopUIDone.Emit();
+}
+
+void SceneEventManager::SetGatesOpen(bool open) {
+  holdsGates = !open;
+  UIJoystick::Flags().EnableColdOpenUI = open;
+  if (UIManager* hud = UIManager::Instance()) hud->EnableForCoolStartGame = open;
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,149 @@
+#include "game/progression/unlocks/StoreUpgradeCanvas.h"
+
+#include "engine/core/EventBus.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/IconAssets.h"
+#include "game/data/config/StoreLevelConfigDatabase.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/interface/hud/UIManager.h"
+#include "game/progression/unlocks/DiamondPrice.h"
+#include "game/services/adverts/AdManager.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/util/NumberToString.h"
+
+namespace Tolvane {
+namespace {
+
+constexpr char kPlacement[] = "StoreUpgrade";
+constexpr char kDoubleReason[] = "StoreUpgradeDouble";
+
+// The save model doubles this one by itself.
+bool IsFirstLevelUpOfFirstStore() {
+  return ConfigManager::CurrentStoreIndex() == 0 && PersistenceData::Instance().CurrentStoreLevel() == 2;
+}
+
+void Fly(TinyAttractionType kind, const ui::Image& from, int icons, void (PersistenceData::*updateCounter)()) {
+  engine::EventBus::Publish(TinyAttractionPayload({ui::ScreenPoint(from.GetObject()), 0}, kind, icons,
+                                                  [updateCounter] { (PersistenceData::Instance().*updateCounter)(); }));
+}
+
+}  // namespace
+
+void StoreUpgradeCanvas::Describe(engine::Fields<StoreUpgradeCanvas>& fields) {
+  fields.Inherit<PopCanvasPanelBase>();
+  ENGINE_FIELDS(fields, LevelStr, MoneyStr, TokenStr, DiamondStr, AdsBtn, DiamondBtn, NormalBtn, MoneyImg, TokenImg,
+                DiamondImg, tokenCell, adIcon, freeStr, DiamondActiveColor, DiamondInActiveColor);
+}
+ENGINE_REGISTER(StoreUpgradeCanvas);
+
+void StoreUpgradeCanvas::OnWake() {
+  PopCanvasPanelBase::OnWake();
+  AdsBtn->onClick.Add(*this, &StoreUpgradeCanvas::WatchAdGetDouble);
+  DiamondBtn->onClick.Add(*this, &StoreUpgradeCanvas::GetDoubleByCostDiamond);
+  NormalBtn->onClick.Add(*this, &StoreUpgradeCanvas::GetNormalRewardMoney);
+  PersistenceData::Instance().DontDestroy_OnStoreLevelChange.Add(*this, &StoreUpgradeCanvas::Show);
+  GetObject().KeepAcrossScenes();
+}
+
+void StoreUpgradeCanvas::Show(int /*oldLevel*/, int newLevel) {
+  UIManager& hud = *UIManager::Instance();
+  hud.OnStoreUpgradeCanvasOpen.Emit();
+
+  const bool isFree = std::exchange(PersistenceData::Instance().GlobalData.isFirstUpgradeStore, false);
+  if (isFree) TutorialCommonTrigger::PublishAndSave("FirstStoreUpgradeAdButton");
+  adIcon->SetActive(!isFree);
+  freeStr->SetActive(isFree);
+  ShowReward(newLevel);
+  Analytics::RewardAdButtonShow(kPlacement, true);
+
+  hud.EnableAllUI(false);
+  hud.EnableTopCurrencyBar(true, false);
+  hud.EnableStoreLevelBar(true, false);
+  hud.SetAddButton(false);
+  Analytics::OpenUI(kPlacement);
+  awaitsChoice = true;
+  Open();
+}
+
+// Only the level that is reached pays, however many were skipped on the way.
+void StoreUpgradeCanvas::ShowReward(int level) {
+  _diamondPrice = AdvertPriceInDiamonds();
+  _rewardMoney = ConfigManager::StoreLevelConfigDatabase().GetLevelRewardMoney(level - 1);
+  _rewardToken = ConfigManager::StoreLevelConfigDatabase().GetLevelRewardToken(level - 1);
+
+  LevelStr->SetText(engine::ToText(level));
+  MoneyImg->SetSprite(InstanceManager::Instance()->GetCurrentStoreCurrencyIcons().SmallIcon);
+  MoneyStr->SetText(NumberToString::ToString(_rewardMoney));
+  tokenCell->SetActive(_rewardToken > 0);
+  TokenStr->SetText(engine::ToText(_rewardToken));
+  DiamondImg->SetSprite(InstanceManager::Instance()->GetDiamondIcon());
+  ShowDiamondPrice(*DiamondStr, _diamondPrice, DiamondActiveColor, DiamondInActiveColor);
+}
+
+void StoreUpgradeCanvas::GetNormalRewardMoney() {
+  if (!awaitsChoice) return;
+  OnClick();
+  Close();
+}
+
+void StoreUpgradeCanvas::WatchAdGetDouble() {
+  if (!awaitsChoice) return;
+  OnClick();
+  if (freeStr->ActiveSelf()) return CloseDoubled();
+  AdManager::Instance()->ShowReward(kPlacement, engine::WhileAlive(*this, [this](float /*seconds*/) {
+                                      if (!awaitsChoice) return;
+                                      if (!IsFirstLevelUpOfFirstStore()) PayAgain(kDoubleReason);
+                                      CloseDoubled();
+                                    }));
+}
+
+void StoreUpgradeCanvas::GetDoubleByCostDiamond() {
+  if (!awaitsChoice) return;
+  OnClick();
+  PersistenceData& save = PersistenceData::Instance();
+  if (!save.HasEnoughDiamond(_diamondPrice)) return;
+  save.AddDiamond(-_diamondPrice, kDoubleReason);
+  PayAgain("StoreUpgradeRewardDiamond");
+  CloseDoubled();
+}
+
+void StoreUpgradeCanvas::PayAgain(const std::string& reason) const {
+  PersistenceData::Instance().AddMoney(_rewardMoney, reason, false);
+  PersistenceData::Instance().AddSkillCoin(_rewardToken, reason, false);
+}
+
+void StoreUpgradeCanvas::CloseDoubled() {
+  FlyReward(40, 2 * _rewardToken);
+  Close();
+}
+
+void StoreUpgradeCanvas::FlyReward(int moneyIcons, int tokenIcons) {
+  awaitsChoice = false;
+  Fly(TinyAttractionType::Money, *MoneyImg, moneyIcons, &PersistenceData::UpdateMoney);
+  Fly(TinyAttractionType::SkillCoin, *TokenImg, tokenIcons, &PersistenceData::UpdateSkillCoin);
+}
+
+void StoreUpgradeCanvas::Close() {
+  if (awaitsChoice) FlyReward(25, _rewardToken);
+  if (UIManager* hud = UIManager::Instance()) {
+    if (!TutorialCommonTrigger::IsPublished(kFirstCloseId)) {
+      TutorialCommonTrigger::PublishAndSave(kFirstCloseId);
+      PersistenceData::Instance().GlobalData.isStorePassButtonActive = true;
+      hud->CheckStorePassState();
+    }
+    hud->EnableAllUI(true);
+    hud->SetAddButton(true);
+    hud->OnStoreUpgradeCanvasClose.Emit();
+  }
+  PopCanvasPanelBase::Close();
+}
+
+}  // namespace Tolvane
