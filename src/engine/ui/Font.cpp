@@ -11,6 +11,8 @@ namespace ui {
 namespace {
 
 constexpr float kFixedPointOne = 64;
+// A little air between the letters keeps outlined text from clogging.
+constexpr float kTracking = 0.02f;
 
 template <auto Release, class T>
 auto Own(T* handle) {
@@ -66,7 +68,7 @@ std::vector<Font::Glyph> Font::Shape(std::string_view utf8) const {
   const float unitsPerEm = handles->face->units_per_EM;
   std::vector<Glyph> glyphs(count);
   for (unsigned i = 0; i < count; ++i) {
-    glyphs[i] = {infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / unitsPerEm};
+    glyphs[i] = {infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / unitsPerEm + kTracking};
   }
   return glyphs;
 }

@@ -15,7 +15,7 @@ constexpr float kOutlineShade = 2.4f;
 // Darker and richer, the way paint deepens, rather than greyer.
 Vec4 Shaded(Vec4 color, float depth) {
   const engine::Vec3 rgb(color);
-  return {glm::pow(rgb, engine::Vec3(1 + 0.55f * depth)) * (1 - 0.17f * depth), color.a};
+  return {glm::pow(rgb, engine::Vec3(1 + 0.55f * depth)) * (1.f - engine::Vec3(0.14f, 0.18f, 0.16f) * depth), color.a};
 }
 
 Vec4 Lightened(Vec4 color, float amount) { return glm::mix(color, Vec4(1, 1, 1, color.a), amount); }

@@ -1,0 +1,192 @@
+#include "engine/camera/Camera.h"
+#include "engine/core/EventBus.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/config/StoreLevelConfigDatabase.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/hud/CanvasScalerForBanner.h"
+#include "game/interface/hud/MoneyVeiw.h"
+#include "game/interface/hud/ThiefIndicator.h"
+#include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/interface/hud/UIManager.h"
+#include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/shop/ShopPanelConfigSO.h"
+#include "play/PlayTest.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::EventBus;
+using engine::Vec2;
+using testing::Contains;
+using testing::Not;
+
+class HudTest : public PlayTest {
+ protected:
+  HudTest() { Run("wait 6"); }
+
+  static PersistenceData& Data() { return PersistenceData::Instance(); }
+  static engine::Object& Hud(const std::string& name) { return *UIManager::Instance()->GetObject().Find("#" + name); }
+  static std::string TextOf(const std::string& name) { return Hud(name).Require<ui::Text>().GetText(); }
+
+  void Fly(TinyAttractionType type, int count, int& landings) {
+    EventBus::Publish(TinyAttractionPayload({270, 480, 0}, type, count, [&landings] { ++landings; }));
+  }
+};
+
+TEST_F(HudTest, TheMoneyCounterFollowsOneStoreAtATime) {
+  Data().SetMoney(15349);
+  Data().SetDiamond(1234);
+  EXPECT_EQ(TextOf("Money/Amount"), "15.3K");
+  EXPECT_EQ(TextOf("Diamonds/Amount"), "1234");
+
+  Data().GetStoreDataGlobalByIdx(1).Money = 7;
+  UIManager::Instance()->MoneyView->ChangeMoneyType(1);
+  Data().SetMoney(20);
+  EXPECT_EQ(TextOf("Money/Amount"), "7");
+}
+
+TEST_F(HudTest, AReloadedStoreLeavesNoHandlerOfTheOldHud) {
+  OnSwitchSceneLoad::SwitchTo(ConfigManager::CurrentStoreLevelConfig());
+  while (UIManager::Instance()) Run("wait 0.01");
+  EXPECT_TRUE(Data().OnMoneyChange.Empty());
+  EXPECT_TRUE(Data().OnDiamondChange.Empty());
+  Run("wait 3");
+  Data().SetMoney(42);
+  EXPECT_EQ(TextOf("Money/Amount"), "42");
+}
+
+TEST_F(HudTest, TheLevelBarWaitsForTheFirstStarAndCountsAllStars) {
+  const StoreLevelConfigDatabase& levels = ConfigManager::StoreLevelConfigDatabase();
+  const int stars = levels.GetLevelRequiredStar(2);
+  Data().CurrentStoreDataGlobal().Star = stars;
+  EventBus::Publish(TinyAttractionPayload({}, TinyAttractionType::Star, 3, [] { Data().UpdateStar(); }));
+  Run("wait 0.5");
+  EXPECT_EQ(TextOf("Star/Level"), "1");
+  Run("wait 0.5");
+  EXPECT_EQ(TextOf("Star/Level"), "2");
+  EXPECT_EQ(TextOf("Stars/Label"), std::to_string(stars) + "/" + std::to_string(levels.GetLevelRequiredStar(3)));
+
+  Data().OnStarChange.Emit(stars, 1'000'000);
+  EXPECT_EQ(TextOf("Stars/Label"), "MAX");
+  EXPECT_EQ(Hud("Stars/Fill").Require<ui::Image>().Fill(), 1);
+}
+
+TEST_F(HudTest, EveryFlyingRewardCallsBackExactlyOnce) {
+  int first = 0, overlapping = 0, empty = 0, boost = 0, secondBoost = 0;
+  Fly(TinyAttractionType::Money, 20, first);
+  Fly(TinyAttractionType::Money, 20, overlapping);
+  Fly(TinyAttractionType::SkillCoin, 0, empty);
+  Fly(TinyAttractionType::MoveBuff, 1, boost);
+  Run("wait 0.3");
+  Fly(TinyAttractionType::MoveBuff, 1, secondBoost);
+  EXPECT_THAT((std::array{first, overlapping, empty, boost, secondBoost}), testing::ElementsAre(0, 1, 1, 1, 0));
+  Run("wait 3");
+  EXPECT_THAT((std::array{first, overlapping, empty, boost, secondBoost}), testing::Each(1));
+}
+
+TEST_F(HudTest, AVoucherRewardBringsItsCounterOut) {
+  EXPECT_FALSE(Hud("TimedVouchers").IsActive());
+  Data().AddGlobalPlayerItem(PersistenceData::TempUnlockManagerVoucher_10min, 2, "test");
+  EventBus::Publish(TinyAttractionPayload({}, PersistenceData::TempUnlockManagerVoucher_10min, 2));
+  EXPECT_TRUE(Hud("TimedVouchers").IsActive());
+  EXPECT_EQ(TextOf("TimedVouchers/Amount"), "0");
+  Run("wait 1");
+  EXPECT_EQ(TextOf("TimedVouchers/Amount"), "2");
+}
+
+TEST_F(HudTest, ABarFadesFromTheOppositeStateAndSnapsBackWhole) {
+  UIManager& hud = *UIManager::Instance();
+  const auto& group = Hud("CurrencyBar").Require<ui::Group>();
+  const auto& rect = Hud("CurrencyBar").Require<ui::Rect>();
+  const float rest = rect.at.y;
+
+  hud.EnableTopCurrencyBar(true, true);
+  EXPECT_EQ(group.alpha, 0);
+  EXPECT_EQ(rect.at.y, rest + 300);
+  Run("wait 0.6");
+  EXPECT_EQ(group.alpha, 1);
+
+  tween::KillAll();
+  hud.EnableTopCurrencyBar(false, true);
+  Run("wait 0.2");
+  EXPECT_LT(group.alpha, 1);
+  hud.EnableAllUI(true);
+  Run("wait 0.6");
+  EXPECT_EQ(group.alpha, 1);
+  EXPECT_EQ(rect.at.y, rest);
+}
+
+TEST_F(HudTest, ButtonsAreInertWhileAGateIsShut) {
+  UIManager::Instance()->EnableForCoolStartGame = false;
+  Run("wait 0.1");
+  EXPECT_THAT(ui::TappableNames(), testing::IsEmpty());
+  UIManager::Instance()->EnableForCoolStartGame = true;
+  Run("wait 0.1");
+  EXPECT_THAT(ui::TappableNames(), Contains("SettingsButton"));
+}
+
+TEST_F(HudTest, DiamondsAppearWithTheShopsRowAndStay) {
+  EXPECT_FALSE(Hud("Diamonds").IsActive());
+  const auto row = GlobalConfigManager::Instance()->shopPanelConfigSO()._ShowShowButtonOnUnlockerConfig;
+  Data().SetUnlocked(row.branch, row.order, row.id, true);
+  Run("wait 1.1");
+  EXPECT_TRUE(Hud("Diamonds").IsActive());
+  Data().SetUnlocked(row.branch, row.order, row.id, false);
+  Run("restart\nwait 0.1");
+  EXPECT_TRUE(Hud("Diamonds").IsActive());
+}
+
+TEST_F(HudTest, TheCompassIsRevealedByProgressAndRemembered) {
+  EXPECT_THAT(ui::TappableNames(), Not(Contains("CompassButton")));
+  Run("console UnlockNext10\nwait 1.1");
+  EXPECT_TRUE(Hud("CompassButton").IsActive());
+  Data().SceneData = {};
+  Run("restart\nwait 2");
+  EXPECT_TRUE(Hud("CompassButton").IsActive());
+}
+
+TEST_F(HudTest, TheBannerRaisesEveryOverlayAndLetsItDownAgain) {
+  const auto bottom = [] { return Hud("Buttons").Parent()->Require<ui::Rect>().Corners()[0].y; };
+  const auto& strip = engine::World::Instance().Find("#BottomBannerCanvas/Strip")->Require<ui::Rect>();
+  EventBus::Publish(CanvasScalerForBanner::BannerShowPayload{true, 50});
+  const double objects = Reading("objects");
+  EXPECT_FLOAT_EQ(bottom(), 50);
+  EXPECT_FLOAT_EQ(strip.Corners()[1].y, 50);
+
+  EventBus::Publish(CanvasScalerForBanner::BannerShowPayload{false, 50});
+  EXPECT_EQ(bottom(), 0);
+  EXPECT_EQ(strip.size.y, 0);
+  EXPECT_EQ(Reading("objects"), objects);
+}
+
+TEST_F(HudTest, TheThiefArrowPointsToHimEvenBehindTheCamera) {
+  ThiefIndicator& indicator = *UIManager::Instance()->thiefIndicator;
+  const engine::Vec3 eye = engine::Flat(engine::Camera::Main()->GetObject().Position());
+  const auto iconFor = [&](engine::Vec3 offset) {
+    indicator.PointAt(eye + offset, 0.5f);
+    return Vec2(indicator.icon->Position()) / engine::Screen::Instance().Size();
+  };
+  EXPECT_GT(iconFor({0, 0, 200}).y, 0.7f);
+  EXPECT_GT(iconFor({200, 0, 15}).x, 0.8f);
+  EXPECT_LT(iconFor({0, 0, -200}).y, 0.3f);
+}
+
+TEST(ThiefIndicatorTest, ARayLeavesTheRectangleByTheEdgeItMeetsFirst) {
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{-1, 0}, {0, 100}},  {{1, 0.5f}, {100, 125}}, {{0.25f, -1}, {75, 0}},
+      {{0, 1}, {50, 200}}, {{0.5f, 1}, {100, 200}}, {{0, 0}, {0, 0}},
+  };
+  for (const auto& [direction, exit] : cases) {
+    EXPECT_EQ(ThiefIndicator::FindIntersection({{0, 0}, {100, 200}}, {50, 100}, direction), exit);
+  }
+}
+
+}  // namespace
+}  // namespace Tolvane
