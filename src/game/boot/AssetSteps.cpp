@@ -105,7 +105,11 @@ ENGINE_REGISTER(ObjectInstaller);
 ENGINE_REGISTER(ResolutionLoader);
 
 void ObjectInstaller::OnLoadStart() {
-  for (const engine::Template& view : objectToInstantiate) ui::Views::Bind(view.Instantiate(root).Get<ui::View>());
+  for (const engine::Template& view : objectToInstantiate) {
+    engine::Object& instance = view.Instantiate(root);
+    instance.Root().KeepAcrossScenes();
+    ui::Views::Bind(instance.Get<ui::View>());
+  }
   SetLoadSuccess();
 }
 

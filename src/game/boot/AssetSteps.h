@@ -73,7 +73,7 @@ class StartToActivateGoes final : public engine::Component {
 
 namespace Loader {
 
-// Makes views under one parent and binds each to the view framework.
+// Makes views that last for the whole run, and binds each to the view framework.
 class ObjectInstaller final : public LoadableBehaviourBase {
  public:
   static void Describe(engine::Fields<ObjectInstaller>& fields);

@@ -12,3 +12,7 @@ struct TutorialUnlockerPayload {
 };
 
 }  // namespace Quenby::TUTORIAL_SYSTEM
+
+namespace Tolvane {
+using Quenby::TUTORIAL_SYSTEM::TutorialUnlockerPayload;
+}

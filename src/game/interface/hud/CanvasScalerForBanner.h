@@ -25,6 +25,7 @@ class CanvasScalerForBanner final : public Ovra::Util::DontDestroySingleton<Canv
 
   void UpdateContainer() const;
   void UpdateContainerForCanvas(ui::Canvas& canvas) const;
+  static void ResizeRootRectTransform(const ui::Canvas& canvas, float offset);
 
  private:
   void OnWake() override;
@@ -32,7 +33,6 @@ class CanvasScalerForBanner final : public Ovra::Util::DontDestroySingleton<Canv
   void CanvasRecaculate(const CanvasRecaculatePayload& payload) const;
 
   static void ResizeBottomStrip(const ui::Canvas& canvas, float height);
-  static void ResizeRootRectTransform(const ui::Canvas& canvas, float offset);
   static ui::Rect* GetRootRectTransform(const ui::Canvas& canvas);
   static ui::Rect& NewRootRectTransform(const ui::Canvas& canvas);
 

@@ -1,0 +1,50 @@
+#include "game/services/BackButtonManager.h"
+
+#include "engine/core/EventBus.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/views/AlertView.h"
+#include "game/interface/views/Payloads.h"
+#include "game/util/TranslateUtil.h"
+
+namespace Tolvane::Misc {
+namespace {
+
+constexpr float kRepeatSeconds = 0.5f;
+
+bool CloseAlert() {
+  auto* alert = ui::Views::Find<AlertView>();
+  if (!alert || !alert->IsVisible()) return false;
+  alert->OnCancelOrOKClose();
+  return true;
+}
+
+bool CloseTopPopup() { return PopPanelManager::Instance() && PopPanelManager::Instance()->CloseTopPanel(); }
+
+void AskToLeave() {
+  engine::EventBus::Publish(AlertPayload{.Title = TranslateUtil::GetTranslationByKey("Alert"),
+                                         .Description = TranslateUtil::GetTranslationByKey("Alert_ExitGames"),
+                                         .OnOK = [] { engine::World::Instance().RequestQuit(); },
+                                         .OnCancel = [] {}});
+}
+
+}  // namespace
+
+ENGINE_REGISTER(BackButtonManager);
+
+void BackButtonManager::OnBackButton() {
+  if (!CloseAlert() && !CloseTopPopup()) AskToLeave();
+}
+
+void BackButtonManager::OnUpdate() {
+  if (!engine::Input::Instance().KeyHeld(engine::Key::Escape)) return;
+  const float now = engine::Time::Real();
+  if (now - lastEscButtonTime < kRepeatSeconds) return;
+  lastEscButtonTime = now;
+  OnBackButton();
+}
+
+}  // namespace Tolvane::Misc
