@@ -14,7 +14,7 @@ constexpr engine::Vec3 kOutOfTheWay{-14, 0, 14};
 constexpr char kShop[] = R"(
   {"name": "Registry", "InstanceManager": {"Player": "/Player", "unlockManager": "."}, "UnlockManager": {"enabled": false}},
   {"template": "store/sound"},
-  {"template": "store/floor", "with": {"width": 30, "depth": 30}},
+  {"template": "scenery/floor", "with": {"width": 30, "depth": 30}},
   {"template": "gameplay/player", "at": [-14, 0, 14]},
   {"template": "store/shelf", "at": [-4, 0, 4], "with": {"id": "Shelf_1", "product": "seed_bag"}},
   {"template": "store/shelf", "at": [1, 0, 4], "with": {"id": "Shelf_2", "product": "potted_flower"}},
