@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,6 @@
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/zones/InventoryCollectingZone.h"
-#include "game/interface/hud/UIManager.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
 #include "game/progression/unlocks/UnlockManager.h"
@@ -57,9 +57,7 @@ ENGINE_REGISTER(Unlocker);
 
 void Unlocker::OnWake() { engine::SetCollisionLayer(GetObject(), kDetectZoneLayer); }
 
-void Unlocker::OnStart() {
-  if (const auto hud = UIManager::Instance()) useGemUnlockPanel = hud->UseGemUnlockPanel;
-}
+void Unlocker::OnStart() { useGemUnlockPanel = engine::World::Instance().FindFirst<UseGemUnlockPanel>(); }
 
 void Unlocker::OnUpdate() {
   ReportSpending();
