@@ -23,10 +23,11 @@ class DesktopTest : public testing::Test {
   // Devices of different names share one account.
   Desktop Start(const std::string& device = "a") {
     ReplaceFile(folder / device / "services.json", R"({"savedGamesFolder": "../account"})");
-    return Desktop({.dataFolder = folder / device,
-                    .settingsFile = QUIB_CONTENT_DIR "/services.json",
-                    .now = [] { return 1'700'000'000; },
-                    .logError = [](const std::string& message) { ADD_FAILURE() << message; }});
+    return Desktop(
+        {.dataFolder = folder / device,
+         .settingsFile = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../content/services.json",
+         .now = [] { return 1'700'000'000; },
+         .logError = [](const std::string& message) { ADD_FAILURE() << message; }});
   }
 
   static SignInStatus SignIn(Desktop& desktop, bool byHand) {

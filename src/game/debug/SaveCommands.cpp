@@ -1,5 +1,7 @@
+#include "engine/core/Errors.h"
 #include "engine/core/Text.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/debug/Console.h"
 
@@ -11,6 +13,15 @@ constexpr int kStoresWithClearCommand = 9;
 constexpr int kStoresToUnlock = 100;
 
 PersistenceData& Data() { return PersistenceData::Instance(); }
+
+void ChangeFirstPlayVersion(const std::string& version) {
+  // Saved with a version that has no tier, the game would never start again.
+  if (!FindConfigTier(GlobalConfigManager::Instance()->VersionDatabase(), version)) {
+    throw engine::ArgumentError("No configuration tier fits version " + version);
+  }
+  Data().GlobalData.FirstPlayAppVersion = version;
+  Data().Save(PersistenceData::OnSaveState::Manually);
+}
 
 void AddMoneyCommands(Console& console) {
   console.Add("AddMoney", "Adds money to this store", {"amount"}, [](const std::string& text) {
@@ -57,10 +68,7 @@ void AddFileCommands(Console& console) {
                 [number] { Data().ClearSceneSaveForDebug(number - 1); });
   }
   console.Add("ChangeFirstPlayVersion", "Sets the version that picks the balance at the next start", {"version"},
-              [](const std::string& version) {
-                Data().GlobalData.FirstPlayAppVersion = version;
-                Data().Save(PersistenceData::OnSaveState::Manually);
-              });
+              &ChangeFirstPlayVersion);
 }
 
 }  // namespace

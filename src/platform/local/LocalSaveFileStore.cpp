@@ -110,13 +110,7 @@ fs::path SetAside(const fs::path& path) {
   }
 }
 
-// The file about to be replaced becomes the last good copy, unless it has been damaged since it was read.
 void KeepGoodCopy(const fs::path& path) {
-  if (!IsPresent(path)) return;
-  if (!ReadSealed(path)) {
-    SetAside(path);
-    return;
-  }
   const fs::path copy = GoodCopyOf(path);
   Remove(copy);
   std::error_code error;
@@ -142,7 +136,7 @@ LocalSaveFileStore::LocalSaveFileStore(fs::path dataFolder, ErrorLog logError)
 }
 
 LocalSaveFileStore::~LocalSaveFileStore() {
-  AwaitBackgroundWrite();
+  if (backgroundWrite.valid()) backgroundWrite.wait();
   ::close(lock);
 }
 
@@ -163,6 +157,7 @@ std::optional<std::string> LocalSaveFileStore::Read(const std::string& name, con
 void LocalSaveFileStore::Write(const std::vector<SaveFile>& files) {
   AwaitBackgroundWrite();
   Commit(files);
+  LogSetAside();
 }
 
 std::shared_future<void> LocalSaveFileStore::WriteInBackground(std::vector<SaveFile> files) {
@@ -209,17 +204,33 @@ const SaveFile* LocalSaveFileStore::FindInFlight(const std::string& name) const 
 
 void LocalSaveFileStore::AwaitBackgroundWrite() {
   if (backgroundWrite.valid()) std::exchange(backgroundWrite, {}).wait();
+  LogSetAside();
 }
 
-void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) const {
+void LocalSaveFileStore::LogSetAside() {
+  for (const fs::path& aside : std::exchange(setAsideUnlogged, {})) {
+    logError(fmt::format("A save file was damaged while the game ran. It is kept as {}", aside.string()));
+  }
+}
+
+void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) {
   try {
     for (const SaveFile& file : files) WriteDraft(folder / file.name, SealOf(file.bytes) + file.bytes);
-    for (const SaveFile& file : files) KeepGoodCopy(folder / file.name);
+    for (const SaveFile& file : files) Retire(folder / file.name);
     for (const SaveFile& file : files) PublishDraft(folder / file.name);
     SyncFolder(folder);
   } catch (const SaveFileError&) {
     for (const SaveFile& file : files) ::unlink(DraftOf(folder / file.name).c_str());
     throw;
+  }
+}
+
+// The file about to be replaced becomes the last good copy, unless it has been damaged since it was read.
+void LocalSaveFileStore::Retire(const fs::path& path) {
+  if (ReadSealed(path)) {
+    KeepGoodCopy(path);
+  } else if (IsPresent(path)) {
+    setAsideUnlogged.push_back(SetAside(path));
   }
 }
 

@@ -31,7 +31,9 @@ class LocalSaveFileStore final : public SaveFileStore {
  private:
   const SaveFile* FindInFlight(const std::string& name) const;
   void AwaitBackgroundWrite();
-  void Commit(const std::vector<SaveFile>& files) const;
+  void LogSetAside();
+  void Commit(const std::vector<SaveFile>& files);
+  void Retire(const std::filesystem::path& path);
   std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path, const Decoder& decode);
 
   const std::filesystem::path folder;
@@ -39,6 +41,8 @@ class LocalSaveFileStore final : public SaveFileStore {
   int lock = -1;
   std::vector<SaveFile> inFlight;
   std::shared_future<void> backgroundWrite;
+  // Found while writing, perhaps on another thread, and logged once that write is over.
+  std::vector<std::filesystem::path> setAsideUnlogged;
 };
 
 }  // namespace platform::local

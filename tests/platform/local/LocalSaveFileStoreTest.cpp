@@ -83,6 +83,7 @@ TEST_F(LocalSaveFileStoreTest, DamageNeverBecomesTheLastGoodCopy) {
   store->Write({{"save", "second"}});
   Overwrite("save", "noise");
   store->Write({{"save", "third"}});
+  EXPECT_EQ(errors.size(), 1u);
   Overwrite("save", "more noise");
   EXPECT_EQ(store->Read("save"), "first");
   EXPECT_EQ(OnDisk("save.damaged-1"), "noise");
