@@ -12,7 +12,8 @@ namespace {
 constexpr engine::Vec3 kOutOfTheWay{-14, 0, 14};
 
 constexpr char kShop[] = R"(
-  {"name": "Registry", "InstanceManager": {"Player": "/Player", "unlockManager": "."}, "UnlockManager": {"enabled": false}},
+  {"name": "Registry", "InstanceManager": {"Player": "/Player", "unlockManager": "/Unlocks"}},
+  {"template": "unlocks/manager", "UnlockManager": {"enabled": false}, "SceneEventManager": null},
   {"template": "store/sound"},
   {"template": "scenery/floor", "with": {"width": 30, "depth": 30}},
   {"template": "gameplay/player", "at": [-14, 0, 14]},
@@ -52,7 +53,7 @@ void ShopFloorTest::Open(const std::vector<std::string>& ids) {
     At<Unlockable>(id).Unlock();
     if (auto* shelf = At(id).Get<Shelf>()) shelf->Fill();
   }
-  At<UnlockManager>("Registry").OnUnlockUpdateAfter.Emit();
+  At<UnlockManager>("Unlocks").OnUnlockUpdateAfter.Emit();
   Step();
 }
 
