@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "platform/AppServices.h"
 #include "platform/EventAnalytics.h"
@@ -10,24 +9,29 @@
 #include "platform/Tracking.h"
 #include "platform/local/Desktop.h"
 #include "platform/local/EventLog.h"
+#include "platform/local/TemporaryFolder.h"
 
 namespace platform::local {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr char kSettings[] = R"({
+  "app": {"version": "1.0", "versionCode": "1"}, "timeSites": [], "contentUrl": "",
+  "eventAnalytics": {"appId": "", "endpoint": ""}, "tracking": {"productId": "", "channelId": ""},
+  "attribution": {"developerKey": "", "appId": ""}, "savedGamesFolder": "own", "remoteConfigFile": "remote-config.json",
+  "device": {"systemMemoryMb": 4096, "graphicsMemoryMb": 1024, "advertisingId": ""}})";
+
 class DesktopTest : public testing::Test {
  protected:
-  ~DesktopTest() override { fs::remove_all(folder); }
-
   // Devices of different names share one account.
   Desktop Start(const std::string& device = "a") {
+    ReplaceFile(folder / "services.json", kSettings);
     ReplaceFile(folder / device / "services.json", R"({"savedGamesFolder": "../account"})");
-    return Desktop(
-        {.dataFolder = folder / device,
-         .settingsFile = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../content/services.json",
-         .now = [] { return 1'700'000'000; },
-         .logError = [](const std::string& message) { ADD_FAILURE() << message; }});
+    return Desktop({.dataFolder = folder / device,
+                    .settingsFile = folder / "services.json",
+                    .now = [] { return 1'700'000'000; },
+                    .logError = [](const std::string& message) { ADD_FAILURE() << message; }});
   }
 
   static SignInStatus SignIn(Desktop& desktop, bool byHand) {
@@ -48,7 +52,8 @@ class DesktopTest : public testing::Test {
     return result;
   }
 
-  const fs::path folder = fs::temp_directory_path() / ("quib-desktop-" + std::to_string(getpid()));
+  TemporaryFolder temporary;
+  const fs::path& folder = temporary.Path();
 };
 
 TEST_F(DesktopTest, AnswersComeLaterAndAHangingServiceKeepsThem) {

@@ -22,10 +22,16 @@ auto MoveClockIn(std::int64_t unitSeconds) {
 
 void RestoreClock() { ServerTimeLoader::SetDebugAddSeconds(0); }
 
+const LevelMapperConfigDatabase& CatalogueWithWindow() {
+  LevelMapperConfigDatabase& catalogue = ConfigManager::LevelMapperConfigDatabase();
+  if (!catalogue.GetActivityPeroidLevelMapperConfig()) catalogue.UpdateActivityDateTime();
+  return catalogue;
+}
+
 void MoveToFestival(const std::string& word) {
   const std::string moment = engine::ToLower(engine::Trim(word));
-  if (moment == "start") MoveClock(ConfigManager::LevelMapperConfigDatabase().GetStartRemainSpan());
-  if (moment == "end") MoveClock(ConfigManager::LevelMapperConfigDatabase().GetEndRemainSpan());
+  if (moment == "start") MoveClock(CatalogueWithWindow().GetStartRemainSpan());
+  if (moment == "end") MoveClock(CatalogueWithWindow().GetEndRemainSpan());
   if (moment == "normal") RestoreClock();
 }
 

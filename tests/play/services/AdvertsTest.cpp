@@ -1,0 +1,124 @@
+#include "engine/core/EventBus.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "game/services/adverts/AdManager.h"
+#include "game/services/adverts/DebugController.h"
+#include "game/tutorial/TutorialUnlockerPayload.h"
+#include "play/services/BootTest.h"
+
+namespace Tolvane {
+namespace {
+
+class AdvertsTest : public BootTest {
+ protected:
+  static AdManager& Ads() { return *AdManager::Instance(); }
+
+  void AskForReward() {
+    Ads().ShowReward("Test", [this](float) { outcomes += "granted "; }, [this] { outcomes += "refused "; });
+    Step(30);
+  }
+  void PayProtectPad() {
+    Save().SetUnlocked(1, 110, "Shelf_Plant_2", true);
+    engine::EventBus::Publish(TutorialUnlockerPayload{.branch = 1, .order = 110, .ID = "Shelf_Plant_2"});
+  }
+  void Touch() {
+    engine::Input::Instance().Press({200, 400});
+    engine::Input::Instance().Release({200, 400});
+    Step(2);
+  }
+  // Gives up after two minutes.
+  double SecondsToInterstitial() {
+    int frames = 0;
+    for (; frames < 120 * 60 && !Ads().isPlayingInterstitial; ++frames) Step();
+    return frames / 60.0;
+  }
+
+  std::string outcomes;
+};
+
+TEST_F(AdvertsTest, ARewardIsGrantedOnceOnClosingAndOnlyIfEarned) {
+  Boot();
+  AskForReward();
+  const float gameTime = engine::Time::Now();
+  Play(1);
+  EXPECT_EQ(engine::Time::Now(), gameTime);
+  EXPECT_TRUE(Ads().IsPlaying());
+  Tap("CloseAdvert");
+  EXPECT_GT(engine::Time::Now(), gameTime);
+
+  AskForReward();
+  Tap("GainReward");
+  EXPECT_EQ(outcomes, "refused ");
+  Tap("CloseAdvert");
+
+  AskForReward();
+  Play(5);
+  Tap("CloseAdvert");
+  EXPECT_EQ(outcomes, "refused granted granted ");
+  EXPECT_FALSE(Ads().IsPlaying());
+  EXPECT_EQ(Events("tracking", "T_AdsA").size(), 1);
+}
+
+TEST_F(AdvertsTest, WithNoAdvertReadyThePlayerIsToldAndGetsNothing) {
+  Boot({{"adverts", "fail"}});
+  AskForReward();
+  EXPECT_TRUE(Shows("No Video"));
+  EXPECT_EQ(outcomes, "");
+  Tap("OK");
+  EXPECT_EQ(outcomes, "refused ");
+}
+
+TEST_F(AdvertsTest, DeveloperSwitchesPayAtOnce) {
+  Boot();
+  Command("DisableRewardAD");
+  AskForReward();
+  EXPECT_EQ(Events("tracking", "T0O").size(), 0);
+  Command("EnableRewardAD");
+  DebugController::SetSkipAd(true);
+  AskForReward();
+  EXPECT_EQ(Events("tracking", "T0O").size(), 1);
+  EXPECT_EQ(outcomes, "granted granted ");
+}
+
+TEST_F(AdvertsTest, WeakDevicesWaitBetweenAdvertsOrGetNone) {
+  for (const auto& [memory, everReady] : {std::pair{"2048", true}, {"1024", false}}) {
+    settings = std::string(R"("device": {"systemMemoryMb": )") + memory + "},";
+    Boot();
+    clock.Advance(298);
+    Step();
+    EXPECT_FALSE(Ads().IsRewardAdReady());
+    Play(2);
+    EXPECT_EQ(Ads().IsRewardAdReady(), everReady);
+  }
+}
+
+TEST_F(AdvertsTest, ANewPlayerIsSparedUntilTheProtectPadAndThenOnlyWhenIdle) {
+  Boot();
+  Touch();
+  EXPECT_EQ(SecondsToInterstitial(), 120);
+  EXPECT_FALSE(Ads().IsBannerShowing);
+
+  Touch();
+  PayProtectPad();
+  EXPECT_EQ(Ads().bannerOffsetY, 90);
+  EXPECT_NEAR(SecondsToInterstitial(), 3, 0.1);
+  Step(5);
+  Tap("CloseAdvert");
+  Touch();
+  EXPECT_NEAR(SecondsToInterstitial(), 89.5, 0.2);
+}
+
+TEST_F(AdvertsTest, RemovingAdvertsLeavesOnlyTheRewardedOnes) {
+  Boot();
+  PayProtectPad();
+  Boot();
+  EXPECT_TRUE(Shows("Placeholder banner advert"));
+  Save().GlobalData.SetHasPurchaseRemoveAD(true);
+  Touch();
+  EXPECT_FALSE(Shows("Placeholder banner advert"));
+  EXPECT_EQ(SecondsToInterstitial(), 120);
+  EXPECT_TRUE(Ads().IsRewardAdReady());
+}
+
+}  // namespace
+}  // namespace Tolvane

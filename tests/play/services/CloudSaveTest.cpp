@@ -1,0 +1,201 @@
+#include "engine/core/Text.h"
+#include "game/services/Platform.h"
+#include "game/services/cloud_save/CloudSaveManager.h"
+#include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "platform/SavedGames.h"
+#include "play/services/BootTest.h"
+
+namespace Tolvane {
+namespace {
+
+// Each side is known by its diamonds: the tablet's progress is in the cloud, the phone has its own.
+constexpr int kTablet = 700;
+constexpr int kPhone = 30;
+
+class CloudSaveTest : public BootTest {
+ protected:
+  void SetUp() override {
+    device = "tablet";
+    Boot();
+    SignIn();
+    Save().SetDiamond(kTablet);
+    Save().SetUnlockedState("TabletPad", true);
+    Command("Save");
+    Quit();
+    device = "phone";
+  }
+
+  void SignIn() {
+    CloudSaveManager::Instance()->ManualLogin();
+    Step(30);
+  }
+  void PlayOnPhone() {
+    Boot();
+    Save().SetDiamond(kPhone);
+    Save().SetUnlockedState("PhonePad", true);
+    Command("Save");
+  }
+  void StaySignedIn() { platform::local::ReplaceFile(DataFolder() / "signed-in", ""); }
+  void Choose(const std::string& card) {
+    Tap(card);
+    Tap("Yes");
+  }
+  void Upload(const std::string& blob) {
+    Platform().savedGames.Commit({.name = CloudSaveManager::kSaveKey}, blob, [](platform::SavedGameStatus) {});
+    Step();
+  }
+
+  static bool Asks() { return Shows("Choose a Save"); }
+  std::optional<std::string> CloudFile() const {
+    return platform::local::ReadFile(folder.Path() / "cloud" / CloudSaveManager::kSaveKey);
+  }
+  int CloudDiamonds() const {
+    const std::string file = CloudFile().value();
+    return PersistenceData::CreateGlobalDataFromCombineData(file.substr(file.find('\n') + 1))
+        ->IDtoGlobalPlayerItem[PersistenceData::DIAMOND];
+  }
+};
+
+TEST_F(CloudSaveTest, ADeviceWithoutASaveTakesTheCloudsUnasked) {
+  StaySignedIn();
+  Boot();
+  EXPECT_EQ(Scene(), "Store0");
+  EXPECT_EQ(Save().GetDiamond(), kTablet);
+  EXPECT_TRUE(Save().IsUnlocked("TabletPad"));
+}
+
+TEST_F(CloudSaveTest, TheBootWaitsForTheChoiceAndTheLastConfirmedOneHolds) {
+  PlayOnPhone();
+  StaySignedIn();
+  Boot();
+  EXPECT_EQ(Scene(), "Booting");
+  EXPECT_TRUE(Shows("30") && Shows("700"));
+  Tap("SelectDevice");
+  Tap("No");
+  Choose("SelectCloud");
+  EXPECT_EQ(Scene(), "Store0");
+  EXPECT_EQ(Save().GetDiamond(), kTablet);
+  EXPECT_FALSE(Save().IsUnlocked("PhonePad"));
+}
+
+TEST_F(CloudSaveTest, OnceReconciledADeviceWinsUnasked) {
+  PlayOnPhone();
+  SignIn();
+  Choose("SelectDevice");
+  EXPECT_EQ(CloudDiamonds(), kPhone);
+  Quit();
+
+  device = "tablet";
+  Boot();
+  EXPECT_FALSE(Asks());
+  EXPECT_EQ(CloudDiamonds(), kTablet);
+}
+
+TEST_F(CloudSaveTest, ARestoreIntoTheStoreBeingPlayedSurvivesSavingAndRestarting) {
+  PlayOnPhone();
+  SignIn();
+  Choose("SelectCloud");
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Scene(), "Store0");
+    EXPECT_TRUE(Save().IsUnlocked("TabletPad"));
+    EXPECT_FALSE(Save().IsUnlocked("PhonePad"));
+    EXPECT_EQ(CloudDiamonds(), kTablet);
+    Boot();
+  }
+}
+
+TEST_F(CloudSaveTest, NoOrderOfFailuresLosesEitherSideBeforeThePlayerChooses) {
+  PlayOnPhone();
+  StaySignedIn();
+  const auto untouched = CloudFile();
+  for (const char* service : {"sign-in", "saved-games", "cloud-download", "cloud-upload"}) {
+    for (const char* atBoot : {"fail", "hang"}) {
+      for (const char* later : {"succeed", "fail", "hang"}) {
+        SCOPED_TRACE(engine::Format("{0}: {1}, then {2}", service, atBoot, later));
+        Boot({{service, atBoot}});
+        SetMode(service, later);
+        Command("Save");
+        SignIn();
+        Command("Save");
+        EXPECT_EQ(Save().GetDiamond(), kPhone);
+        Quit();
+        ASSERT_EQ(CloudFile(), untouched);
+      }
+    }
+  }
+  Boot();
+  EXPECT_TRUE(Asks());
+}
+
+TEST_F(CloudSaveTest, ADownloadThatFailedAtBootIsTriedAgainInTheStore) {
+  PlayOnPhone();
+  StaySignedIn();
+  Launch({{"cloud-download", "fail"}});
+  for (int frame = 0; frame < 30 && Scene() != "Store0"; ++frame) Step();
+  SetMode("cloud-download", "succeed");
+  Step(10);
+  EXPECT_TRUE(Asks());
+}
+
+TEST_F(CloudSaveTest, AnUnusableCloudSaveIsLoggedAndTouchesNeitherSide) {
+  device = "tablet";
+  Boot();
+  const std::string sound = PersistenceData::GetCombineDataFromLocalFile();
+  Save().GlobalData.LastVisitStoreIndex = 9;
+  Command("Save");
+  const std::string inUnknownStore = PersistenceData::GetCombineDataFromLocalFile();
+  Drop();
+
+  device = "phone";
+  PlayOnPhone();
+  Platform().savedGames.SignInInteractively([](platform::SignInStatus) {});
+  for (const std::string& blob : {sound.substr(0, sound.size() - 1), sound + "x", std::string("\xff\xff\xff\xff"),
+                                  std::string("\2\0\0\0{]", 6), inUnknownStore}) {
+    Upload(blob);
+    const auto untouched = CloudFile();
+    errors.clear();
+    Boot();
+    Command("Save");
+    EXPECT_EQ(Scene(), "Store0");
+    EXPECT_TRUE(Logged("CloudSaveManager: AutoLoad Game Success, Exception"));
+    EXPECT_TRUE(Save().IsUnlocked("PhonePad"));
+    EXPECT_EQ(CloudFile(), untouched);
+  }
+}
+
+TEST_F(CloudSaveTest, ACardShowsAStoreThatWasUnlockedButNeverEntered) {
+  PlayOnPhone();
+  Save().SetSceneLocked(1, false);
+  Save().GlobalData.GlobalStoreDatas.erase(1);
+  SignIn();
+  EXPECT_TRUE(Asks());
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(CloudSaveTest, DeletingTheAccountEmptiesBothSidesAndStopsUploadsForTheRun) {
+  device = "tablet";
+  Boot();
+  CloudSaveManager::DisableCloudSave();
+  OnSwitchSceneLoad::SwitchToDeleteSave();
+  Step(30);
+  Command("Save");
+  EXPECT_EQ(Scene(), "Store0");
+  EXPECT_NE(Save().GetDiamond(), kTablet);
+  EXPECT_FALSE(Save().IsUnlocked("TabletPad"));
+  EXPECT_EQ(CloudFile(), std::nullopt);
+
+  Boot();
+  Command("Save");
+  EXPECT_EQ(CloudDiamonds(), Save().GetDiamond());
+}
+
+TEST_F(CloudSaveTest, TheDeveloperPanelsDeleteButtonDeletes) {
+  device = "tablet";
+  Boot();
+  Command("OpenCloudSaveDebug");
+  Tap("CloudDeleteSave");
+  EXPECT_EQ(CloudFile(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Tolvane

@@ -1,0 +1,147 @@
+#include "engine/core/EventBus.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
+#include "game/boot/GlobalInstanceManager.h"
+#include "game/boot/SceneLoader.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/service/ReportService.h"
+#include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/tutorial/TutorialUnlockerPayload.h"
+#include "play/services/BootTest.h"
+
+namespace Tolvane {
+namespace {
+
+using Ovra::DataBase::ReportService;
+
+class StartUpTest : public BootTest {
+ protected:
+  void Serve(const std::string& remoteConfig) {
+    platform::local::ReplaceFile(DataFolder() / "remote-config.json", remoteConfig);
+  }
+  void PressBack() {
+    engine::Input::Instance().SetKey(engine::Key::Escape, true);
+    engine::Input::Instance().SetKey(engine::Key::Escape, false);
+    Step(2);
+  }
+};
+
+TEST_F(StartUpTest, TheStoreVisitedLastOpens) {
+  Boot();
+  EXPECT_EQ(Scene(), "Store0");
+  OnSwitchSceneLoad::SwitchTo(ConfigManager::LevelMapperConfigDatabase().GetLevelMapperConfig(1));
+  Step();
+  EXPECT_EQ(Scene(), "SwitchScene");
+  Step(30);
+  EXPECT_EQ(Scene(), "Store1");
+  Boot();
+  EXPECT_EQ(Scene(), "Store1");
+  EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, OnlyTheNetworkAndAnswersThatNeverComeHoldTheBoot) {
+  for (const char* service : {"http", "sign-in", "saved-games", "adverts", "advertising-id", "app-services",
+                              "remote-config", "event-analytics", "tracking", "attribution"}) {
+    Boot({{service, "fail"}});
+    EXPECT_EQ(Scene(), "Store0") << service;
+  }
+  for (const auto& [service, mode] : Modes{{"network", "fail"}, {"sign-in", "hang"}, {"remote-config", "hang"}}) {
+    Boot({{service, mode}});
+    EXPECT_EQ(Scene(), "Booting") << service;
+  }
+}
+
+TEST_F(StartUpTest, AStoreThatCannotBeLoadedFailsTheLastStep) {
+  Launch({{"sign-in", "hang"}});
+  Step(5);
+  Save().GlobalData.LastVisitStoreIndex = 77;
+  std::string outcome;
+  engine::World::Instance().FindFirst<SceneLoader>()->Load([&] { outcome = "success"; }, [&] { outcome = "failure"; });
+  EXPECT_THROW(Step(), engine::ContentError);
+  EXPECT_EQ(outcome, "failure");
+  EXPECT_TRUE(Logged("store 77"));
+}
+
+TEST_F(StartUpTest, MalformedRemoteValuesAreLoggedAndTheBuiltInOnesStay) {
+  Boot();
+  const std::string authored = GlobalConfigManager::Instance()->activityPeriodConfig.GetJson();
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"activity_period_config": "{oops"})", "GetActivityPeriodConfig"},
+      {R"({"activity_period_config": {}})", "GetActivityPeriodConfig"},
+      {R"({"report_config": {"level": 3}})", "ParseReportConfig"},
+      {R"({"report_config")", "FetchRemoteConfig was unsuccessful"}};
+  for (const auto& [served, complaint] : cases) {
+    SCOPED_TRACE(served);
+    errors.clear();
+    Serve(served);
+    Boot();
+    EXPECT_EQ(Scene(), "Store0");
+    EXPECT_TRUE(Logged(complaint));
+    EXPECT_EQ(GlobalConfigManager::Instance()->activityPeriodConfig.GetJson(), authored);
+    EXPECT_EQ(ReportService::Instance().ReportLevel(), Analytics::ReportLevel::Basic);
+  }
+}
+
+TEST_F(StartUpTest, TheDebugListNeedsAnAdvertisingIdThatItNames) {
+  Serve(R"({"debug_config": {"debug_device_id_list": ["", "tester"]}})");
+  for (const std::string id : {"", "stranger", "tester"}) {
+    settings = R"("device": {"advertisingId": ")" + id + R"("},)";
+    Boot();
+    EXPECT_EQ(ReportService::Instance().DebugEnable(), id == "tester") << id;
+  }
+}
+
+TEST_F(StartUpTest, ALowTierDeviceRunsNarrowAndSlow) {
+  settings = R"("device": {"graphicsMemoryMb": 512},)";
+  Launch();
+  engine::Screen& screen = engine::Screen::Instance();
+  screen.Fit(1080, 2400);
+  Step(30);
+  EXPECT_EQ(screen.Size(), engine::Vec2(360, 800));
+  EXPECT_EQ(screen.targetFrameRate, 30);
+  EXPECT_FLOAT_EQ(GlobalInstanceManager::Instance()->lowScreenScale, 1.f / 3);
+  EXPECT_EQ(engine::Time::FixedDelta(), 0.05f);
+  const auto& render = engine::State<engine::RenderSettings>();
+  EXPECT_EQ(render.qualityLevel, 1);
+  EXPECT_FALSE(render.IsActive(engine::RenderSettings::kAmbientOcclusion));
+}
+
+TEST_F(StartUpTest, TheBackKeyAsksBeforeLeavingAndWaitsHalfASecondBetweenPresses) {
+  const auto canLeave = [] { return Shows("Close up shop and leave the game?"); };
+  Boot();
+  PressBack();
+  Play(0.3);
+  PressBack();
+  Play(0.5);
+  EXPECT_TRUE(canLeave());
+  PressBack();
+  Play(0.6);
+  EXPECT_FALSE(canLeave());
+  EXPECT_FALSE(engine::World::Instance().QuitRequested());
+
+  PressBack();
+  Play(0.5);
+  Tap("OK");
+  EXPECT_TRUE(engine::World::Instance().QuitRequested());
+}
+
+TEST_F(StartUpTest, TheReviewIsAskedAtItsPadUntilItHasWorked) {
+  const auto reviewedAfter = [&](const TutorialUnlockerPayload& paid) {
+    engine::EventBus::Publish(paid);
+    Step(5);
+    return Save().GlobalData.IsStoreReviewed;
+  };
+  const TutorialUnlockerPayload trigger{.branch = 1, .order = 110, .ID = "Shelf_Plant_2"};
+  Boot({{"review", "fail"}});
+  EXPECT_FALSE(reviewedAfter(trigger));
+  SetMode("review", "succeed");
+  EXPECT_FALSE(reviewedAfter({.branch = 1, .order = 110, .ID = "Another"}));
+  EXPECT_TRUE(reviewedAfter(trigger));
+}
+
+}  // namespace
+}  // namespace Tolvane
