@@ -8,6 +8,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Rect.h"
 #include "game/boot/PerformanceManager.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/MiscConfig.h"
@@ -15,6 +16,9 @@
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/zones/InventoryFeedingZone.h"
+#include "game/interface/hud/ThiefIndicator.h"
+#include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/interface/hud/UIManager.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -29,6 +33,7 @@ namespace {
 
 constexpr int kPriority = 80;
 constexpr float kArriveDistance = 0.5f;
+constexpr int kMoneyIcons = 5;
 
 // From the touch.
 constexpr float kFallsAfter = 1;
@@ -36,12 +41,12 @@ constexpr float kGivesUpAfter = 2;
 constexpr float kFightEndsAfter = 3;
 constexpr float kVanishesAfter = 5;
 
-void Reward() {
-  const MiscConfig& settings = GlobalConfigManager::Instance()->MiscConfig();
-  PersistenceData& save = PersistenceData::Instance();
-  if (const int gems = settings.GetValue("GetCaughtRewardGem", 0); gems > 0) save.AddDiamond(gems, "ThiefGetCaught");
-  if (const int coins = settings.GetValue("GetCaughtRewardToken", 0); coins > 0)
-    save.AddSkillCoin(coins, "ThiefGetCaught");
+void GrantReward(const std::string& setting, const std::string& walletItem) {
+  const int amount = GlobalConfigManager::Instance()->MiscConfig().GetValue(setting, 0);
+  if (amount <= 0) return;
+  PersistenceData::Instance().AddGlobalPlayerItem(walletItem, amount, "ThiefGetCaught");
+  const engine::Vec2 start = ui::ScreenPoint(UIManager::Instance()->thiefIndicator->icon->GetObject());
+  engine::EventBus::Publish(TinyAttractionPayload({start, 0}, walletItem, amount));
 }
 
 }  // namespace
@@ -143,7 +148,8 @@ void Thief::DestroySelf() {
 }
 
 void Thief::OnTriggerEnter(engine::Collider& other) {
-  if (state != ThiefState::Stealing) return;
+  // A zone that waits for the player gives the same kind as the player does.
+  if (state != ThiefState::Stealing || other.IsTrigger()) return;
   const IInteractor* actor = other.GetObject().Get<IInteractor>();
   if (!actor) return;
   if (actor->CanInteractorType() == InteractorType::Player) GetCaughtByPlayer();
@@ -184,7 +190,8 @@ void Thief::GetCaught2() {
 
 void Thief::GetCaught3() {
   ReturnBackStolenMoney();
-  Reward();
+  GrantReward("GetCaughtRewardGem", PersistenceData::DIAMOND);
+  GrantReward("GetCaughtRewardToken", PersistenceData::SKILLCOIN);
 }
 
 void Thief::ResetJoystick() {
@@ -196,7 +203,9 @@ void Thief::ReturnBackStolenMoney() {
   if (HasStolenMoney <= 0) return;
   PersistenceData::Instance().AddMoneyWithoutReport(HasStolenMoney, false);
   inventoryManager->ReleaseAll();
-  PersistenceData::Instance().UpdateMoney();
+  engine::EventBus::Publish(TinyAttractionPayload(engine::Camera::Main()->WorldToScreen(GetObject().Position()),
+                                                  TinyAttractionType::Money, kMoneyIcons,
+                                                  [] { PersistenceData::Instance().UpdateMoney(); }));
 }
 
 void Thief::WalkTo(engine::Vec3 point, ThiefState newState) {
