@@ -11,8 +11,6 @@ namespace {
 
 constexpr glm::ivec2 kSmallest{180, 320};
 constexpr int kTitleBarPoints = 60;
-// The game area counts as a phone's screen, whatever its size on the desktop.
-constexpr float kScreenInchesHigh = 5.4f;
 
 void ShrinkToDesktop(SDL_Window* window, glm::ivec2 size) {
   SDL_Rect desktop;
@@ -72,9 +70,7 @@ void Window::FitScreen() {
   pixelsPerPoint = static_cast<float>(pixels.y) / static_cast<float>(std::max(points.y, 1));
   area = GameArea::Within(pixels);
 
-  engine::Screen& screen = engine::Screen::Instance();
-  screen.Fit(area.size.x, area.size.y);
-  screen.dpi = static_cast<float>(area.size.y) / kScreenInchesHigh;
+  engine::Screen::Instance().Fit(area.size.x, area.size.y);
 }
 
 void Window::Handle(const SDL_Event& event) {

@@ -43,7 +43,7 @@ void Rig::Boot() {
   app::Session::Options run = options;
   run.seed += 1000 * boots++;
   session.emplace(run, clock);
-  engine::Screen::Instance() = screen;
+  engine::Screen::Instance().Fit(screen.width, screen.height);
   for (const auto& [service, mode] : serviceModes) session->Desktop().SetMode(service, mode);
   for (int waited = 0; !StoreIsPlayable() && !BootWaitsForPlayer(); ++waited) {
     if (waited == kMostBootFrames) throw Failure("the game did not get past " + engine::World::Instance().SceneName());

@@ -12,8 +12,10 @@ struct Screen {
   Vec2 Size() const { return {width, height}; }
   float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
 
-  // Takes the size of the device's display area.
+  // Takes the size of the device's display area, which counts as a phone's whatever its size on a desktop.
   void Fit(int displayWidth, int displayHeight) {
+    constexpr float kInchesHigh = 5.4f;
+    dpi = static_cast<float>(displayHeight) / kInchesHigh;
     width = fixedWidth > 0 ? fixedWidth : displayWidth;
     height = displayHeight * width / displayWidth;
   }

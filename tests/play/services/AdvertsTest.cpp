@@ -1,5 +1,6 @@
 #include "engine/core/EventBus.h"
 #include "engine/core/Input.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/adverts/DebugController.h"
@@ -94,13 +95,14 @@ TEST_F(AdvertsTest, WeakDevicesWaitBetweenAdvertsOrGetNone) {
 
 TEST_F(AdvertsTest, ANewPlayerIsSparedUntilTheProtectPadAndThenOnlyWhenIdle) {
   Boot();
+  engine::Screen::Instance() = {.width = 480, .height = 960, .dpi = 160};
   Touch();
   EXPECT_EQ(SecondsToInterstitial(), 120);
   EXPECT_FALSE(Ads().IsBannerShowing);
 
   Touch();
   PayProtectPad();
-  EXPECT_EQ(Ads().bannerOffsetY, 90);
+  EXPECT_EQ(Ads().bannerOffsetY, 50);
   EXPECT_NEAR(SecondsToInterstitial(), 3, 0.1);
   Step(5);
   Tap("CloseAdvert");

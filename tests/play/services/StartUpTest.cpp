@@ -111,7 +111,7 @@ TEST_F(StartUpTest, ALowTierDeviceRunsNarrowAndSlow) {
 }
 
 TEST_F(StartUpTest, TheBackKeyAsksBeforeLeavingAndWaitsHalfASecondBetweenPresses) {
-  const auto canLeave = [] { return Shows("Close up shop and leave the game?"); };
+  const auto canLeave = [] { return Shows("Leave the game?"); };
   Boot();
   PressBack();
   Play(0.3);
