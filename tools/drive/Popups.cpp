@@ -8,7 +8,8 @@ namespace drive {
 namespace {
 
 // The names of the buttons that lead out for nothing, the better ones first.
-constexpr std::string_view kWaysOut[] = {"Cancel", "Free", "Normal", "Claim", "Collect", "Close", "CloseAll", "OK"};
+constexpr std::string_view kWaysOut[] = {"Cancel",   "Free", "Normal",      "Claim",        "Collect", "Close",
+                                         "CloseAll", "OK",   "CloseAdvert", "SelectDevice", "Yes"};
 
 constexpr double kReadingSeconds = 0.6;
 constexpr double kSecondsBeforeBackKey = 12;
