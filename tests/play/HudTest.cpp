@@ -146,10 +146,10 @@ TEST_F(HudTest, DiamondsAppearWithTheShopsRowAndStay) {
 TEST_F(HudTest, TheCompassIsRevealedByProgressAndRemembered) {
   EXPECT_THAT(ui::TappableNames(), Not(Contains("CompassButton")));
   Run("console UnlockNext10\nwait 1.1");
-  EXPECT_TRUE(Hud("CompassButton").IsActive());
+  EXPECT_TRUE(Hud("CompassButton").ActiveSelf());
   Data().SceneData = {};
   Run("restart\nwait 2");
-  EXPECT_TRUE(Hud("CompassButton").IsActive());
+  EXPECT_TRUE(Hud("CompassButton").ActiveSelf());
 }
 
 TEST_F(HudTest, TheBannerRaisesEveryOverlayAndLetsItDownAgain) {

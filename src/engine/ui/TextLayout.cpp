@@ -82,6 +82,26 @@ class LineSetter {
   float gap = 0;
 };
 
+TextBlock FillLines(const Font& font, const std::vector<TextRun>& runs, float width, float scale) {
+  LineSetter setter(width);
+  for (int index = 0; index < std::ssize(runs); ++index) {
+    const TextRun& run = runs[index];
+    const float size = run.size * scale;
+    for (const Font::Glyph& glyph : font.Shape(run.text)) {
+      const char source = run.text[glyph.sourceIndex];
+      if (source == '\n') {
+        setter.EndParagraph(size);
+      } else if (source == ' ') {
+        setter.AddSpace(glyph.advance * size);
+      } else {
+        setter.AddLetter({.id = glyph.id, .run = index, .size = size}, glyph.advance * size);
+      }
+    }
+  }
+  setter.EndParagraph(runs.back().size * scale);
+  return std::move(setter.block);
+}
+
 }  // namespace
 
 std::vector<TextRun> ParseTags(std::string_view tagged, float size) {
@@ -109,23 +129,13 @@ std::string WithoutTags(std::string_view tagged) {
 
 TextBlock SetLines(const Font& font, const std::vector<TextRun>& runs, float width, float scale) {
   if (runs.empty()) return {};
-  LineSetter setter(width);
-  for (int index = 0; index < std::ssize(runs); ++index) {
-    const TextRun& run = runs[index];
-    const float size = run.size * scale;
-    for (const Font::Glyph& glyph : font.Shape(run.text)) {
-      const char source = run.text[glyph.sourceIndex];
-      if (source == '\n') {
-        setter.EndParagraph(size);
-      } else if (source == ' ') {
-        setter.AddSpace(glyph.advance * size);
-      } else {
-        setter.AddLetter({.id = glyph.id, .run = index, .size = size}, glyph.advance * size);
-      }
-    }
+  TextBlock block = FillLines(font, runs, width, scale);
+  while (block.lines.size() > 1) {
+    TextBlock narrower = FillLines(font, runs, block.size.x - 1, scale);
+    if (narrower.lines.size() > block.lines.size() || narrower.size.x >= block.size.x) break;
+    block = std::move(narrower);
   }
-  setter.EndParagraph(runs.back().size * scale);
-  return std::move(setter.block);
+  return block;
 }
 
 }  // namespace ui

@@ -39,7 +39,8 @@ struct TextBlock {
   glm::vec2 size{0};
 };
 
-// Breaks lines at line feeds, and between words where they would run past `width`.
+// Breaks lines at line feeds, and between words where they would run past `width`. Wrapped lines are evened
+// out, so that no last word stands alone.
 TextBlock SetLines(const Font& font, const std::vector<TextRun>& runs, float width, float scale = 1);
 
 }  // namespace ui
