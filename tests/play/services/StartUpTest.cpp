@@ -1,14 +1,17 @@
+#include "engine/core/Content.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
+#include "game/boot/AssetSteps.h"
 #include "game/boot/GlobalInstanceManager.h"
 #include "game/boot/SceneLoader.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/service/ReportService.h"
+#include "game/data/variables/IntVariable.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
 #include "play/services/BootTest.h"
@@ -22,6 +25,10 @@ class StartUpTest : public BootTest {
  protected:
   void Serve(const std::string& remoteConfig) {
     platform::local::ReplaceFile(DataFolder() / "remote-config.json", remoteConfig);
+  }
+  static engine::Object& Spawn(const std::string& address, const std::string& json) {
+    engine::Content::Instance().Put("templates/" + address + ".json", json);
+    return engine::Template::Load(address).Instantiate();
   }
   void PressBack() {
     engine::Input::Instance().SetKey(engine::Key::Escape, true);
@@ -64,6 +71,29 @@ TEST_F(StartUpTest, AStoreThatCannotBeLoadedFailsTheLastStep) {
   EXPECT_THROW(Step(), engine::ContentError);
   EXPECT_EQ(outcome, "failure");
   EXPECT_TRUE(Logged("store 77"));
+}
+
+TEST_F(StartUpTest, StaticResourcesLoadOnceARunAndSucceedWithoutTheirFile) {
+  Boot();
+  for (const bool isFirst : {true, false}) {
+    const engine::Object& tree = Spawn("statics", R"({"StaticResourceLoader": ".",
+        "LoadableLoader": {"loadable": {"step": "File"}}, "children": [{"name": "File", "ResourceAssetLoader": "none"}]})");
+    auto& step = tree.Require<StaticResourceLoader>();
+    step.Load();
+    EXPECT_TRUE(step.IsLoaded());
+    EXPECT_EQ(tree.GetInChildren<ResourceAssetLoader>()->IsLoaded(), isFirst);
+  }
+}
+
+TEST_F(StartUpTest, TheLevelBooterWaitsForItsVariableAndCountsFromOne) {
+  Boot();
+  engine::Content::Instance().Put("tables/level.json", "{}");
+  Spawn("booter", R"({"GameBooter": {"_currentLevel": "level", "loadOnStart": true}})");
+  Step(5);
+  EXPECT_EQ(Scene(), "Store0");
+  engine::Content::Load<Brimwork::Data::IntVariable>("level").SetRuntimeValue(0);
+  Step(5);
+  EXPECT_EQ(Scene(), "Store1");
 }
 
 TEST_F(StartUpTest, MalformedRemoteValuesAreLoggedAndTheBuiltInOnesStay) {
