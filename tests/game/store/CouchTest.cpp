@@ -1,3 +1,4 @@
+#include "game/debug/Console.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/stations/GarbageSpawner.h"
 #include "game/store/customers/CustomerAssigner.h"
@@ -123,6 +124,21 @@ TEST_F(CouchTest, AGuestWaitsUntilACouchOpens) {
 
   Open({"Vip_Table_1"});
   EXPECT_TRUE(PlayUntil([&] { return guest.IsSleeping(); }, 50));
+}
+
+TEST_F(CouchTest, TheConsoleSendsInWakesAndClearsUpAfterAGuest) {
+  OpenLounge();
+  const Console& console = Console::Instance();
+  console.Execute("AddVIPCustomerRate");
+  console.Execute("AddCustomer");
+  ASSERT_TRUE(PlayUntil([] { return EarliestSleeper(); }));
+  console.Execute("WakeUpAllVIP");
+  ASSERT_TRUE(PlayUntil([] { return Guests().empty(); }));
+  EXPECT_TRUE(Lounge().NeedInteractive());
+  console.Execute("ClearAllGarbage");
+  EXPECT_FALSE(Lounge().NeedInteractive());
+  console.Execute("SetBackVIPCustomerRate");
+  EXPECT_FALSE(Area().IsVIP());
 }
 
 TEST_F(CouchTest, PresentersFollowTheirOwnSeat) {

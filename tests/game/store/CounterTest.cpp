@@ -1,9 +1,12 @@
 #include "engine/camera/Constraints.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/AreaManagerStaffDataBase.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/stations/MoneySpawner.h"
 #include "game/gameplay/zones/CustomerDetectingZone.h"
 #include "game/store/facilities/Counter.h"
+#include "game/store/facilities/ExtraCashInfoBar.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Payment.h"
 #include "game/store/facilities/WaitingLine.h"
@@ -95,6 +98,25 @@ TEST_F(CounterTest, NothingIsPaidOnceARebirthHasBegun) {
   SendShopper();
   ASSERT_TRUE(PlayUntil([] { return Guests().empty(); }));
   EXPECT_EQ(PileOf("Counter_1"), 0);
+}
+
+TEST_F(CounterTest, TheBonusBarShowsAHiredManagersPercentageOnceItsAreaIsOpen) {
+  AreaManagerStaffConfig manager;
+  manager.AreaID = "Tills";
+  manager.ExtraCashMultiply = {0.1f, 0.3f};
+  ConfigManager::AreaManagerStaffDataBase().Add(manager);
+  auto& bar = Spawn(R"({"name": "Heap", "template": "gameplay/money_pile", "children": [{"template": "store/bonus_bar",
+                        "with": {"area": "Tills", "row": {"branch": 1, "order": 1, "ID": "Counter_1"}}}]})")
+                  .Find("BonusBar")
+                  ->Require<ExtraCashInfoBar>();
+
+  for (const auto& [level, isOpen] : {std::pair{0, true}, {2, false}, {2, true}}) {
+    Data().CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData["Tills"] = level;
+    Data().SetUnlocked(1, 1, "Counter_1", isOpen);
+    bar.Refresh();
+    EXPECT_EQ(At("Heap/BonusBar/Sign").IsActive(), level > 0 && isOpen);
+  }
+  EXPECT_EQ(At<ui::Text>("Heap/BonusBar/Sign/Label").GetText(), "+30%");
 }
 
 TEST_F(CounterTest, GuestsStandInLineCrowdBehindItAndPreferAShorterOne) {
