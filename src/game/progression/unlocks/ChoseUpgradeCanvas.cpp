@@ -131,9 +131,9 @@ void ChoseUpgradeCanvas::PreiviousUpgrade(int type) {
 void ChoseUpgradeCanvas::SpendDiamondLevelUp() {
   PersistenceData& save = PersistenceData::Instance();
   if (!save.HasEnoughDiamond(_diamondPrice)) return OnClick();
-  GrantAdvancedStars();
   // The charge saves at once, and the save on closing comes too soon after it to count.
   save.SceneData.IDtoModels[UpgradeTarget->ID] = kAdvanced;
+  GrantAdvancedStars();
   save.AddDiamond(-_diamondPrice, "SpendDiamond3C1LevelUp");
   OnUpgradeSelected(kAdvanced);
 }

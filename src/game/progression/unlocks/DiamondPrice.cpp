@@ -1,6 +1,7 @@
 #include "game/progression/unlocks/DiamondPrice.h"
 
 #include "engine/core/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/MiscConfig.h"
@@ -12,7 +13,9 @@ int AdvertPriceInDiamonds() { return ConfigManager::MiscConfig().GetValue<int>("
 
 void ShowDiamondPrice(ui::Text& label, int price, engine::Color enough, engine::Color notEnough) {
   label.SetText(engine::ToText(price));
-  label.color = PersistenceData::Instance().HasEnoughDiamond(price) ? enough : notEnough;
+  const bool isAffordable = PersistenceData::Instance().HasEnoughDiamond(price);
+  label.color = isAffordable ? enough : notEnough;
+  if (auto* button = label.GetObject().GetInParents<ui::Button>()) button->interactable = isAffordable;
 }
 
 }  // namespace Tolvane

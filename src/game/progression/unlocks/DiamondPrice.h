@@ -11,7 +11,7 @@ namespace Tolvane {
 // What the current store asks in diamonds in place of one advert.
 int AdvertPriceInDiamonds();
 
-// Writes a price in the colour that tells whether the wallet holds it.
+// Writes a price on its button, which is usable only when the wallet holds that much.
 void ShowDiamondPrice(ui::Text& label, int price, engine::Color enough, engine::Color notEnough);
 
 }  // namespace Tolvane
