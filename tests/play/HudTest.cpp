@@ -15,9 +15,15 @@
 #include "game/interface/hud/ThiefIndicator.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/unlocks/FocusQueue.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/shop/ShopPanelConfigSO.h"
+#include "game/store/customers/CouchCustomer.h"
+#include "game/store/customers/CustomerAssignerManagerController.h"
+#include "platform/local/Files.h"
 #include "play/PlayTest.h"
+#include "play/services/BootTest.h"
 
 namespace Tolvane {
 namespace {
@@ -178,9 +184,41 @@ TEST_F(HudTest, TheThiefArrowPointsToHimEvenBehindTheCamera) {
   EXPECT_LT(iconFor({0, 0, -200}).y, 0.3f);
 }
 
+TEST_F(HudTest, TheSleeperButtonTakesTheCameraToTheGuest) {
+  Run("console UnlockUntil 1 120 Vip_Table_1\nconsole AddVIPCustomerRate");
+  const auto sleeper = [] { return CustomerAssignerManagerController::Instance()->GetEarliestSleepingCustomer(); };
+  EXPECT_FALSE(Hud("SleeperButton").IsActive());
+  for (int tries = 0; tries < 60 && (tries < 8 || !sleeper()); ++tries) {
+    Run("console FillAllShelfs\nconsole ClearAllGarbage\nwait 5");
+    PopPanelManager::Instance()->CloseAll();
+  }
+  ASSERT_TRUE(sleeper());
+  Run("wait 1.1\ntap SleeperButton\nwait 1.5");
+  EXPECT_TRUE(IsCentredOnScreen(sleeper()->GetObject().Position()));
+}
+
+using WeakDeviceTest = BootTest;
+
+TEST_F(WeakDeviceTest, NothingFliesAndEachCallbackRunsHalfASecondLater) {
+  settings = R"("device": {"systemMemoryMb": 2048},)";
+  Launch();
+  const std::string store = "scenes/Store0.json";
+  engine::Content::Instance().Put(store,
+                                  platform::local::ReadFile(engine::Content::ShippedFolder() + "/" + store).value());
+  Play(1);
+  int landings = 0;
+  const TinyAttractionPayload reward({}, TinyAttractionType::Money, 20, [&] { ++landings; });
+  EventBus::Publish(reward);
+  EventBus::Publish(reward);
+  Play(0.4);
+  EXPECT_EQ(landings, 0);
+  Play(0.2);
+  EXPECT_EQ(landings, 2);
+}
+
 TEST(ThiefIndicatorTest, ARayLeavesTheRectangleByTheEdgeItMeetsFirst) {
   const std::pair<Vec2, Vec2> cases[] = {
-      {{-1, 0}, {0, 100}},  {{1, 0.5f}, {100, 125}}, {{0.25f, -1}, {75, 0}},
+      {{-1, 0}, {0, 100}}, {{1, 0.5f}, {100, 125}}, {{0.25f, -1}, {75, 0}},
       {{0, 1}, {50, 200}}, {{0.5f, 1}, {100, 200}}, {{0, 0}, {0, 0}},
   };
   for (const auto& [direction, exit] : cases) {
