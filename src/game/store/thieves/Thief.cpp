@@ -199,9 +199,9 @@ void Thief::ResetJoystick() {
 }
 
 void Thief::ReturnBackStolenMoney() {
-  const int HasStolenMoney = inventoryManager->GetTotalValue();
-  if (HasStolenMoney <= 0) return;
-  PersistenceData::Instance().AddMoneyWithoutReport(HasStolenMoney, false);
+  const int loot = inventoryManager->GetTotalValue();
+  if (loot <= 0) return;
+  PersistenceData::Instance().AddMoneyWithoutReport(loot, false);
   inventoryManager->ReleaseAll();
   engine::EventBus::Publish(TinyAttractionPayload(engine::Camera::Main()->WorldToScreen(GetObject().Position()),
                                                   TinyAttractionType::Money, kMoneyIcons,

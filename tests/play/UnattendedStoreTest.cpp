@@ -1,0 +1,107 @@
+#include <filesystem>
+#include <map>
+
+#include "engine/core/Object.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/pickables/Pickable.h"
+#include "game/gameplay/pickables/PickableDefinition.h"
+#include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/store/staff/Cleaner.h"
+#include "play/PlayTest.h"
+
+namespace Tolvane {
+namespace {
+
+// Ten-minute stretches; fewer where every frame costs many times as much.
+constexpr int kStretches = __has_feature(address_sanitizer) ? 2 : 12;
+constexpr int kStretchSeconds = 600;
+constexpr int kLongestStandstill = 240;
+
+std::vector<int> ShippedStores() {
+  std::vector<int> stores;
+  const std::string folder = engine::Content::ShippedFolder() + "/scenes/Store";
+  for (int store = 0; store < PersistenceData::MAX_STORE_COUNT; ++store) {
+    if (std::filesystem::exists(folder + std::to_string(store) + ".json")) stores.push_back(store);
+  }
+  return stores;
+}
+
+class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<int> {
+ protected:
+  struct Standstill {
+    engine::Vec3 place;
+    int seconds = 0;
+  };
+
+  void BuildEverything(int store) {
+    if (store != 0) {
+      PersistenceData::Instance().SetSceneLocked(store, false);
+      OnSwitchSceneLoad::SwitchTo(*ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(store));
+    }
+    Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nautoplay 5");
+    ASSERT_EQ(Reading("store"), store);
+  }
+
+  static int ObjectsBesidesMoney() {
+    int count = engine::World::Instance().ObjectCount();
+    for (const Pickable* item : engine::World::Instance().FindAll<Pickable>(engine::Inactive::Include)) {
+      if (item->Definition().IsCash) item->GetObject().Walk(engine::Inactive::Include, [&](auto&) { --count; });
+    }
+    return count;
+  }
+
+  // What guests paid onto the floor, whatever thieves took off it.
+  int TakingsOver(int seconds) {
+    const auto onFloor = [] { return PersistenceData::Instance().CurrentStoreDataGlobal().GetStorageMoney(); };
+    int takings = 0;
+    for (int frame = 0; frame < seconds / drive::Rig::kFrame; ++frame) {
+      const int before = onFloor();
+      rig.Frame();
+      takings += std::max(0, onFloor() - before);
+    }
+    return takings;
+  }
+
+  void WatchForStandstills(int seconds) {
+    std::map<int, Standstill> watched;
+    for (const engine::NavAgent* agent : engine::World::Instance().FindAll<engine::NavAgent>()) {
+      const engine::Object& person = agent->GetObject();
+      const auto* cleaner = person.Get<Brimwork::Workers::Cleaner>();
+      if (cleaner && cleaner->State() == Brimwork::Workers::Cleaner::CleanerState::Idle) continue;
+      Standstill& standstill = watched[person.Id()] = standstills[person.Id()];
+      standstill.seconds += seconds;
+      if (engine::Distance(standstill.place, person.Position()) > 0.01f) standstill = {person.Position()};
+      ASSERT_LT(standstill.seconds, kLongestStandstill)
+          << person.Path() << " is stuck at " << standstill.place.x << ", " << standstill.place.z;
+    }
+    standstills = std::move(watched);
+  }
+
+  std::map<int, Standstill> standstills;
+};
+
+TEST_P(UnattendedStoreTest, KeepsSellingSteadilyWithNobodyStuckAndNothingPilingUp) {
+  ASSERT_NO_FATAL_FAILURE(BuildEverything(GetParam()));
+  std::vector<int> takings;
+  std::vector<int> objects;
+  for (int stretch = 0; stretch < kStretches; ++stretch) {
+    int& taken = takings.emplace_back();
+    for (int seconds = 0; seconds < kStretchSeconds; seconds += 5) {
+      taken += TakingsOver(5);
+      ASSERT_NO_FATAL_FAILURE(WatchForStandstills(5));
+    }
+    objects.push_back(ObjectsBesidesMoney());
+  }
+  RecordProperty("takings", testing::PrintToString(takings));
+  RecordProperty("objects", testing::PrintToString(objects));
+  EXPECT_THAT(takings, testing::Each(testing::Gt(0.6 * std::ranges::max(takings))));
+  // Pools grow to the busiest moment so far, which comes ever more rarely.
+  EXPECT_LT(objects.back(), 1.1 * objects[(kStretches - 1) / 2]) << testing::PrintToString(objects);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnattendedStoreTest, testing::ValuesIn(ShippedStores()));
+
+}  // namespace
+}  // namespace Tolvane
