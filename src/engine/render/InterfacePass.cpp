@@ -36,14 +36,14 @@ out vec4 result;
 
 void main() {
   float radius = style.x, stroke = style.y, softness = style.z, grey = style.w;
-  vec4 texel = texture(atlas, place.xy);
+  vec4 texel = texture(atlas, place.xy) * vec4(color.rgb, 1.0);
   texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), grey);
   vec2 q = abs(place.zw) - halfSize + radius;
   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
   float edge = max(softness, length(vec2(dFdx(d), dFdy(d))));
   if (stroke > 0.0) d = abs(d + 0.5 * stroke) - 0.5 * stroke;
   float cover = halfSize.x > 0.0 ? smoothstep(0.0, 1.0, 0.5 - d / max(edge, 1e-5)) : 1.0;
-  result = texel * vec4(color.rgb, 1.0) * (color.a * cover);
+  result = texel * (color.a * cover);
 })";
 
 }  // namespace

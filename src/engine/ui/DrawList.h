@@ -14,14 +14,14 @@ namespace ui {
 
 // Everything in the interface is a piece of the atlas, tinted and cut to a rounded box, so one shader draws it all:
 //
-//   vec4 texel = texture(atlas, uv / atlasSize);
+//   vec4 texel = texture(atlas, uv / atlasSize) * vec4(color.rgb, 1.0);
 //   texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), grey);
 //   vec2 q = abs(local) - halfSize + radius;
 //   float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 //   if (stroke > 0.0) d = abs(d + 0.5 * stroke) - 0.5 * stroke;
 //   float edge = max(softness, length(vec2(dFdx(d), dFdy(d))));
 //   float cover = halfSize.x > 0.0 ? smoothstep(0.0, 1.0, 0.5 - d / max(edge, 1e-5)) : 1.0;
-//   result = texel * vec4(color.rgb, 1.0) * (color.a * cover);
+//   result = texel * (color.a * cover);
 //
 // The result is premultiplied sRGB. Masks and fills are already cut out of the triangles, whose winding is arbitrary.
 struct Vertex {
