@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "game/gameplay/actors/InputChannel.h"
+#include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
 
 namespace Tolvane::Brimwork {
@@ -25,11 +26,16 @@ bool UIJoystick::EnableForPopPanel() {
   return !popups || popups->GetUIJoystickEnable();
 }
 
+bool UIJoystick::EnableFortutorial() {
+  const auto hud = UIManager::Instance();
+  return !hud || !hud->TutorialHasAnyOpenMask();
+}
+
 bool UIJoystick::IsJoystickEnable() {
   const JoystickFlags& flags = Flags();
   return flags.EnableForCameraFocus && flags.EnableChooseSceneCanvas && flags.EnableColdOpenUI &&
          flags.EnableForScene && flags.EnableForSetting && flags.EnableForAdBuffer && flags.EnableForCloudSave &&
-         flags.EnableForAlert && flags.EnableForFightingThief && EnableForPopPanel();
+         flags.EnableForAlert && flags.EnableForFightingThief && EnableForPopPanel() && EnableFortutorial();
 }
 
 void UIJoystick::ChangeImageAlpha(const engine::Object& image, float desiredAlpha) {

@@ -35,6 +35,7 @@ class UIJoystick final : public engine::Component {
 
   static JoystickFlags& Flags();
   static bool EnableForPopPanel();
+  static bool EnableFortutorial();
   static bool IsJoystickEnable();
 
   // In game time; kNoTouch when there is no touch to count idleness from.

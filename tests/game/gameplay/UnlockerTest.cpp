@@ -1,0 +1,197 @@
+#include "engine/core/EventBus.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/variables/IntVariable.h"
+#include "game/gameplay/actors/InputChannel.h"
+#include "game/gameplay/actors/UIJoystick.h"
+#include "game/gameplay/economy/ResourceSpender.h"
+#include "game/gameplay/economy/Unlocker.h"
+#include "game/gameplay/helpers/TweenHelper.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/tutorial/TutorialUnlockerShowerPayload.h"
+#include "support/GameplayTest.h"
+
+namespace Tolvane {
+namespace {
+
+constexpr engine::Vec3 kEdge{-0.9f, 0, 0};
+constexpr engine::Vec3 kMiddle{0, 0, 0};
+
+class UnlockerTest : public GameplayTest {
+ protected:
+  void SetUp() override { EnterFloor(); }
+
+  Unlocker& AddPad(int price, const std::string& goods = "", engine::Vec3 at = kMiddle) {
+    InstanceManager::Instance()->currentStoreAllPickableDefinitions = {Flowers(), Kind("bouquet")};
+    UnlockConfig& row = rows.emplace_back();
+    row.order = static_cast<int>(rows.size());
+    row.Price = price;
+    if (!goods.empty()) row.ParsePickablesString(goods);
+
+    auto& pad = Spawn(R"({"template": "gameplay/pad"})").Require<Unlocker>();
+    pad.GetObject().SetPosition(at);
+    pad.unlockManager = At<UnlockManager>("Registry");
+    pad._neededResource = Kind("cash");
+    pad._onUnlockedWithBranchOrderID.Add(pad, [this] { ++unlocks; });
+    pad.SetUnlockConfig(row);
+    pad.ShowWhenCameraFocus(false);
+    return pad;
+  }
+
+  void StepOn() {
+    Put(Player(), kEdge);
+    Put(Player(), kMiddle);
+  }
+
+  std::deque<UnlockConfig> rows;
+  int unlocks = 0;
+};
+
+TEST(Payment, TakesAsLongAsTheShareOfThePriceItEndsOn) {
+  const struct {
+    int price, paid, wallet, target;
+    float seconds;
+  } cases[] = {{100, 40, 30, 70, 1.4f}, {100, 90, 500, 100, 2}, {100, 30, 0, 30, 0.6f}, {0, 0, 5, 0, 0}};
+  for (const auto& c : cases) {
+    const auto payment = Brimwork::TweenHelper::PlanPayment(c.price, c.paid, c.wallet, 2);
+    EXPECT_EQ(payment.target, c.target);
+    EXPECT_FLOAT_EQ(payment.seconds, c.seconds);
+  }
+}
+
+TEST_F(UnlockerTest, PaysWhatTheWalletHoldsOncePerEntryAndRemembersIt) {
+  Unlocker& pad = AddPad(100);
+  Data().SetMoney(30);
+  StepOn();
+  Play(2);
+  EXPECT_EQ(Data().GetMoney(), 0);
+  EXPECT_EQ(LastMoneyReport("X_MONEY"), "30");
+  Data().SetMoney(500);
+  Play(1);
+  EXPECT_EQ(pad.CollectedResource(), 30);
+
+  Restart();
+  EnterFloor();
+  rows.clear();
+  Unlocker& again = AddPad(100);
+  EXPECT_EQ(again.GetObject().Find("#Price")->Require<ui::Text>().GetText(), "70");
+  EXPECT_FLOAT_EQ(again.GetObject().Find("#Fill")->Require<ui::Image>().Fill(), 0.3f);
+  StepOn();
+  Play(3);
+  EXPECT_EQ(Data().GetMoney(), 430);
+  EXPECT_EQ(unlocks, 1);
+  EXPECT_TRUE(again.avaliable);
+}
+
+TEST_F(UnlockerTest, BrushingOrCrossingAPadCostsNothing) {
+  AddPad(100);
+  Data().SetMoney(100);
+  Put(Player(), kEdge);
+  Put(Player(), kEdge + engine::Vec3(0.44f, 0, 0));
+  Play(1);
+  engine::Content::Load<Brimwork::InputChannel>("gameplay/input").OnJoystickUpdated({1, 0});
+  Play(1);
+  EXPECT_GT(Player().GetObject().Position().x, 2);
+  EXPECT_EQ(Data().GetMoney(), 100);
+}
+
+TEST_F(UnlockerTest, WhateverCutsACountShortEndsItWithNothingLost) {
+  const std::function<void(Unlocker&)> cuts[] = {
+      [&](Unlocker&) { Put(Player(), kAway); },
+      [](Unlocker& pad) { pad.PerformUnlock(); },
+      [](Unlocker& pad) { pad.SetUnlockConfig(*pad.unlockConfig); },
+      [](Unlocker& pad) { pad.SetCollectedResource(90); },
+  };
+  for (const auto& cut : cuts) {
+    Unlocker& pad = AddPad(100);
+    Data().SetMoney(100);
+    StepOn();
+    ASSERT_TRUE(PlayUntil([&] { return pad.CollectedResource() > 20; }));
+    cut(pad);
+    const int wallet = Data().GetMoney();
+    Play(2);
+    EXPECT_EQ(Data().GetMoney(), wallet);
+    EXPECT_EQ(wallet + Data().GetUnlockerHasSpendMoney(rows.back()), 100);
+    pad.Hide(false);
+    Put(Player(), kAway);
+  }
+  EXPECT_EQ(unlocks, 1);
+}
+
+TEST_F(UnlockerTest, AHiddenPadNeitherWaitsForThePlayerNorTakesThemBack) {
+  Unlocker& pad = AddPad(100);
+  Data().SetMoney(100);
+  Put(Player(), kEdge);
+  pad.Hide(true);
+  Put(Player(), kAway);
+  StepOn();
+  Play(2);
+  EXPECT_EQ(Data().GetMoney(), 100);
+}
+
+TEST_F(UnlockerTest, APasserByDoesNotInterruptADelivery) {
+  Unlocker& pad = AddPad(50, "bouquet(2)");
+  Data().SetMoney(50);
+  StepOn();
+  Play(2);
+  EXPECT_TRUE(pad.GetObject().Find("#Money/Tick")->IsActive());
+  EXPECT_FALSE(pad.GetObject().Find("#First/Tick")->IsActive());
+  EXPECT_EQ(unlocks, 0);
+
+  AddActor("Customer", kMiddle);
+  Step(3);
+  Give(Player(), Kind("bouquet"), 3);
+  Play(2);
+  EXPECT_EQ(unlocks, 1);
+  EXPECT_EQ(Player().GetAllVisiblePickableCount(), 1);
+}
+
+TEST_F(UnlockerTest, APadThatIsNotInUseTakesNoGoods) {
+  Unlocker& wanting = AddPad(0, "bouquet(1)");
+  StepOn();
+  At<UnlockManager>("Registry").playerUsingUnlockerInstance = nullptr;
+  Give(Player(), Kind("bouquet"));
+  Play(1);
+  EXPECT_FALSE(Player().IsEmpty());
+  EXPECT_EQ(wanting.DeliveredAmount(Kind("bouquet")), 0);
+}
+
+TEST_F(UnlockerTest, AGoodsOnlyRowIsFullyPaidAndEachKindKeepsItsAmount) {
+  Unlocker& pad = AddPad(0, "unknown(9),bouquet(1),potted_flower(2)");
+  EXPECT_EQ(pad.GetProgress(), 1);
+  Give(Player(), Kind("bouquet"));
+  Give(Player(), Flowers(), 2);
+  StepOn();
+  Play(2);
+  EXPECT_EQ(unlocks, 1);
+  EXPECT_TRUE(Player().IsEmpty());
+}
+
+TEST_F(UnlockerTest, ANewPadGrowsOnlyOnceTheCameraHasCentredOnIt) {
+  Unlocker& pad = AddPad(10);
+  int shown = 0;
+  engine::EventBus::Subscribe<Quenby::TUTORIAL_SYSTEM::TutorialUnlockerShowerPayload>(pad, [&] { ++shown; });
+  pad.ShowWhenCameraFocus(true);
+  Play(2);
+  pad.GetObject().SetPosition(kAway);
+  Play(0.45);
+  EXPECT_EQ(pad.GetObject().LocalScale().x, 0);
+  Play(0.6);
+  EXPECT_EQ(pad.GetObject().LocalScale().x, 1);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(UnlockerTest, TheSpenderThinsItsNotesAndNeedsNoPool) {
+  auto& spender = Spawn(R"({"ResourceSpender": {"_visualFeedbackSpawnRate": 38}})").Require<ResourceSpender>();
+  Data().SetMoney(20);
+  for (int i = 0; i < 3; ++i) spender.Spend(Kind("cash"), 1, At("Player"));
+  spender.SetPlayerSpendableResources(*Kind("cash").Pool);
+  for (const int amount : {1, 0, 1, 1, 0, 1, 1, 1, 1, 1}) spender.Spend(Kind("cash"), amount, At("Player"));
+  Play(1);
+  EXPECT_EQ(Data().GetMoney(), 9);
+  EXPECT_EQ(Kind("cash").Pool->IdleCount(), 2);
+}
+
+}  // namespace
+}  // namespace Tolvane
