@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/assets/Model.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "support/GameplayTest.h"
 
@@ -101,6 +104,30 @@ TEST_F(InventoryTest, ReleasingByTypeSparesTheNamedKind) {
   EXPECT_TRUE(actor.TakeRandomPickable()->Is(Flowers()));
   Give(actor, Kind("garbage"));
   EXPECT_EQ(actor.TakeRandomPickable(), nullptr);
+}
+
+TEST_F(InventoryTest, ARandomLookShowsOneModelAndDrawsItsColoursApart) {
+  std::set<std::string> models;
+  std::set<std::pair<float, float>> schemes;
+  for (int i = 0; i < 40; ++i) {
+    const engine::Object& garbage = Kind("garbage").Pool->TakeFromPool().GetObject();
+    const engine::Object& pair = Spawn(R"({"PickableRandomOutlook": {
+      "configs": [{"RenderAndMatsList": [{"meshRenderer": "A", "materials": ["red"]}]},
+                  {"RenderAndMatsList": [{"meshRenderer": "A", "materials": ["blue"]}]}],
+      "config2s": [{"MatAndRendersList": [{"material": "red", "meshRenderers": ["B"]}]},
+                   {"MatAndRendersList": [{"material": "blue", "meshRenderers": ["B"]}]}]},
+      "children": [{"name": "A", "Model": "props/trash_bin"}, {"name": "B", "Model": "props/trash_bin"}]})");
+    Step();
+    const auto shown = garbage.GetAllInChildren<engine::Model>();
+    ASSERT_EQ(shown.size(), 1u);
+    models.insert(shown[0]->GetObject().Name());
+    const auto redness = [&](const char* part) {
+      return pair.Find(part)->Require<engine::Model>().Colors().begin()->second.r;
+    };
+    schemes.emplace(redness("A"), redness("B"));
+  }
+  EXPECT_EQ(models.size(), 3u);
+  EXPECT_EQ(schemes.size(), 4u);
 }
 
 }  // namespace

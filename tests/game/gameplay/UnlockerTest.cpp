@@ -8,6 +8,7 @@
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/helpers/TweenHelper.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/progression/unlocks/UseGemUnlockPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialUnlockerShowerPayload.h"
 #include "support/GameplayTest.h"
@@ -145,6 +146,25 @@ TEST_F(UnlockerTest, APasserByDoesNotInterruptADelivery) {
   Play(2);
   EXPECT_EQ(unlocks, 1);
   EXPECT_EQ(Player().GetAllVisiblePickableCount(), 1);
+}
+
+TEST_F(UnlockerTest, DiamondsAreOfferedWhileThePlayerHasNothingThePadWants) {
+  const auto& offer = Spawn(R"({"template": "unlocks/gem_panel"})").Require<UseGemUnlockPanel>();
+  AddPad(50, "bouquet(30)");
+  Data().SetMoney(50);
+  Put(Player(), kEdge);
+  EXPECT_TRUE(offer.IsShowing()) << "empty hands";
+  Give(Player(), Flowers());
+  Step(2);
+  EXPECT_TRUE(offer.IsShowing()) << "the wrong goods";
+  Give(Player(), Kind("bouquet"), 20);
+  Step(2);
+  EXPECT_FALSE(offer.IsShowing());
+  Data().SetMoney(0);
+  Step(2);
+  EXPECT_TRUE(offer.IsShowing()) << "an empty wallet";
+  Put(Player(), kAway);
+  EXPECT_FALSE(offer.IsShowing());
 }
 
 TEST_F(UnlockerTest, APadThatIsNotInUseTakesNoGoods) {
