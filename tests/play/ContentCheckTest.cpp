@@ -188,8 +188,10 @@ TEST_P(StoreCheck, EveryRowCanBeReachedAndWalkedToInEveryCycle) {
     SCOPED_TRACE("after " + std::to_string(cycle) + " rebirths");
     if (cycle > 0) BeReborn();
     BuyEverything();
-    for (const UnlockConfig& row : Rows())
-      ASSERT_TRUE(UnlockManager::IsUnlocked(row)) << row.BranchOrder << " " << row.ID;
+    for (const UnlockConfig& row : Rows()) {
+      const bool isOffered = cycle == 0 || row.behaviour != UnlockConfig::UnlockBehaviour::UnlockNewStore;
+      ASSERT_EQ(UnlockManager::IsUnlocked(row), isOffered) << row.BranchOrder << " " << row.ID;
+    }
     EXPECT_EQ(PersistenceData::Instance().CurrentStoreLevel(), thresholds[cycle]);
     if (cycle == 0) ExpectServicePointsWalkable();
   }

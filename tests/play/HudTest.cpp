@@ -185,7 +185,7 @@ TEST_F(HudTest, TheThiefArrowPointsToHimEvenBehindTheCamera) {
 }
 
 TEST_F(HudTest, TheSleeperButtonTakesTheCameraToTheGuest) {
-  Run("console UnlockUntil 1 120 Vip_Table_1\nconsole AddVIPCustomerRate");
+  Run("console UnlockUntil 1 210 Vip_Table_1\nconsole AddVIPCustomerRate");
   const auto sleeper = [] { return CustomerAssignerManagerController::Instance()->GetEarliestSleepingCustomer(); };
   EXPECT_FALSE(Hud("SleeperButton").IsActive());
   for (int tries = 0; tries < 60 && (tries < 8 || !sleeper()); ++tries) {

@@ -11,6 +11,7 @@
 #include "game/progression/unlocks/CustomUnlockEvent.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/progression/unlocks/Unlockable.h"
+#include "game/store/facilities/CounterAnimPlayer.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/StaffMember.h"
 
@@ -38,7 +39,8 @@ class UnlocksTest : public PlayTest {
       if (root->Get<Brimwork::Workers::StaffMember>()) built.insert(root->Name());
       if (!root->IsActive() || !(root->Get<Unlockable>() || root->Get<CustomUnlockSwitch>())) continue;
       for (const engine::Model* model : root->GetAllInChildren<engine::Model>()) {
-        if (!model->GetObject().GetInParents<Pickable>()) built.insert(model->GetObject().Path());
+        const engine::Object& part = model->GetObject();
+        if (!part.GetInParents<Pickable>() && !part.GetInParents<CounterAnimPlayer>()) built.insert(part.Path());
       }
     }
     return built;
