@@ -71,7 +71,7 @@ class Survey {
   void ConsiderShelf(Shelf& candidate) {
     const Ref<Shelf> shelf = candidate;
     const Ref<PickableDefinition> kind = shelf->GetPickableDefinition();
-    if (shelf->IsFull()) return;
+    if (shelf->IsFull()) return ConsiderWaitingForRoom(*shelf, *kind);
     if (hands->ContainsPickable(*kind)) {
       const auto done = [=, hands = hands] { return shelf->IsFull() || !hands->ContainsPickable(*kind); };
       chores.push_back({shelf->GetObject(), "stock", shelf->GetStaffPointWorld(), 40, done});
@@ -79,6 +79,13 @@ class Survey {
     }
     const int stock = shelf->GetPickableStockpiler().GetProductCount();
     if (shelf->numberOfLack() >= std::min(hands->GetCapacity(), 3)) ConsiderFetching(*kind, 4 + 24.0f / (2 + stock));
+  }
+
+  // Goods can be put down nowhere else, and a restocker fills every gap before someone far away gets there.
+  void ConsiderWaitingForRoom(Shelf& shelf, const PickableDefinition& kind) {
+    if (!hands->ContainsPickable(kind)) return;
+    const auto done = [&kind, hands = hands] { return !hands->ContainsPickable(kind); };
+    chores.push_back({shelf.GetObject(), "wait for room", shelf.GetStaffPointWorld(), 4, done, 10});
   }
 
   void ConsiderFetching(const PickableDefinition& kind, float worth) {

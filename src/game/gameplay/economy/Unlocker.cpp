@@ -290,8 +290,12 @@ void Unlocker::ShowProgress() {
   }
 }
 
+ui::Sprite Unlocker::IconOf(const PickableDefinition& kind) {
+  return kind.IsCash ? InstanceManager::Instance()->GetCurrentStoreCurrencyIcons().SmallIcon : kind.Sprite;
+}
+
 void Unlocker::ShowSlot(int slot, const PickableDefinition& kind, int missing, const std::string& text) {
-  needPickableImgs[slot]->SetSprite(kind.Sprite);
+  needPickableImgs[slot]->SetSprite(IconOf(kind));
   needPickableTexts[slot]->SetText(text);
   needPickableTexts[slot]->GetObject().SetActive(missing > 0);
   needPickableTicks[slot]->SetActive(missing == 0);

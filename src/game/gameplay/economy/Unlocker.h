@@ -34,6 +34,8 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
 
   void SetUnlockConfig(const UnlockConfig& row);
   void SetUnlockImg(ui::Sprite sprite);
+  // How a pad pictures something that it asks for: cash as the notes of the store being played.
+  static ui::Sprite IconOf(const PickableDefinition& kind);
   void SetDescription(const std::string& key);
   // Starts over at that price.
   void SetRequiredResource(int price);

@@ -39,12 +39,12 @@ int CashPerAdvert() { return PersistenceData::Instance().SceneData.CurrentAdCash
 int MoneyCoveredByAdvert(const PadDebt& debt) { return std::min(CashPerAdvert(), debt.MissingMoney()); }
 
 void ShowMissing(const UseGemUnlockPanel::Slot& slot, const PickableDefinition& kind, int missing, std::string text) {
-  slot.pickableImage->SetSprite(kind.Sprite);
+  slot.pickableImage->SetSprite(Unlocker::IconOf(kind));
   slot.pickableImageText->SetText(std::move(text));
   slot.pickableImageText->GetObject().SetActive(missing > 0);
   slot.pickableTick->SetActive(missing <= 0);
   if (slot.searchButton) slot.searchButton->GetObject().SetActive(missing > 0);
-  slot.adButtonPickableImage->SetSprite(kind.Sprite);
+  slot.adButtonPickableImage->SetSprite(Unlocker::IconOf(kind));
 }
 
 // True when the advert leaves some of it missing.
