@@ -72,3 +72,8 @@ void Surface::Close() {
 }
 
 }  // namespace engine
+
+#if __has_feature(address_sanitizer)
+// Once the graphics driver is unloaded, all that its own statics point at would be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif
