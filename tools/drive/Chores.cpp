@@ -127,7 +127,7 @@ class Survey {
   void ConsiderBins() {
     if (!hands->HasGarbage()) return;
     for (TrashBin* bin : world.FindAll<TrashBin>()) {
-      const auto* zone = bin->GetObject().GetInChildren<InventoryCollectingZone>();
+      const auto* zone = bin->GetObject().Parent()->GetInChildren<InventoryCollectingZone>();
       if (!zone) continue;
       chores.push_back(
           {bin->GetObject(), "throw away", MiddleOf(*zone), 24, [hands = hands] { return !hands->HasGarbage(); }});
