@@ -11,6 +11,9 @@
 #include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/ThiefIndicator.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/sound/ClickFeedback.h"
+#include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 
@@ -23,6 +26,11 @@ struct LiveHud {
 
 auto WriteInto(engine::Ref<ui::Text> counter) {
   return [counter](int value) { counter->SetText(std::to_string(value)); };
+}
+
+void OnClickPlayerLevelButton() {
+  PopPanelManager::Instance()->GetPopPanel<PlayerLevelManger>().Open();
+  PlayClickFeedback();
 }
 
 }  // namespace
@@ -47,6 +55,7 @@ void UIManager::OnWake() {
 }
 
 void UIManager::OnStart() {
+  PlayerLevelBtn->onClick.Add(*this, &OnClickPlayerLevelButton);
   FollowWallet();
   ShowCurrencyIcons();
   for (const engine::Object* root : AllChildrenButtonCloseObjects) {
@@ -108,6 +117,11 @@ void UIManager::EnableTutorialUI(bool enable) {
 void UIManager::EnableVoucher(bool enable) {
   TempUnlockManagerVoucherRoot->SetActive(enable);
   UnlockManagerVoucherRoot->SetActive(enable);
+}
+
+void UIManager::ShowSkillCoinsAndDiamonds() {
+  SkillCoinRoot->SetActive(true);
+  DiamondRoot->SetActive(true);
 }
 
 void UIManager::SetAddButton(bool enable) {

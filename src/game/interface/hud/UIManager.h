@@ -36,6 +36,7 @@ class UIManager final : public engine::Component {
   void EnableTutorialUI(bool enable);
   bool TutorialHasAnyOpenMask() const { return isTutorialMaskOpen && isTutorialMaskOpen(); }
   void EnableVoucher(bool enable);
+  void ShowSkillCoinsAndDiamonds();
   // The "+" buttons and the pass button, for popups that leave the counters showing.
   void SetAddButton(bool enable);
   void StorePassBtnState(bool enable);

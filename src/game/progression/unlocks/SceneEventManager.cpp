@@ -7,6 +7,8 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/progression/unlocks/StoreUpgradeCanvas.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/Platform.h"
@@ -25,6 +27,11 @@ void ProtectStoreUpgadeTutriol() {
   save.GlobalData.isFirstUpgradeStore = false;
   TutorialCommonTrigger::PublishAndSave(StoreUpgradeCanvas::kFirstCloseId);
   save.GlobalData.isStorePassButtonActive = true;
+}
+
+void PlayerLevelInit() {
+  PopPanelManager::Instance()->GetPopPanel<PlayerLevelManger>().Init();
+  PlayerLevelManger::ActiveRedPoint();
 }
 
 void GetPlayerLabel() {
@@ -56,6 +63,7 @@ engine::Routine SceneEventManager::OnSceneLoad() {
   save.SetSceneLocked(ConfigManager::CurrentStoreIndex(), false);
   ProtectStoreUpgadeTutriol();
   UIManager::Instance()->CheckStorePassState();
+  PlayerLevelInit();
   co_await engine::NextFrame();
 
   if (GlobalInstanceManager::Instance()->IsColdStartUI) {
