@@ -49,8 +49,9 @@ class SaveFileStore {
   // In Unix seconds.
   virtual std::optional<int64_t> LastWriteTime(const std::string& name) = 0;
 
-  // A document is stored exactly as given: it is replaced as a whole too, but has neither checksum nor copy.
-  virtual std::optional<std::string> ReadDocument(const std::string& name) = 0;
+  // A document is stored exactly as given: it is replaced as a whole too, but has neither checksum nor copy. One that
+  // `decode` refuses is logged and set aside.
+  virtual std::optional<std::string> ReadDocument(const std::string& name, const Decoder& decode) = 0;
   virtual void WriteDocument(const std::string& name, const std::string& text) = 0;
 };
 

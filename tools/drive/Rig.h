@@ -44,6 +44,7 @@ class Rig {
   // Holds across restarts.
   void SetServiceMode(const std::string& service, const std::string& mode);
 
+  platform::local::Desktop& Desktop() { return session->Desktop(); }
   // Made on first use.
   engine::Renderer& Renderer();
   std::uint64_t Seed() const { return options.seed; }

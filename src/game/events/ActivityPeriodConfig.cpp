@@ -13,10 +13,20 @@ namespace {
 
 using Activity = ActivityPeriodConfig::Period::Activity;
 
+// Repeating a window that lies further off than this could carry it out of the calendar.
+constexpr int kFirstYear = 1500;
+constexpr int kLastYear = 3000;
+
 engine::DateTime Now() { return ServerTimeLoader::NowUtcDateTime(); }
 
 Activity Shifted(const Activity& window, engine::TimeSpan shift) {
   return {window.StartTime.ToUniversalTime() + shift, window.EndTime.ToUniversalTime() + shift, window.StoreIdx};
+}
+
+void RequireRepeatable(engine::DateTime start, engine::DateTime end) {
+  if (std::min(start.Year(), end.Year()) < kFirstYear || std::max(start.Year(), end.Year()) > kLastYear) {
+    throw engine::FormatError("The festival schedule lacks a date, or reaches too far to be repeated");
+  }
 }
 
 int64_t DivideRoundingUp(int64_t value, int64_t divisor) { return value / divisor + (value % divisor > 0 ? 1 : 0); }
@@ -70,7 +80,9 @@ std::string ActivityPeriodConfig::GetJson() const { return engine::ToJson(*this)
 void ActivityPeriodConfig::Validate(const LevelMapperConfigDatabase& catalogue) const {
   if (PeriodTimeSpan() <= engine::TimeSpan()) throw engine::FormatError("The festival period must end after it starts");
   if (period.Activities.empty()) throw engine::FormatError("The festival period holds no festival");
+  RequireRepeatable(period.StartTime, period.EndTime);
   for (const Activity& window : period.Activities) {
+    RequireRepeatable(window.StartTime, window.EndTime);
     const LevelMapperConfig* store = catalogue.GetConfigByLevelID(window.StoreIdx);
     if (!store || !store->IsActivity()) throw engine::FormatError(window.ToString() + " names no festival store");
   }

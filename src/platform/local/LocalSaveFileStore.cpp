@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
@@ -12,6 +10,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/local/Files.h"
 
 namespace platform::local {
 namespace {
@@ -62,16 +62,8 @@ uint32_t Crc32(std::string_view bytes) {
 
 std::string SealOf(std::string_view bytes) { return fmt::format("quib-save {} {:08x}\n", bytes.size(), Crc32(bytes)); }
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
-  const std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return std::move(content).str();
-}
-
 std::optional<std::string> ReadSealed(const fs::path& path) {
-  const std::string content = ReadWhole(path).value_or("");
+  const std::string content = ReadFile(path).value_or("");
   const size_t lineEnd = content.find('\n');
   if (lineEnd == std::string::npos) return std::nullopt;
   std::string bytes = content.substr(lineEnd + 1);
@@ -88,6 +80,8 @@ void WriteDraft(const fs::path& path, std::string_view content) {
   }
   if (::fsync(file.Get()) != 0) Fail("write", path);
 }
+
+void DiscardDraft(const fs::path& path) { ::unlink(DraftOf(path).c_str()); }
 
 void PublishDraft(const fs::path& path) {
   if (::rename(DraftOf(path).c_str(), path.c_str()) != 0) Fail("replace", path);
@@ -150,8 +144,8 @@ std::optional<std::string> LocalSaveFileStore::Read(const std::string& name, con
     AwaitBackgroundWrite();
   }
   const fs::path path = folder / name;
-  if (auto bytes = ReadOrSetAside(path, decode)) return bytes;
-  return ReadOrSetAside(GoodCopyOf(path), decode);
+  if (auto bytes = DecodeOrSetAside(path, ReadSealed(path), decode)) return bytes;
+  return DecodeOrSetAside(GoodCopyOf(path), ReadSealed(GoodCopyOf(path)), decode);
 }
 
 void LocalSaveFileStore::Write(const std::vector<SaveFile>& files) {
@@ -185,14 +179,19 @@ std::optional<int64_t> LocalSaveFileStore::LastWriteTime(const std::string& name
   return std::nullopt;
 }
 
-std::optional<std::string> LocalSaveFileStore::ReadDocument(const std::string& name) {
-  return ReadWhole(folder / name);
+std::optional<std::string> LocalSaveFileStore::ReadDocument(const std::string& name, const Decoder& decode) {
+  return DecodeOrSetAside(folder / name, ReadFile(folder / name), decode);
 }
 
 void LocalSaveFileStore::WriteDocument(const std::string& name, const std::string& text) {
-  WriteDraft(folder / name, text);
-  PublishDraft(folder / name);
-  SyncFolder(folder);
+  try {
+    WriteDraft(folder / name, text);
+    PublishDraft(folder / name);
+    SyncFolder(folder);
+  } catch (const SaveFileError&) {
+    DiscardDraft(folder / name);
+    throw;
+  }
 }
 
 const SaveFile* LocalSaveFileStore::FindInFlight(const std::string& name) const {
@@ -220,7 +219,7 @@ void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) {
     for (const SaveFile& file : files) PublishDraft(folder / file.name);
     SyncFolder(folder);
   } catch (const SaveFileError&) {
-    for (const SaveFile& file : files) ::unlink(DraftOf(folder / file.name).c_str());
+    for (const SaveFile& file : files) DiscardDraft(folder / file.name);
     throw;
   }
 }
@@ -234,10 +233,11 @@ void LocalSaveFileStore::Retire(const fs::path& path) {
   }
 }
 
-std::optional<std::string> LocalSaveFileStore::ReadOrSetAside(const fs::path& path, const Decoder& decode) {
+std::optional<std::string> LocalSaveFileStore::DecodeOrSetAside(const fs::path& path, std::optional<std::string> bytes,
+                                                                const Decoder& decode) {
   if (!IsPresent(path)) return std::nullopt;
-  std::string problem = "its checksum does not match";
-  if (auto bytes = ReadSealed(path)) {
+  std::string problem = "it is damaged";
+  if (bytes) {
     try {
       if (decode) decode(*bytes);
       return bytes;

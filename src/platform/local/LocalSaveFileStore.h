@@ -25,7 +25,7 @@ class LocalSaveFileStore final : public SaveFileStore {
   std::shared_future<void> WriteInBackground(std::vector<SaveFile> files) override;
   void Delete(const std::string& name) override;
   std::optional<int64_t> LastWriteTime(const std::string& name) override;
-  std::optional<std::string> ReadDocument(const std::string& name) override;
+  std::optional<std::string> ReadDocument(const std::string& name, const Decoder& decode) override;
   void WriteDocument(const std::string& name, const std::string& text) override;
 
  private:
@@ -34,7 +34,8 @@ class LocalSaveFileStore final : public SaveFileStore {
   void LogSetAside();
   void Commit(const std::vector<SaveFile>& files);
   void Retire(const std::filesystem::path& path);
-  std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path, const Decoder& decode);
+  std::optional<std::string> DecodeOrSetAside(const std::filesystem::path& path, std::optional<std::string> bytes,
+                                              const Decoder& decode);
 
   const std::filesystem::path folder;
   ErrorLog logError;

@@ -48,6 +48,8 @@ TEST_F(FestivalScheduleTest, AnUnsoundScheduleIsRefusedLikeAnUnreadableOne) {
                                  Schedule(0, Window(1, 3)),
                                  Schedule(-7, Window(1, 3)),
                                  Schedule(7, ""),
+                                 Schedule(7, R"({"StoreIdx": 2})"),
+                                 Schedule(7, Window(1, 2'912'000)),
                                  Schedule(7, Window(1, 3) + "," + Window(4, 6, /*a main store*/ 0)),
                                  Schedule(7, Window(1, 3, 9))};
   for (const std::string& json : unsound) {

@@ -141,16 +141,18 @@ TEST_F(CloudSaveTest, AnUnusableCloudSaveIsLoggedAndTouchesNeitherSide) {
   device = "tablet";
   Boot();
   const std::string sound = PersistenceData::GetCombineDataFromLocalFile();
-  Save().GlobalData.LastVisitStoreIndex = 9;
-  Command("Save");
-  const std::string inUnknownStore = PersistenceData::GetCombineDataFromLocalFile();
+  const auto accountWith = [](const std::string& field) {
+    return PersistenceData::CombineSplitFilesIntoOne({R"({"GlobalData": {)" + field + "}}"});
+  };
   Drop();
 
   device = "phone";
   PlayOnPhone();
   Platform().savedGames.SignInInteractively([](platform::SignInStatus) {});
-  for (const std::string& blob : {sound.substr(0, sound.size() - 1), sound + "x", std::string("\xff\xff\xff\xff"),
-                                  std::string("\2\0\0\0{]", 6), inUnknownStore}) {
+  for (const std::string& blob :
+       {sound.substr(0, sound.size() - 1), sound + "x", std::string("\xff\xff\xff\xff"), std::string("\2\0\0\0{]", 6),
+        accountWith(R"("LastVisitStoreIndex": 9)"), accountWith(R"("FirstPlayAppVersion": "0.9")"),
+        accountWith(R"("FirstPlayAppVersion": "soon")"), accountWith(R"("DebugAddSeconds": 999999999999)")}) {
     Upload(blob);
     const auto untouched = CloudFile();
     errors.clear();

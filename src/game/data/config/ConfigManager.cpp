@@ -109,8 +109,9 @@ void ConfigManager::OnWake() {
                                [](int money) { PersistenceData::Instance().SetMoneyWithUpdate(money); });
   PersistenceData::Instance().Load();
   SeedStartingValues();
-  if (CurrentStoreMode() == LevelMode::Main)
+  if (CurrentStoreMode() == LevelMode::Main) {
     PersistenceData::Instance().GlobalData.LastVisitStoreIndex = CurrentStoreIndex();
+  }
 }
 
 void ConfigManager::SeedStartingValues() const {

@@ -69,6 +69,10 @@ class ConfigManager final : public engine::Component {
   static OfflineRewardConfDataBase& OfflineRewardConfDB();
   static Tolvane::PlayerLevelDataBase& PlayerLevelDataBase();
 
+  // Hooks for a developer to fill: the tables are loaded at start-up, and UnlockConfig::GetDebugString dumps a row.
+  void LoadConfig() {}
+  void PrintDebugInfo() const {}
+
   engine::Ref<LoadSheetConfigAsset> currentLoadSheetConfigAsset() const;
   engine::Ref<Brimwork::Data::MyIntVariable> currentMoneyVariable() const;
   engine::Ref<Brimwork::PickableDefinition> currentMoneyPickableDefinition() const;

@@ -43,6 +43,11 @@ void GlobalConfigs::Describe(engine::Fields<GlobalConfigs>& fields) {
                 LevelMapperConfigDatabase, VersionDatabase);
 }
 
+DailyTaskConfigDataBase& GlobalConfigs::DailyTaskConfigDataBase() const { return *dailyTaskConfigDataBase; }
+OfflineRewardConfDataBase& GlobalConfigs::OfflineRewardConfDataBase() const { return *offlineRewardConfDataBase; }
+PlayerLevelDataBase& GlobalConfigs::PlayerLevelDataBase() const { return *playerLevelDataBase; }
+VIPPriceConfigDatabase& GlobalConfigs::VIPPriceConfigDataBase() const { return *vipPriceConfigDataBase; }
+
 void GlobalConfigManager::Describe(engine::Fields<GlobalConfigManager>& fields) {
   ENGINE_FIELDS(fields, activityPeriodConfig, globalConfigs);
 }
@@ -57,19 +62,19 @@ engine::Ref<GlobalConfigManager> GlobalConfigManager::Instance() {
 ShopPanelConfigSO& GlobalConfigManager::shopPanelConfigSO() const { return *globalConfigs->ShopPanelConfigSo; }
 IAPConfigDatabase& GlobalConfigManager::IAPConfigDatabase() const { return *globalConfigs->IAPConfigDatabase; }
 RawShopItemDatabase& GlobalConfigManager::RawShopItemDatabase() const { return *globalConfigs->RawShopItemDatabase; }
-PlayerLevelDataBase& GlobalConfigManager::PlayerLevelDataBase() const { return *globalConfigs->playerLevelDataBase; }
+PlayerLevelDataBase& GlobalConfigManager::PlayerLevelDataBase() const { return globalConfigs->PlayerLevelDataBase(); }
 MiscConfig& GlobalConfigManager::MiscConfig() const { return *globalConfigs->MiscConfig; }
 
 DailyTaskConfigDataBase& GlobalConfigManager::DailyTaskConfigDataBase() const {
-  return *globalConfigs->dailyTaskConfigDataBase;
+  return globalConfigs->DailyTaskConfigDataBase();
 }
 
 OfflineRewardConfDataBase& GlobalConfigManager::OfflineRewardConfDataBase() const {
-  return *globalConfigs->offlineRewardConfDataBase;
+  return globalConfigs->OfflineRewardConfDataBase();
 }
 
 VIPPriceConfigDatabase& GlobalConfigManager::VIPPriceConfigDataBase() const {
-  return *globalConfigs->vipPriceConfigDataBase;
+  return globalConfigs->VIPPriceConfigDataBase();
 }
 
 LevelMapperConfigDatabase& GlobalConfigManager::LevelMapperConfigDatabase() const {

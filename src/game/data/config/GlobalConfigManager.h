@@ -29,12 +29,17 @@ class GlobalConfigs final : public engine::Asset {
  public:
   static void Describe(engine::Fields<GlobalConfigs>& fields);
 
+  Tolvane::DailyTaskConfigDataBase& DailyTaskConfigDataBase() const;
+  Tolvane::OfflineRewardConfDataBase& OfflineRewardConfDataBase() const;
+  Tolvane::PlayerLevelDataBase& PlayerLevelDataBase() const;
+  VIPPriceConfigDatabase& VIPPriceConfigDataBase() const;
+
   engine::Ref<ShopPanelConfigSO> ShopPanelConfigSo;
   engine::Ref<Tolvane::IAPConfigDatabase> IAPConfigDatabase;
   engine::Ref<Tolvane::RawShopItemDatabase> RawShopItemDatabase;
-  engine::Ref<DailyTaskConfigDataBase> dailyTaskConfigDataBase;
-  engine::Ref<OfflineRewardConfDataBase> offlineRewardConfDataBase;
-  engine::Ref<PlayerLevelDataBase> playerLevelDataBase;
+  engine::Ref<Tolvane::DailyTaskConfigDataBase> dailyTaskConfigDataBase;
+  engine::Ref<Tolvane::OfflineRewardConfDataBase> offlineRewardConfDataBase;
+  engine::Ref<Tolvane::PlayerLevelDataBase> playerLevelDataBase;
   engine::Ref<VIPPriceConfigDatabase> vipPriceConfigDataBase;
   engine::Ref<Tolvane::MiscConfig> MiscConfig;
   engine::Ref<Tolvane::LevelMapperConfigDatabase> LevelMapperConfigDatabase;

@@ -99,7 +99,11 @@ void PersistenceData::DoLoadSceneData(int storeIndex) {
 }
 
 PersistenceData::SaveResult PersistenceData::Save(OnSaveState reason) {
-  if (isDisableSave || !PassesSaveGuard(reason) || !ConfigManager::LastStoreIndex()) return SaveResult::Skipped;
+  if (isDisableSave || !PassesSaveGuard(reason)) return SaveResult::Skipped;
+  if (reason == OnSaveState::OnSwitchScene) SceneSwitchBeforeSaveAction.Emit();
+  if (reason == OnSaveState::OnGamePause) GamePauseBeforeSaveAction.Emit();
+  if (reason == OnSaveState::OnGameQuit) GameQuitBeforeSaveAction.Emit();
+  if (!ConfigManager::LastStoreIndex()) return SaveResult::Skipped;
   SetQuitTimeStamp(ServerTimeLoader::TsInSec());
   const SaveResult result = WriteRecords(reason);
   const bool mayUpload = result != SaveResult::Failed && reason != OnSaveState::OnProcessingCloudSave;

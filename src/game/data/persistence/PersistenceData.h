@@ -231,6 +231,8 @@ class PersistenceData {
 
   // Progress of the unlock rows. Asking creates nothing.
 
+  // A store's record holds its progress map from the moment it is made.
+  bool IsUnlockDataInited() const { return true; }
   void SetUnlocked(int branch, int order, const std::string& id, bool unlocked);
   void SetUnlocked(const UnlockKey& row, bool unlocked) { ProgressOf(row).IsUnlocked = unlocked; }
   bool IsUnlocked(int branch, int order, const std::string& id) const;
@@ -287,6 +289,11 @@ class PersistenceData {
   engine::Signal<int> OnSkillCoinChange;
   engine::Signal<int> OnTempUnlockManagerVoucherChange;
   engine::Signal<int> OnUnlockManagerVoucherChange;
+
+  // The last chance to put something into the records before a save for that reason.
+  engine::Signal<> GameQuitBeforeSaveAction;
+  engine::Signal<> GamePauseBeforeSaveAction;
+  engine::Signal<> SceneSwitchBeforeSaveAction;
 
  private:
   struct BackgroundSave;

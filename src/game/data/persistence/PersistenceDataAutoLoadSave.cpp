@@ -22,9 +22,9 @@ ENGINE_REGISTER(PersistenceDataAutoLoadSave);
 
 void PersistenceDataAutoLoadSave::OnWake() { GetObject().KeepAcrossScenes(); }
 
-void PersistenceDataAutoLoadSave::OnStart() {
-  Every(kAutosaveSeconds, kAutosaveSeconds, [] { PersistenceData::Instance().Save(OnSaveState::AutoTimer); });
-}
+void PersistenceDataAutoLoadSave::OnStart() { Every(kAutosaveSeconds, kAutosaveSeconds, TimerSave); }
+
+void PersistenceDataAutoLoadSave::TimerSave() { PersistenceData::Instance().Save(OnSaveState::AutoTimer); }
 
 void PersistenceDataAutoLoadSave::OnUpdate() {
   PersistenceData& save = PersistenceData::Instance();

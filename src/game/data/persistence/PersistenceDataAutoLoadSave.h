@@ -5,6 +5,8 @@
 
 namespace Tolvane {
 
+struct AndroidBackButtonPayload {};
+
 // Saves every minute and whenever the player leaves, and winds the two play clocks for as long as he is playing.
 class PersistenceDataAutoLoadSave final : public engine::Component {
  private:
@@ -15,6 +17,7 @@ class PersistenceDataAutoLoadSave final : public engine::Component {
   void OnPause(bool paused) override;
   void OnQuit() override;
 
+  static void TimerSave();
   bool IsAway() const { return !_hasFocus || _hasPause; }
   void SaveOnLeaving(PersistenceData::OnSaveState reason) const;
 

@@ -42,6 +42,18 @@ void StoreDataGlobal::AddMoney(int delta, const std::string& eventName, bool isP
   Analytics::MoneyChange(eventName, before, Money, Analytics::MoneyType::Money, isPay, StoreIdx);
 }
 
+void StoreDataGlobal::ClearData() {
+  *this = {.StoreIdx = StoreIdx,
+           .TotalIncoming = TotalIncoming,
+           .RebirthLevel = RebirthLevel,
+           .IsAreaManagerShow = IsAreaManagerShow,
+           .SecurityBufferFinishRealPlayTime = SecurityBufferFinishRealPlayTime,
+           .IsPurchaseRemoveADInExpertPass = IsPurchaseRemoveADInExpertPass,
+           .IsPurchaseRemoveADInElitePass = IsPurchaseRemoveADInElitePass,
+           .IsBuyStoreExpertPass = IsBuyStoreExpertPass,
+           .IsBuyStoreElitePass = IsBuyStoreElitePass};
+}
+
 void StoreDataGlobal::RebirthStore() {
   ResetStoreOfflineInfo();
   OfflineRewardSpeed = 0;
@@ -61,7 +73,8 @@ void StoreDataGlobal::ResetStoreOfflineInfo() {
 }
 
 int StoreDataGlobal::CalculateLastOfflineMinutes() const {
-  return QuitTimeStamp == 0 ? 0 : engine::Saturate((ServerTimeLoader::TsInSec() - QuitTimeStamp) / 60);
+  if (QuitTimeStamp == 0) return 0;
+  return engine::Saturate((static_cast<double>(ServerTimeLoader::TsInSec()) - static_cast<double>(QuitTimeStamp)) / 60);
 }
 
 int StoreDataGlobal::GetTotalOfflineRewardSpeed() const {

@@ -31,6 +31,8 @@ struct StoreDataGlobal {
   int StoreLevel() const;
   // Reports the change, but neither raises a callback nor stops at 0.
   void AddMoney(int delta, const std::string& eventName, bool isPay = false);
+  // Starts the store afresh but for its income, its rebirths, its security boost and the passes bought.
+  void ClearData();
   // Money and stars outlast a rebirth; the floor and the offline income do not.
   void RebirthStore();
 

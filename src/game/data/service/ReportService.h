@@ -42,6 +42,8 @@ class ReportService final : public ServiceSingletonBase<ReportService> {
   void SetShowNoAdFreePopBeforeInterAd(bool show);
   bool NewbiePackageInGroupB() const;
   void SetNewbiePackageInGroupB(bool inGroup);
+  // Written for the record only: no device is ever in that group.
+  bool PackageRefreshInGroupB() const { return false; }
   void SetPackageRefreshInGroupB(bool inGroup);
 
   bool SyncsOnLeaving() const override { return false; }

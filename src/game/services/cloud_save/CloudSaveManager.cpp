@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/views/SettingsView.h"
 #include "game/services/ServerTimeLoader.h"
@@ -26,6 +27,19 @@ globalData& Account() { return PersistenceData::Instance().GlobalData; }
 
 std::string DescribeEmpty(const SunvaleTools::SaveMetaData& savedGame) {
   return Format("saveMetaData.Data.Length: {0}", savedGame.Data.size());
+}
+
+// Once restored, an account that fails one of these would stop every later boot.
+void RequireBootable(const globalData& account) {
+  if (!ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(account.LastVisitStoreIndex)) {
+    throw engine::FormatError(Format("the cloud save was left in the unknown store {0}", account.LastVisitStoreIndex));
+  }
+  const std::string& version = account.FirstPlayAppVersion;
+  if (!version.empty() && !FindConfigTier(GlobalConfigManager::Instance()->VersionDatabase(), version)) {
+    throw engine::FormatError(Format("no configuration tier fits the cloud save's version {0}", version));
+  }
+  // Throws for an offset that leaves the calendar.
+  engine::DateTime::UtcNow().AddSeconds(static_cast<double>(account.DebugAddSeconds));
 }
 
 globalData NewAccount() {
@@ -176,10 +190,7 @@ std::optional<CloudSaveManager::CloudSide> CloudSaveManager::Inspect(const SaveM
 
   PersistenceData::LogCombineData(savedGame.Data);
   globalData record = PersistenceData::CreateGlobalDataFromCombineData(savedGame.Data).value();
-  // Every later boot would try to open that store.
-  if (!ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(record.LastVisitStoreIndex)) {
-    throw engine::FormatError(Format("the cloud save was left in the unknown store {0}", record.LastVisitStoreIndex));
-  }
+  RequireBootable(record);
   return CloudSide{std::move(record), savedGame};
 }
 

@@ -10,6 +10,8 @@
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/debug/Console.h"
+#include "game/gameplay/pickables/PickableDefinition.h"
+#include "game/gameplay/pickables/PickablePool.h"
 #include "support/SaveTest.h"
 
 namespace Tolvane {
@@ -231,6 +233,10 @@ TEST_F(ShippedTablesTest, EveryStoreHasWhatTheRulesTakeForGranted) {
     EXPECT_GT(ConfigManager::MiscConfig().GetValue<int>("rwd_ad_diamond_price"), 0);
     EXPECT_GT(ConfigManager::MiscConfig().GetValue<float>("customer_initial_speed"), 0);
     EXPECT_LE(ConfigManager::MiscConfig().GetValue<float>("vip_rate"), 1);
+    const auto& cash = *ConfigManager::Instance()->currentMoneyPickableDefinition();
+    const auto& icons = engine::Content::Load<CurrencyIconScriptObject>("icons/currency");
+    EXPECT_TRUE(cash.Sprite == icons.GetCurrencyIcon(store.levelID).SmallIcon);
+    EXPECT_EQ(&ConfigManager::Instance()->currentMoneyPickablePool()->GetPickableDefinition(), &cash);
     const auto& levels = ConfigManager::StoreLevelConfigDatabase();
     EXPECT_THAT(levels.StoreRebrithThresholds,
                 ElementsAre(testing::_, testing::_, std::ssize(levels.StoreLevelConfigs)));

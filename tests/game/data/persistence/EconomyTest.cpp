@@ -149,6 +149,9 @@ TEST_F(EconomyTest, TimeAwayIsPaidByTheWholeMinute) {
   EXPECT_EQ(Store().GetOfflineMoney(), 440);
   BeAway(-600);
   EXPECT_EQ(Store().TotalOffineMinutes, -10);
+
+  Store().QuitTimeStamp = INT64_MIN;
+  EXPECT_EQ(Store().CalculateLastOfflineMinutes(), INT_MAX);
 }
 
 TEST_F(EconomyTest, SummerTimeNeitherAddsNorTakesMinutes) {

@@ -127,6 +127,15 @@ TEST_F(SavingTest, OnlyRoutineSavesAreDroppedRightAfterAnother) {
   EXPECT_EQ(SaveLater(Reason::OnGameQuit), Result::Skipped);
 }
 
+TEST_F(SavingTest, AHookRunsBeforeTheSavesOfItsOwnReason) {
+  EnterStore(0);
+  engine::Tracked owner;
+  Data().GamePauseBeforeSaveAction.Add(owner, [] { Data().AddMoneyWithoutReport(1); });
+  for (const Reason reason : {Reason::OnGameQuit, Reason::OnGamePause, Reason::OnGamePause}) Data().Save(reason);
+  EXPECT_EQ(MoneyOnDisk(), 1);
+  EXPECT_EQ(Data().GetMoney(), 1);
+}
+
 TEST_F(SavingTest, BetweenStoresOnlyTheAccountIsWrittenWithTheStampOfTheStoreLeft) {
   EnterStore(1);
   LeaveStore();

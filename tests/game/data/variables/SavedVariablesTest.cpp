@@ -58,6 +58,7 @@ TEST_F(SavedVariablesTest, ABrokenDocumentCountsAsAbsent) {
     EXPECT_EQ(Count().RuntimeValue(), 3);
   }
   EXPECT_EQ(errors.size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "gamedata.json.damaged-3"));
 }
 
 TEST_F(SavedVariablesTest, TheMoneyVariableIsTheCurrentStoresTill) {
