@@ -14,6 +14,7 @@
 #include "game/gameplay/zones/DetectingZone.h"
 #include "game/gameplay/zones/InventoryCollectingZone.h"
 #include "game/gameplay/zones/InventoryFeedingZone.h"
+#include "game/progression/map/OpenChoseSceneCanvasTrigger.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/customers/CouchCustomer.h"
 #include "game/store/facilities/Couch.h"
@@ -46,6 +47,7 @@ class Survey {
     ConsiderBins();
     ConsiderPiles();
     ConsiderThief();
+    ConsiderExit();
     return std::move(chores);
   }
 
@@ -154,6 +156,14 @@ class Survey {
     if (!thieves || !thieves->HasThiefStealing()) return;
     chores.push_back({thieves->GetObject(), "catch", thieves->GetThiefStealingPos(), 150,
                       [thieves] { return !thieves->HasThiefStealing(); }, 1});
+  }
+
+  // Only to a store that it has not seen, and only when there is nothing left to buy in this one.
+  void ConsiderExit() {
+    if (!pads.empty() || save.CurrentStoreDataGlobal().isUnlockNextStore) return;
+    const auto* exit = world.FindFirst<OpenChoseSceneCanvasTrigger>();
+    if (!exit || !exit->GetObject().Require<engine::Collider>().Enabled()) return;
+    chores.push_back({exit->GetObject(), "leave", MiddleOf(*exit), 200, [] { return false; }, 2, true});
   }
 
   engine::World& world = engine::World::Instance();

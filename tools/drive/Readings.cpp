@@ -11,6 +11,9 @@
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/map/ChoseScenceManager.h"
+#include "game/progression/map/ChoseSceneCanvas.h"
+#include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/customers/Customer.h"
 
@@ -33,11 +36,18 @@ double OfStore(const Rig&) {
 
 const auto& Rows() { return ConfigManager::UnlockConfigDB().UnlockConfigs; }
 
+// The map, its store panel and the rebirth window lie on top of each other.
+int OpenMapScreens() {
+  const auto map = Tolvane::ChoseScenceManager::Instance();
+  return map ? map->IsOpen() + map->choseSceneCanvas->IsShowing() + map->choseSceneCanvas->RebirthPanel->IsActive() : 0;
+}
+
 double OpenPopups(const Rig&) {
   const auto manager = Tolvane::PopPanelManager::Instance();
   const auto views = engine::World::Instance().FindAll<ui::View>();
   return static_cast<double>((manager ? manager->OpenPanels().size() : 0) +
-                             std::ranges::count_if(views, &ui::View::IsVisible));
+                             std::ranges::count_if(views, &ui::View::IsVisible) + OpenMapScreens() +
+                             !Tolvane::OfflineRewardCollectPanel::EnableJoystick());
 }
 
 constexpr Gauge kGauges[] = {

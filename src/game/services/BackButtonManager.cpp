@@ -8,6 +8,9 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/views/AlertView.h"
 #include "game/interface/views/Payloads.h"
+#include "game/progression/map/ChoseScenceManager.h"
+#include "game/progression/offline/OfflineRewardCollectPanel.h"
+#include "game/progression/unlocks/SceneEventManager.h"
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane::Misc {
@@ -22,7 +25,16 @@ bool CloseAlert() {
   return true;
 }
 
+bool CollectOfflineMoney() {
+  const SceneEventManager* scene = SceneEventManager::Instance();
+  if (!scene || !scene->offlineRewardCollectPanel->AwaitsChoice()) return false;
+  scene->offlineRewardCollectPanel->OnClickClose();
+  return true;
+}
+
 bool CloseTopPopup() { return PopPanelManager::Instance() && PopPanelManager::Instance()->CloseTopPanel(); }
+
+bool StepBackFromMap() { return ChoseScenceManager::Instance() && ChoseScenceManager::Instance()->StepBack(); }
 
 void AskToLeave() {
   engine::EventBus::Publish(AlertPayload{.Title = TranslateUtil::GetTranslationByKey("Alert"),
@@ -36,7 +48,7 @@ void AskToLeave() {
 ENGINE_REGISTER(BackButtonManager);
 
 void BackButtonManager::OnBackButton() {
-  if (!CloseAlert() && !CloseTopPopup()) AskToLeave();
+  if (!CloseAlert() && !CollectOfflineMoney() && !CloseTopPopup() && !StepBackFromMap()) AskToLeave();
 }
 
 void BackButtonManager::OnUpdate() {

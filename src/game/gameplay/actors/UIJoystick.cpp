@@ -10,6 +10,7 @@
 #include "game/gameplay/actors/InputChannel.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/offline/OfflineRewardCollectPanel.h"
 
 namespace Tolvane::Brimwork {
 
@@ -31,11 +32,14 @@ bool UIJoystick::EnableFortutorial() {
   return !hud || !hud->TutorialHasAnyOpenMask();
 }
 
+bool UIJoystick::EnableOfflineCanvas() { return OfflineRewardCollectPanel::EnableJoystick(); }
+
 bool UIJoystick::IsJoystickEnable() {
   const JoystickFlags& flags = Flags();
   return flags.EnableForCameraFocus && flags.EnableChooseSceneCanvas && flags.EnableColdOpenUI &&
          flags.EnableForScene && flags.EnableForSetting && flags.EnableForAdBuffer && flags.EnableForCloudSave &&
-         flags.EnableForAlert && flags.EnableForFightingThief && EnableForPopPanel() && EnableFortutorial();
+         flags.EnableForAlert && flags.EnableForFightingThief && EnableForPopPanel() && EnableOfflineCanvas() &&
+         EnableFortutorial();
 }
 
 void UIJoystick::ChangeImageAlpha(const engine::Object& image, float desiredAlpha) {

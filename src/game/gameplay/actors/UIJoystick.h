@@ -35,6 +35,7 @@ class UIJoystick final : public engine::Component {
 
   static JoystickFlags& Flags();
   static bool EnableForPopPanel();
+  static bool EnableOfflineCanvas();
   static bool EnableFortutorial();
   static bool IsJoystickEnable();
 

@@ -8,6 +8,8 @@
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/map/ChoseScenceManager.h"
+#include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/progression/unlocks/StoreUpgradeCanvas.h"
 #include "game/progression/unlocks/UnlockManager.h"
@@ -44,12 +46,18 @@ void GetPlayerLabel() {
 
 }  // namespace
 
-void SceneEventManager::Describe(engine::Fields<SceneEventManager>& fields) { ENGINE_FIELDS(fields, _delayTime); }
+void SceneEventManager::Describe(engine::Fields<SceneEventManager>& fields) {
+  ENGINE_FIELDS(fields, offlineRewardCollectPanel, _delayTime);
+}
 ENGINE_REGISTER(SceneEventManager);
 
 void SceneEventManager::OnStart() {
   PersistenceData::Instance().isDisableSave = false;
   StartRoutine(OnSceneLoad());
+}
+
+void SceneEventManager::OnFocus(bool focused) {
+  if (focused && UIJoystick::Flags().EnableColdOpenUI) offlineRewardCollectPanel->OnApplicationReFocus();
 }
 
 // The joystick's gate outlives the scene, and a scene can be left in the middle of its opening.
@@ -62,6 +70,8 @@ engine::Routine SceneEventManager::OnSceneLoad() {
   save.CurrentStoreDataGlobal().RefreshStoreOfflineInfo();
   save.SetSceneLocked(ConfigManager::CurrentStoreIndex(), false);
   ProtectStoreUpgadeTutriol();
+  offlineRewardCollectPanel->Init();
+  ChoseScenceManager::Instance()->Close();
   UIManager::Instance()->CheckStorePassState();
   PlayerLevelInit();
   co_await engine::NextFrame();
@@ -70,6 +80,8 @@ engine::Routine SceneEventManager::OnSceneLoad() {
     StartLastingRoutine(FirstOpenUIPopSequence());
     GetPlayerLabel();
     GlobalInstanceManager::Instance()->IsColdStartUI = false;
+  } else {
+    offlineRewardCollectPanel->CheckAndShow();
   }
   engine::EventBus::Publish<SceneLoadDonePayload>();
   OnSceneLoadDone.Emit();
@@ -79,8 +91,15 @@ engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
   Analytics::SetShopEntrance("FirstOpenUIPopup");
   SetGatesOpen(false);
   co_await engine::Seconds(InstanceManager::Instance()->unlockManager->CameraViewAllNextUnlockWithTotalTime(1));
+  co_await OfferOfflineMoney();
   SetGatesOpen(true);
   OnAllPopUIDone.Emit();
+}
+
+engine::Routine SceneEventManager::OfferOfflineMoney() {
+  if (!offlineRewardCollectPanel->CheckAndShow()) co_return;
+  co_await engine::Until([this] { return offlineRewardCollectPanel->IsCollectOfflineMoneyDone(); });
+  co_await engine::Seconds(_delayTime);
 }
 
 void SceneEventManager::SetGatesOpen(bool open) {

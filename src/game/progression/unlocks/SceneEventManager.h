@@ -5,6 +5,8 @@
 
 namespace Tolvane {
 
+class OfflineRewardCollectPanel;
+
 // Brings a freshly loaded store into play. In the first store after launch it also runs the opening sequence, during
 // which the player cannot move and the HUD takes no taps.
 class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<SceneEventManager> {
@@ -20,12 +22,16 @@ class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<Scene
   engine::Signal<> OnSceneLoadDone;
   engine::Signal<> OnAllPopUIDone;
 
+  engine::Ref<OfflineRewardCollectPanel> offlineRewardCollectPanel;
+
  private:
   void OnStart() override;
+  void OnFocus(bool focused) override;
   void OnDestroy() override;
 
   engine::Routine OnSceneLoad();
   engine::Routine FirstOpenUIPopSequence();
+  engine::Routine OfferOfflineMoney();
   void SetGatesOpen(bool open);
 
   // The breath after each popup of the opening sequence.

@@ -1,0 +1,71 @@
+#include "game/progression/map/OpenChoseSceneCanvasTrigger.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/sound/SoundManager.h"
+#include "game/progression/map/ChoseScenceManager.h"
+
+namespace Tolvane {
+namespace {
+
+bool IsPlayer(const engine::Collider& visitor) { return visitor.GetObject().Tag() == "Player"; }
+
+bool IsNextStoreLocked() { return PersistenceData::Instance().IsSceneLocked(ConfigManager::CurrentStoreIndex() + 1); }
+
+void LeaveTheStore() {
+  PersistenceData& save = PersistenceData::Instance();
+  bool& isRevealed = save.CurrentStoreDataGlobal().isUnlockNextStore;
+  const bool isLastStore =
+      ConfigManager::LevelMapperConfigDatabase().IsReachMaxOrder(LevelMode::Main, ConfigManager::CurrentStoreOrder());
+  if (isRevealed || isLastStore) return ChoseScenceManager::Instance()->Show();
+  isRevealed = true;
+  save.SetSceneLocked(ConfigManager::NextStoreIndex(), false);
+  ChoseScenceManager::Instance()->ShowOnNewStoreUnlock();
+}
+
+}  // namespace
+
+void OpenChoseSceneCanvasTrigger::Describe(engine::Fields<OpenChoseSceneCanvasTrigger>& fields) {
+  ENGINE_FIELDS(fields, OnGameRunningUnlock, OnGameStartHasUnlocked, OnGameStartNotUnlockYet, DelayTime, SoundName,
+                _3DSoundMinDistance, _3DSoundMaxDistance);
+}
+ENGINE_REGISTER(OpenChoseSceneCanvasTrigger);
+
+void OpenChoseSceneCanvasTrigger::OnWake() { engine::SetCollisionLayer(GetObject(), "DetectZone"); }
+
+void OpenChoseSceneCanvasTrigger::OnStart() {
+  if (IsNextStoreLocked()) {
+    OnGameStartNotUnlockYet.Invoke();
+  } else {
+    OnGameStartHasUnlocked.Invoke();
+    SoundManager::Instance()->Play3DRandomSoundLoop(SoundName, GetObject(), _3DSoundMinDistance, _3DSoundMaxDistance);
+  }
+  PersistenceData::Instance().OnUnlockNewStore.Add(*this, &OpenChoseSceneCanvasTrigger::OnUnlockNewStore);
+}
+
+void OpenChoseSceneCanvasTrigger::OnUnlockNewStore() const {
+  if (IsNextStoreLocked()) return;
+  OnGameRunningUnlock.Invoke();
+  SoundManager::Instance()->Play2DRandomSound(SoundName);
+}
+
+void OpenChoseSceneCanvasTrigger::OnTriggerStay(engine::Collider& visitor) {
+  if (isTrigger || !IsPlayer(visitor)) return;
+  if (_delayTime < DelayTime) {
+    _delayTime += engine::Time::Delta();
+    return;
+  }
+  isTrigger = true;
+  LeaveTheStore();
+}
+
+void OpenChoseSceneCanvasTrigger::OnTriggerExit(engine::Collider& visitor) {
+  if (!IsPlayer(visitor)) return;
+  _delayTime = 0;
+  isTrigger = false;
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,70 @@
+#include "game/progression/map/Rebirth.h"
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Fields.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/StoreLevelConfigDatabase.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+
+namespace Tolvane {
+namespace {
+
+void UnlockStoreAfter(int storeIdx) {
+  const LevelMapperConfigDatabase& catalogue = ConfigManager::LevelMapperConfigDatabase();
+  const LevelMapperConfig& store = catalogue.GetLevelMapperConfig(storeIdx);
+  if (store.IsActivity() || catalogue.IsReachMaxOrder(LevelMode::Main, store.orderID)) return;
+  PersistenceData::Instance().SetSceneLocked(catalogue.GetNextLevelMapperConfig(storeIdx)->levelID, false);
+}
+
+}  // namespace
+
+void FillRateArea::Describe(engine::Fields<FillRateArea>& fields) { ENGINE_FIELDS(fields, low, high); }
+
+int RebirthThreshold(std::span<const int> thresholds, int rebirthsDone) {
+  return thresholds.empty() ? 0 : thresholds[std::min<std::size_t>(rebirthsDone, thresholds.size() - 1)];
+}
+
+float RebirthBarFill(int level, std::span<const int> thresholds, std::span<const FillRateArea> areas) {
+  const std::size_t cycle = std::ranges::lower_bound(thresholds, level) - thresholds.begin();
+  if (cycle == thresholds.size()) return 1;
+  if (cycle >= areas.size()) throw engine::InvalidOperation("fillRateArea is not enough");
+  const int from = cycle == 0 ? 0 : thresholds[cycle - 1];
+  const float progress = static_cast<float>(level - from) / static_cast<float>(thresholds[cycle] - from);
+  return engine::Lerp(cycle == 0 ? 0 : areas[cycle].low, areas[cycle].high, progress);
+}
+
+int NextRebirthReward(int storeIdx) {
+  const int rebirth = PersistenceData::Instance().GetRebirthCount(storeIdx) + 1;
+  return engine::Saturate(ConfigStoresManager::Store(storeIdx).StoreLevelConfigDatabase().GetRebirthReward(rebirth));
+}
+
+void ReportRebirthChoice(int storeIdx, bool isAccepted) {
+  Analytics::CreateEvent("prestage_choose")
+      .Record("i_store_idx", storeIdx)
+      .Record("i_store_level", PersistenceData::Instance().GetStoreDataGlobalByIdx(storeIdx).StoreLevel())
+      .Record("b_choose_prestage", isAccepted)
+      .Send(Analytics::ReportPlatform::EventAnalytics);
+}
+
+void PerformRebirth(int storeIdx) {
+  PersistenceData& save = PersistenceData::Instance();
+  // The one step that storage can refuse comes first, so that a refusal pays nothing.
+  save.ClearSceneSaveForReBirth(storeIdx);
+  if (storeIdx == ConfigManager::CurrentStoreIndex()) save.DoLoadSceneData(storeIdx);
+  InstanceManager::Instance()->StopSpawnMoneyDuringLoadingScene = true;
+
+  UnlockStoreAfter(storeIdx);
+  ReportRebirthChoice(storeIdx, true);
+  TutorialCommonTrigger::PublishAndSave("Rebirthed");
+  save.AddMoneyByStoreIdx(NextRebirthReward(storeIdx), storeIdx, "RebirthReward");
+  save.GetStoreDataGlobalByIdx(storeIdx).RebirthStore();
+  save.IncreaseRebirthCount(storeIdx);
+  save.Save(PersistenceData::OnSaveState::OnReBirth);
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/TypeInfo.h"
+
+// A rebirth empties a store's floor. The store keeps its stars and money, gains a reward, and deals in larger sums.
+namespace Tolvane {
+
+// The stretch of the rebirth bar that one cycle fills.
+struct FillRateArea {
+  static void Describe(engine::Fields<FillRateArea>& fields);
+
+  float low = 0;
+  float high = 1;
+};
+
+// The level that the next rebirth needs. A festival store can outrun its table, and stays on the last entry.
+int RebirthThreshold(std::span<const int> thresholds, int rebirthsDone);
+// Throws when the level's cycle has no area.
+float RebirthBarFill(int level, std::span<const int> thresholds, std::span<const FillRateArea> areas);
+
+// What that store's next rebirth pays.
+int NextRebirthReward(int storeIdx);
+void ReportRebirthChoice(int storeIdx, bool isAccepted);
+// Changes and saves the records. Loading the store afresh is left to the caller.
+void PerformRebirth(int storeIdx);
+
+}  // namespace Tolvane

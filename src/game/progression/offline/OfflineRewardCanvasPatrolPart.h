@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ui {
+class Text;
+}
+
+namespace Tolvane {
+
+// How many thieves are said to have come while a store earned that reward: at least one.
+int ThievesWhileAway(int reward, int moneyPerMinute, float secondsBetweenThieves, float rarity);
+
+// The part of the welcome-back popup that tells what a guard would have saved.
+class OfflineRewardCanvasPatrolPart final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<OfflineRewardCanvasPatrolPart>& fields);
+  static float GetHirePatrolRewardFactor();
+  static int GetHirePatrolReward(int offlineReward);
+
+  // Hides it in a store that has no thieves yet, or has its guard.
+  void Init(int offlineRewardSpeed, int offlineReward);
+
+ private:
+  engine::Ref<ui::Text> mainText;
+  engine::Ref<ui::Text> buyButtonText;
+  engine::Ref<ui::Text> thiefNumText;
+  engine::Ref<ui::Text> moneyText;
+};
+
+}  // namespace Tolvane
