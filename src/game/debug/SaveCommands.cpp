@@ -58,6 +58,10 @@ void AddProgressCommands(Console& console) {
   });
   console.Add("CompleteAllDailyTasks", "Completes today's tasks",
               [] { Data().GlobalData.DailyTaskPersistData.Debug_CompleteAllTask(); });
+  console.Add("ShopUnlock", "Reveals the shop and the diamonds",
+              [] { Data().GlobalData.ShopSaveData.CanShowShop = true; });
+  console.Add("ShopRefreshMoneyArea", "Lets the shop's cash offers run out",
+              [] { Data().GlobalData.ShopSaveData.LastCashOfferTimeStamp = 0; });
 }
 
 void AddFileCommands(Console& console) {
@@ -69,6 +73,7 @@ void AddFileCommands(Console& console) {
   }
   console.Add("ChangeFirstPlayVersion", "Sets the version that picks the balance at the next start", {"version"},
               &ChangeFirstPlayVersion);
+  console.Add("DebugCurrentVersionInfo", "Does nothing", [] {});
 }
 
 }  // namespace

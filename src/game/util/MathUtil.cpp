@@ -9,6 +9,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Text.h"
+#include "game/util/BigFloat.h"
 
 namespace Pendrel::Util::MathUtil {
 namespace {
@@ -36,6 +37,18 @@ uint8_t Channel(std::string_view digits, size_t index) {
     throw engine::FormatError(fmt::format("\"{}\" is not a colour", digits));
   }
   return value;
+}
+
+template <class Number>
+std::vector<int> Distribute(int total, std::span<const Number> ratios) {
+  const Number sum = std::accumulate(ratios.begin(), ratios.end(), Number(0));
+  std::vector<int> parts;
+  for (const Number& ratio : ratios) {
+    parts.push_back(sum == Number(0) ? 0 : static_cast<int>(ratio * static_cast<Number>(total) / sum));
+  }
+  const int64_t leftOver = total - std::accumulate(parts.begin(), parts.end(), int64_t{0});
+  for (int64_t i = 0; i < leftOver && i < std::ssize(parts); ++i) ++parts[i];
+  return parts;
 }
 
 }  // namespace
@@ -108,15 +121,10 @@ Color32 HexToColor(std::string_view hex) {
   return color;
 }
 
-std::vector<int> DistributeInteger(int total, std::span<const float> ratios) {
-  const float sum = std::accumulate(ratios.begin(), ratios.end(), 0.0f);
-  std::vector<int> parts;
-  for (const float ratio : ratios) {
-    parts.push_back(sum == 0 ? 0 : static_cast<int>(ratio * static_cast<float>(total) / sum));
-  }
-  const int64_t leftOver = total - std::accumulate(parts.begin(), parts.end(), int64_t{0});
-  for (int64_t i = 0; i < leftOver && i < std::ssize(parts); ++i) ++parts[i];
-  return parts;
+std::vector<int> DistributeInteger(int total, std::span<const float> ratios) { return Distribute(total, ratios); }
+
+std::vector<int> DistributeInteger(int total, std::span<const Tolvane::Numerics::BigFloat> ratios) {
+  return Distribute(total, ratios);
 }
 
 }  // namespace Pendrel::Util::MathUtil

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Tolvane::Numerics {
+struct BigFloat;
+}
+
 namespace Pendrel::Util {
 
 enum class EaseType { In = 0, Out = 1, InOut = 2 };
@@ -65,6 +69,7 @@ Color32 HexToColor(std::string_view hex);
 
 // Splits a total in proportion to the ratios; what truncation leaves over goes to the first parts, one each.
 std::vector<int> DistributeInteger(int total, std::span<const float> ratios);
+std::vector<int> DistributeInteger(int total, std::span<const Tolvane::Numerics::BigFloat> ratios);
 
 }  // namespace MathUtil
 }  // namespace Pendrel::Util

@@ -1,0 +1,138 @@
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Rect.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/hud/UIManager.h"
+#include "game/progression/player_level/ExchangePanel.h"
+#include "game/progression/player_level/PlayerLevelReward.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "play/PlayTest.h"
+
+namespace Tolvane {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+// In the second store, where the skills button is out from the start.
+class PlayerLevelTest : public PlayTest {
+ protected:
+  PlayerLevelTest() { Run("console GoToShop 1\nwait 3"); }
+
+  static PersistenceData& Save() { return PersistenceData::Instance(); }
+  static PlayerLevelData& Level() { return Save().GlobalData.PlayerLevelPersistData; }
+  static const auto& Rows() { return ConfigManager::PlayerLevelDataBase().PlayerLevelConfigs; }
+  static int LastRow() { return static_cast<int>(Rows().size()) - 1; }
+  static engine::Object& Named(const std::string& path) { return *engine::World::Instance().Find("#" + path); }
+  static bool HudShows() { return Named("SettingsButton").IsActive(); }
+
+  void OpenAt(int row, int skillCoins) {
+    Level().PlayerLevel = row;
+    Level().IsFirstUpgrade = false;
+    Save().SetSkillCoin(skillCoins);
+    Run("tap PlayerLevelButton\nwait 1");
+  }
+
+  static bool IsInView(int row) {
+    const auto window = Named("Ladder").Require<ui::Rect>().Corners();
+    const float y = ui::ScreenPoint(*Named("Rungs").Children()[LastRow() - row]).y;
+    return y > window[0].y && y < window[1].y;
+  }
+};
+
+TEST_F(PlayerLevelTest, TheFirstStepIsFreeAndBringsOutTheSkillCoins) {
+  Save().SetSkillCoin(Rows()[1].Cost);
+  EXPECT_FALSE(Named("SkillCoins").IsActive());
+  EXPECT_FALSE(Named("PlayerLevelButton/RedDot").ActiveSelf());
+  Run("tap PlayerLevelButton\nwait 0.2");
+  EXPECT_THAT(ui::TappableNames(), Not(Contains("Close")));
+  Run("tap LevelUp\nwait 2\ntap Close\nwait 0.2\nexpect popups == 0\ncrash\nwait 5");
+
+  EXPECT_EQ(Level().PlayerLevel, 1);
+  EXPECT_EQ(Save().GetSkillCoin(), Rows()[1].Cost);
+  EXPECT_GT(Level().GetPlayerLevelMultiplier(Rows()[0].RewardType), 0);
+  EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstUpgradePlayerLevelClose"));
+  EXPECT_TRUE(Named("SkillCoins").IsActive());
+  EXPECT_TRUE(Named("PlayerLevelButton/RedDot").ActiveSelf());
+  Save().AddSkillCoin(-1, "test");
+  EXPECT_FALSE(Named("PlayerLevelButton/RedDot").ActiveSelf());
+}
+
+TEST_F(PlayerLevelTest, HurriedTapsPayForEachStepOnceAndBonusesReplaceEachOther) {
+  OpenAt(0, 1000);
+  PlayerLevelData expected;
+  int left = 1000;
+  for (const PlayerLevelConfig& row : Rows()) {
+    if (Reading("popups") > 1) Run("tap Collect\nwait 0.2");
+    Run("tap LevelUp");
+    left -= row.Cost;
+    expected.SetPlayerLevelMultiplier(row.RewardType, row.RewardValue);
+    ASSERT_EQ(Save().GetSkillCoin(), left);
+    ASSERT_EQ(Level().Dic_UpgradeValue, expected.Dic_UpgradeValue);
+  }
+  EXPECT_THAT(ui::TappableNames(), Not(Contains("LevelUp")));
+}
+
+TEST_F(PlayerLevelTest, TheLastMilestoneGivesTheCloseButtonBack) {
+  OpenAt(LastRow(), 1000);
+  Run("tap LevelUp\nwait 1");
+  EXPECT_THAT(ui::TappableNames(), Not(Contains("Close")));
+  Run("wait 0.6\ntap Collect\nwait 0.3");
+  EXPECT_FALSE(HudShows());
+  Run("tap Close\nwait 0.2\nexpect popups == 0");
+  EXPECT_TRUE(HudShows());
+}
+
+TEST_F(PlayerLevelTest, TheBackKeyLeavesNothingHalfDone) {
+  OpenAt(LastRow(), 0);
+  Run("tap LevelUp\nwait 0.3\nkey escape\nwait 0.6\nexpect popups == 0");
+  OpenAt(LastRow(), 1000);
+  Run("tap LevelUp\nkey escape\nwait 2\nexpect popups == 0");
+  Run("tap PlayerLevelButton\nwait 0.3\ntap Close\nwait 0.2\nexpect popups == 0");
+  EXPECT_TRUE(HudShows());
+}
+
+TEST_F(PlayerLevelTest, TheExchangeSellsTheMissingCoinsOnceAndNeverOnCredit) {
+  const int cost = Rows()[5].Cost;
+  OpenAt(5, 1);
+  Run("tap LevelUp\nwait 0.2");
+  EXPECT_THAT(ui::TappableNames(), testing::ElementsAre("Cancel"));
+
+  Run("tap Cancel\nconsole AddDiamond100\nwait 0.2\ntap LevelUp\nwait 0.2\ntap Trade");
+  EXPECT_THAT(ui::TappableNames(), Not(Contains("Trade")));
+  EXPECT_EQ(Save().GetSkillCoin(), cost);
+  EXPECT_EQ(Save().GetDiamond(), 100 - 2 * (cost - 1));
+  Run("wait 1.3\ntap LevelUp\nexpect skill_coins == 0\ntap Close");
+  EXPECT_EQ(Level().PlayerLevel, 6);
+}
+
+TEST_F(PlayerLevelTest, TheLadderScrollsToTheNextStepAndOnToAMilestone) {
+  OpenAt(9, 0);
+  EXPECT_TRUE(IsInView(9));
+  int milestone = 9;
+  while (IsInView(milestone) || !Rows()[milestone].isBig) ++milestone;
+  Run("tap Milestone\nwait 1");
+  EXPECT_TRUE(IsInView(milestone));
+}
+
+TEST_F(PlayerLevelTest, TheShippedLadderHasItsTextsAndNeverLowersABonus) {
+  EXPECT_FALSE(Rows().front().isBig);
+  EXPECT_TRUE(Rows().back().isBig);
+  std::map<PlayerLevelRewardType, float> totals;
+  for (const PlayerLevelConfig& row : Rows()) {
+    EXPECT_GT(row.RewardValue, std::exchange(totals[row.RewardType], row.RewardValue)) << row.Level;
+    for (const std::string prefix : {"PlayerLevel_", "Name_", "Des_"}) {
+      EXPECT_TRUE(ui::Localization::Instance().Find(prefix + RewardId(row))) << row.Level;
+      if (!row.isBig) break;
+    }
+  }
+}
+
+TEST(ExchangeTest, ThePriceRoundsDownButNotToNothing) {
+  const std::tuple<int, float, int> cases[] = {{10, 3, 3}, {2, 3, 1}, {3, 0.5f, 6}};
+  for (const auto& [coins, rate, diamonds] : cases) EXPECT_EQ(DiamondsForSkillCoins(coins, rate), diamonds);
+}
+
+}  // namespace
+}  // namespace Tolvane
