@@ -16,11 +16,13 @@
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/shop/ShopPanelConfigSO.h"
 #include "game/store/customers/CouchCustomer.h"
 #include "game/store/customers/CustomerAssignerManagerController.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
 #include "platform/local/Files.h"
 #include "play/PlayTest.h"
 #include "play/services/BootTest.h"
@@ -195,6 +197,36 @@ TEST_F(HudTest, TheSleeperButtonTakesTheCameraToTheGuest) {
   ASSERT_TRUE(sleeper());
   Run("wait 1.1\ntap SleeperButton\nwait 1.5");
   EXPECT_TRUE(IsCentredOnScreen(sleeper()->GetObject().Position()));
+}
+
+TEST_F(HudTest, TheMapButtonUnveilsAnOpenNextStoreOnce) {
+  EXPECT_FALSE(Hud("MapButton").IsActive());
+  TutorialCommonTrigger::PublishAndSave("GoToOtherScene");
+  Run("restart\nwait 6\ntap MapButton\nwait 10");
+  EXPECT_TRUE(ChoseScenceManager::Instance()->IsOpen());
+  EXPECT_TRUE(Data().IsSceneLocked(1));
+
+  Data().SetSceneLocked(1, false);
+  Run("key escape\nwait 2\ntap MapButton\nwait 10");
+  EXPECT_EQ(Reading("store"), 1);
+  Run("console GoToShop 0\nwait 6\ntap MapButton\nwait 10");
+  EXPECT_EQ(Reading("store"), 0);
+}
+
+TEST_F(HudTest, AFestivalStoreHasNoMapButtonAndOffersItsRebirthAtTheThreshold) {
+  TutorialCommonTrigger::PublishAndSave("GoToOtherScene");
+  OnSwitchSceneLoad::SwitchTo(ConfigManager::LevelMapperConfigDatabase().GetConfigByOrderID(LevelMode::Activity, 0));
+  Run("wait 6");
+  EXPECT_FALSE(Hud("MapButton").IsActive());
+  EXPECT_FALSE(Hud("FestivalRebirthButton").IsActive());
+
+  const StoreLevelConfigDatabase& levels = ConfigManager::StoreLevelConfigDatabase();
+  Data().CurrentStoreDataGlobal().Star = levels.GetLevelRequiredStar(levels.StoreRebrithThresholds.at(0));
+  Run("wait 1.1");
+  EXPECT_THAT(ui::TappableNames(), Contains("FestivalRebirthButton"));
+  Data().CurrentStoreDataGlobal().RebirthLevel = 2;
+  Run("wait 1.1");
+  EXPECT_FALSE(Hud("FestivalRebirthButton").IsActive());
 }
 
 using WeakDeviceTest = BootTest;

@@ -13,6 +13,7 @@
 #include "game/interface/hud/ThiefIndicator.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/sound/ClickFeedback.h"
+#include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
@@ -27,6 +28,29 @@ struct LiveHud {
 auto WriteInto(engine::Ref<ui::Text> counter) {
   return [counter](int value) { counter->SetText(std::to_string(value)); };
 }
+
+// The next store is open, but the player has not yet been shown it from here.
+bool IsNextStoreNews() {
+  PersistenceData& data = PersistenceData::Instance();
+  const int store = ConfigManager::CurrentStoreIndex();
+  return !data.CurrentStoreDataGlobal().isUnlockNextStore &&
+         !ConfigManager::LevelMapperConfigDatabase().IsReachMaxOrder(LevelMode::Main, store) &&
+         !data.IsSceneLocked(store + 1);
+}
+
+void OnClickMapButton() {
+  if (IsNextStoreNews()) {
+    PersistenceData& data = PersistenceData::Instance();
+    data.CurrentStoreDataGlobal().isUnlockNextStore = true;
+    data.SetSceneLocked(ConfigManager::NextStoreIndex(), false);
+    ChoseScenceManager::Instance()->ShowOnNewStoreUnlock();
+  } else {
+    ChoseScenceManager::Instance()->Show();
+  }
+  PlayClickFeedback();
+}
+
+void OnClickActivityRebirthBtn() { ChoseScenceManager::Instance()->ActivityShow(); }
 
 void OnClickPlayerLevelButton() {
   PopPanelManager::Instance()->GetPopPanel<PlayerLevelManger>().Open();
@@ -55,6 +79,8 @@ void UIManager::OnWake() {
 }
 
 void UIManager::OnStart() {
+  MapBtn->onClick.Add(*this, &OnClickMapButton);
+  ActivityRebirthBtn->onClick.Add(*this, &OnClickActivityRebirthBtn);
   PlayerLevelBtn->onClick.Add(*this, &OnClickPlayerLevelButton);
   FollowWallet();
   ShowCurrencyIcons();
