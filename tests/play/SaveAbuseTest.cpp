@@ -126,6 +126,8 @@ struct Damage {
   std::string (*Apply)(std::string bytes);
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 const Damage kDamages[] = {
     {"Emptied", [](std::string) { return std::string(); }},
     {"CutShort", [](std::string bytes) { return bytes.substr(0, bytes.size() * 2 / 3); }},
@@ -175,8 +177,7 @@ TEST_P(DamagedSaveTest, TheGameStartsOnTheLastGoodCopyAndKeepsTheDamagedFile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest, testing::ValuesIn(kDamages),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest, testing::ValuesIn(kDamages));
 
 // A full disk
 

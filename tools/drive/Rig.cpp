@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"
 #include "engine/ui/Inspection.h"
+#include "game/data/persistence/PersistenceData.h"
 #include "game/progression/unlocks/SceneEventManager.h"
 #include "platform/local/TemporaryFolder.h"
 
@@ -94,12 +95,9 @@ void Rig::Restart(double seconds) {
 
 void Rig::Crash(double seconds) {
   const platform::local::TemporaryFolder snapshot;
-  // An autosave under way renames its files while they are copied.
-  for (std::error_code changed;; changed.clear()) {
-    fs::copy(options.dataFolder, snapshot.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing,
-             changed);
-    if (changed != std::errc::no_such_file_or_directory) break;
-  }
+  // Simulated seconds take no time, so an autosave that would long be over may still be under way.
+  Tolvane::PersistenceData::Instance().FinishBackgroundSave(/*wait=*/true);
+  fs::copy(options.dataFolder, snapshot.Path(), fs::copy_options::recursive);
   Drop();
   for (const auto& entry : fs::directory_iterator(options.dataFolder)) {
     if (!fs::exists(snapshot.Path() / entry.path().filename())) fs::remove_all(entry.path());

@@ -14,6 +14,7 @@ ENGINE_REGISTER(AutomaticSaveLoad);
 
 void AutomaticSaveLoad::OnLoadStart() {
   _saveManager->RestoreAll();
+  isRestored = true;
   GetObject().KeepAcrossScenes();
   SetLoadSuccess();
 }
@@ -24,7 +25,7 @@ void AutomaticSaveLoad::OnPause(bool paused) {
 
 void AutomaticSaveLoad::SaveIfAutomatic() const {
   // Before the restore the variables hold their initial values, which must not replace the saved ones.
-  if (_saveAutomatically && IsLoaded()) _saveManager->SaveAll();
+  if (_saveAutomatically && isRestored) _saveManager->SaveAll();
 }
 
 }  // namespace Tolvane::Brimwork::Data

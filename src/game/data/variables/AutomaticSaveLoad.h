@@ -19,6 +19,7 @@ class AutomaticSaveLoad final : public LoadableBehaviourBase {
 
   engine::Ref<SaveManager> _saveManager;
   bool _saveAutomatically = true;
+  bool isRestored = false;  // outlasts IsLoaded, which ends with the boot scene
 };
 
 }  // namespace Tolvane::Brimwork::Data
