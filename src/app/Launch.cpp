@@ -1,7 +1,6 @@
 #include "app/Launch.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Text.h"
@@ -11,13 +10,6 @@ namespace {
 
 constexpr int kFewestPixels = 100;
 constexpr int kMostPixels = 8192;
-
-// A software rasteriser frees and takes back megabytes every frame; giving them to the system each time triples the
-// frame's cost.
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-}
 
 }  // namespace
 
@@ -33,7 +25,6 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 int RunOrReport(std::string_view program, const std::function<void()>& work) {
-  KeepFreedMemory();
   try {
     work();
     return 0;

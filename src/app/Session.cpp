@@ -3,6 +3,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
 #include "engine/core/World.h"
+#include "engine/core/EventBus.h"
+#include "game/progression/unlocks/SceneEventManager.h"
 
 namespace app {
 
@@ -25,6 +27,10 @@ void Session::Step() {
   if (const std::string& broken = engine::Log::Instance().FirstBrokenContent(); !broken.empty()) {
     throw engine::ContentError(broken);
   }
+}
+
+bool Session::IsPlayable() const {
+  return engine::EventBus::Last<Tolvane::SceneEventManager::SceneLoadDonePayload>().has_value();
 }
 
 void Session::Quit() {

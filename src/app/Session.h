@@ -29,6 +29,8 @@ class Session {
   // Tells the game that it is closing, and lets it finish what it starts then.
   void Quit();
 
+  // The first store has opened and the splash screen has gone.
+  bool IsPlayable() const;
   platform::local::Desktop& Desktop() { return *desktop; }
 
  private:

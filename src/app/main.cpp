@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -25,7 +26,8 @@ std::filesystem::path DefaultDataFolder() {
   throw engine::Error("there is no home folder to keep saves in; give --data-dir");
 }
 
-void Play(app::Window& window, app::Session& session) {
+// A developer's copy says when its first playable frame is on the screen, so that start-up can be timed from outside.
+void Play(app::Window& window, app::Session& session, bool announceStart) {
   using Clock = std::chrono::steady_clock;
   engine::World& world = engine::World::Instance();
   for (window.HandleEvents(); !world.QuitRequested();) {
@@ -35,6 +37,10 @@ void Play(app::Window& window, app::Session& session) {
       const Clock::time_point start = Clock::now();
       session.Step();
       window.Draw();
+      if (announceStart && session.IsPlayable()) {
+        announceStart = false;
+        std::fputs("playable\n", stderr);
+      }
       // A display that paces the frames itself has used up this time already.
       const std::chrono::duration<double> frame(0.97 / std::max(engine::Screen::Instance().targetFrameRate, 1));
       std::this_thread::sleep_until(start + frame);
@@ -70,6 +76,6 @@ int main(int argc, char** argv) {
     engine::SystemClock clock;
     app::Session session(options, clock);
     engine::Audio::Instance().SetOutput(engine::OpenSoundDevice());
-    Play(window, session);
+    Play(window, session, options.developer);
   });
 }

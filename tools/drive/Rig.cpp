@@ -2,13 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/EventBus.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"
 #include "engine/ui/Inspection.h"
 #include "game/data/persistence/PersistenceData.h"
-#include "game/progression/unlocks/SceneEventManager.h"
 #include "platform/local/TemporaryFolder.h"
 
 namespace drive {
@@ -17,10 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostBootFrames = 120 * 60;
-
-bool StoreIsPlayable() {
-  return engine::EventBus::Last<Tolvane::SceneEventManager::SceneLoadDonePayload>().has_value();
-}
 
 // As when two saves are offered to choose from.
 bool BootWaitsForPlayer() { return engine::World::Instance().SceneName() == "Booting" && !ui::TappableNames().empty(); }
@@ -46,7 +40,7 @@ void Rig::Boot() {
   session.emplace(run, clock);
   engine::Screen::Instance().Fit(screen.width, screen.height);
   for (const auto& [service, mode] : serviceModes) session->Desktop().SetMode(service, mode);
-  for (int waited = 0; !StoreIsPlayable() && !BootWaitsForPlayer(); ++waited) {
+  for (int waited = 0; !session->IsPlayable() && !BootWaitsForPlayer(); ++waited) {
     if (waited == kMostBootFrames) throw Failure("the game did not get past " + engine::World::Instance().SceneName());
     Frame();
   }

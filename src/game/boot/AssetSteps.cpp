@@ -13,7 +13,7 @@ namespace {
 constexpr char kFirstRunKey[] = "setting:is_render_quality_set";
 
 struct StaticResources {
-  bool loaded = false;
+  bool _isLoadedStaticFlag = false;
 };
 
 const char* MemoryClassOf(const platform::DeviceInfo& device) {
@@ -49,14 +49,14 @@ void StaticResourceLoader::Describe(engine::Fields<StaticResourceLoader>& fields
 ENGINE_REGISTER(StaticResourceLoader);
 
 float StaticResourceLoader::GetLoadProgress() const {
-  return engine::State<StaticResources>().loaded ? 1 : Loader->GetLoadProgress();
+  return engine::State<StaticResources>()._isLoadedStaticFlag ? 1 : Loader->GetLoadProgress();
 }
 
 void StaticResourceLoader::OnLoadStart() {
-  if (engine::State<StaticResources>().loaded) return SetLoadSuccess();
+  if (engine::State<StaticResources>()._isLoadedStaticFlag) return SetLoadSuccess();
   LogMemoryClassOnFirstRun();
   const auto succeed = [this] {
-    engine::State<StaticResources>().loaded = true;
+    engine::State<StaticResources>()._isLoadedStaticFlag = true;
     SetLoadSuccess();
   };
   Loader->Load(engine::WhileAlive(*this, succeed), engine::WhileAlive(*this, [this] { SetLoadFail(); }));

@@ -16,7 +16,7 @@ void Apply(const std::map<std::string, bool>& profile) {
 }  // namespace
 
 void CameraPostProcessManager::Describe(engine::Fields<CameraPostProcessManager>& fields) {
-  ENGINE_FIELDS(fields, defaultProfile, debugProfiles);
+  ENGINE_FIELDS(fields, defaultProfile, alternateProfile, debugProfiles);
 }
 ENGINE_REGISTER(CameraPostProcessManager);
 ENGINE_REGISTER(LanguageInitialize);

@@ -23,6 +23,7 @@ class CameraPostProcessManager final : public engine::Component {
   void OnEnable() override;
 
   Profile defaultProfile;
+  Profile alternateProfile;
   std::vector<Profile> debugProfiles;
 };
 

@@ -21,7 +21,7 @@ constexpr char kLastListKey[] = "ab_version_loader:ab_name_to_version_csv";
 struct ServerFiles {
   bool isChecking = false;
   std::int64_t fetchIntervalSeconds = 0;
-  std::optional<Versions> abNameToVersion;
+  std::optional<Versions> _abNameToVersion;
 };
 
 ServerFiles& Files() { return engine::State<ServerFiles>(); }
@@ -81,8 +81,8 @@ engine::Ref<AssetBundleVersionFileLoader> AssetBundleVersionFileLoader::Instance
 }
 
 int AssetBundleVersionFileLoader::GetAbVersion(const std::string& abName) {
-  if (!Files().abNameToVersion) throw engine::InvalidOperation("the bundle list has not been read");
-  return Files().abNameToVersion->at(abName);
+  if (!Files()._abNameToVersion) throw engine::InvalidOperation("the bundle list has not been read");
+  return Files()._abNameToVersion->at(abName);
 }
 
 Versions AssetBundleVersionFileLoader::ParseAbNameToVersionDict(std::string_view text) {
@@ -103,7 +103,7 @@ Versions AssetBundleVersionFileLoader::GetLastTimeAbNameToVersionDict() {
 void AssetBundleVersionFileLoader::OnWake() { SoleStep<AssetBundleVersionFileLoader>::Register(*this); }
 
 void AssetBundleVersionFileLoader::OnLoadStart() {
-  if (Files().abNameToVersion) return SetLoadSuccess();
+  if (Files()._abNameToVersion) return SetLoadSuccess();
   StartLoadRoutine(LoadRemoteAssetBundleVersionConfig());
 }
 
@@ -115,8 +115,8 @@ engine::Routine AssetBundleVersionFileLoader::LoadRemoteAssetBundleVersionConfig
   if (!response->succeeded) co_return SetLoadFail();
 
   engine::Log::Info("Download asset bundle version csv success.");
-  Files().abNameToVersion = ParseAbNameToVersionDict(response->body);
-  ClearOutdatedBundles(GetLastTimeAbNameToVersionDict(), *Files().abNameToVersion);
+  Files()._abNameToVersion = ParseAbNameToVersionDict(response->body);
+  ClearOutdatedBundles(GetLastTimeAbNameToVersionDict(), *Files()._abNameToVersion);
   Platform().preferences.SetString(kLastListKey, response->body);
   SetLoadSuccess();
 }

@@ -92,7 +92,7 @@ void DynamicResolution::OnUpdate() {
     const auto timing = Tolvane::Platform().device.LatestFrameTiming();
     if (timing && timing->completedAt >= timing->presentedAt) budget.Sample(timing->gpuMs);
   }
-  const float change = budget.Adjustment(1000 / GetTargetFramerate());
+  const float change = budget.Adjustment(Settings().DesiredFrameTime());
   if (change != 0) SetScaleFactor(Settings().CurrentScaleFactor + change);
 }
 

@@ -22,6 +22,8 @@ class FrameBudget {
 class DynamicResolution final : public DontDestroySingleton<DynamicResolution> {
  public:
   struct Scale {
+    double DesiredFrameTime() const { return 1000 / DesiredFrameRate; }
+
     double DesiredFrameRate = 60;
     float MinScaleFactor = 0.6f;
     float MaxScaleFactor = 0.8f;

@@ -9,6 +9,7 @@
 #include "game/boot/DynamicResolution.h"
 #include "game/boot/PerformanceManager.h"
 #include "game/services/Platform.h"
+#include "game/tutorial/IdentityTransformManager.h"
 #include "game/util/RendererFeatureUtils.h"
 #include "platform/Device.h"
 
@@ -55,6 +56,10 @@ void GlobalInstanceManager::PerformanceOptimize() {
 void GlobalInstanceManager::UseFullQuality() {
   engine::State<RenderSettings>().qualityLevel = RenderSettings::kBestQuality;
   engine::Screen::Instance().targetFrameRate = kFullFrameRate;
+}
+
+UI::Misc::IdentityTransformManager& GlobalInstanceManager::IdentityTransformManager() {
+  return UI::Misc::IdentityTransformManager::Instance();
 }
 
 void GlobalInstanceManager::ReduceScreen() {

@@ -9,6 +9,10 @@ namespace Tolvane {
 class ConfigStoresManager;
 class GlobalConfigManager;
 
+namespace UI::Misc {
+class IdentityTransformManager;
+}
+
 namespace Misc {
 
 // Keeps what start-up makes once, and fits rendering and physics to the device's tier.
@@ -18,6 +22,7 @@ class GlobalInstanceManager final : public Ovra::Util::DontDestroySingleton<Glob
 
   static void PerformanceOptimize();
   static void UseFullQuality();
+  static UI::Misc::IdentityTransformManager& IdentityTransformManager();
 
   engine::Ref<Tolvane::GlobalConfigManager> GlobalConfigManager;
   engine::Ref<Tolvane::ConfigStoresManager> ConfigStoresManager;

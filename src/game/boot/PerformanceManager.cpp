@@ -9,12 +9,12 @@ namespace {
 
 struct ThisDevice {
   const platform::DeviceInfo& info = Platform().device.Info();
-  PerformanceManager::DeviceTier tier = PerformanceManager::TierOf(info.systemMemoryMb, info.graphicsMemoryMb);
+  PerformanceManager::DeviceTier _deviceTier = PerformanceManager::TierOf(info.systemMemoryMb, info.graphicsMemoryMb);
 };
 
 }  // namespace
 
-PerformanceManager::DeviceTier PerformanceManager::GetDeviceTier() { return engine::State<ThisDevice>().tier; }
+PerformanceManager::DeviceTier PerformanceManager::GetDeviceTier() { return engine::State<ThisDevice>()._deviceTier; }
 
 PerformanceManager::DeviceTier PerformanceManager::TierOf(int systemMemoryMb, int graphicsMemoryMb) {
   if (systemMemoryMb < 2048) return DeviceTier::VeryLow;

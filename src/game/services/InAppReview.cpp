@@ -5,7 +5,6 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/services/Platform.h"
-#include "game/tutorial/TutorialUnlockerPayload.h"
 #include "game/util/Debug.h"
 #include "platform/Review.h"
 
@@ -23,12 +22,12 @@ void InAppReview::RequestReview() {
   }));
 }
 
-void InAppReview::OnStart() {
-  engine::EventBus::Subscribe<TutorialUnlockerPayload>(*this, [this](const TutorialUnlockerPayload& paid) {
-    const bool isTrigger = ConfigManager::CurrentStoreIndex() == storeIndex && paid.branch == branch &&
-                           paid.order == order && paid.ID == Id;
-    if (isTrigger && !PersistenceData::Instance().GlobalData.IsStoreReviewed) RequestReview();
-  });
+void InAppReview::OnStart() { engine::EventBus::Subscribe<TutorialUnlockerPayload>(*this, &InAppReview::ProcessUnlocker); }
+
+void InAppReview::ProcessUnlocker(const TutorialUnlockerPayload& paid) {
+  const bool isTrigger = ConfigManager::CurrentStoreIndex() == storeIndex && paid.branch == branch &&
+                         paid.order == order && paid.ID == Id;
+  if (isTrigger && !PersistenceData::Instance().GlobalData.IsStoreReviewed) RequestReview();
 }
 
 void InAppReview::Launch() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/tutorial/TutorialUnlockerPayload.h"
 #include "game/util/Singleton.h"
 
 namespace Tolvane {
@@ -16,6 +17,7 @@ class InAppReview final : public Ovra::Util::DontDestroySingleton<InAppReview> {
 
  private:
   void OnStart() override;
+  void ProcessUnlocker(const TutorialUnlockerPayload& paid);
   void Launch();
 
   int storeIndex = 0;

@@ -24,11 +24,11 @@ using Tolvane::Platform;
 constexpr double kWebRequestTimeout = 30;
 
 struct OnlineTime {
-  float SecondsSinceTaken() const { return engine::Time::Real() - takenAt; }
+  float SecondsSinceTaken() const { return engine::Time::Real() - _realtimeSinceServerTimeOnLoaded; }
 
-  bool isTaken = false;
-  std::int64_t unixMs = 0;
-  float takenAt = 0;
+  bool _isLoadedBefore = false;
+  std::int64_t _onlineMsUtc = 0;
+  float _realtimeSinceServerTimeOnLoaded = 0;
 };
 
 OnlineTime& Online() { return engine::State<OnlineTime>(); }
@@ -36,6 +36,15 @@ OnlineTime& Online() { return engine::State<OnlineTime>(); }
 bool FollowsDeviceClock() {
   const PersistenceData& save = PersistenceData::Instance();
   return save.HasLoadGlobalData() && save.GlobalData.UseLocalTime;
+}
+
+std::optional<DateTime> TryGetDate(std::string_view source) {
+  try {
+    return Tolvane::ParseHttpDate(source);
+  } catch (const std::exception& error) {
+    Debug::LogError(engine::Format("Error while parsing date! error: {0}", error.what()));
+    return std::nullopt;
+  }
 }
 
 std::optional<DateTime> DateIn(const platform::HttpResponse& response, int failedBefore) {
@@ -49,14 +58,12 @@ std::optional<DateTime> DateIn(const platform::HttpResponse& response, int faile
     Debug::LogError(engine::Format("Couldn't find 'Date' response header value! responseCode: {0}", response.status));
     return std::nullopt;
   }
-  try {
-    return Tolvane::ParseHttpDate(header->second);
-  } catch (const std::exception& error) {
-    Debug::LogError(engine::Format("Error while parsing date! error: {0}", error.what()));
+  const std::optional<DateTime> date = TryGetDate(header->second);
+  if (!date) {
     Debug::LogError(engine::Format("Couldn't find 'Date' response header value! dateHeader: {0}, responseCode: {1}",
                                    header->second, response.status));
-    return std::nullopt;
   }
+  return date;
 }
 
 }  // namespace
@@ -67,12 +74,12 @@ engine::Ref<ServerTimeLoader> ServerTimeLoader::Instance() { return Tolvane::Sol
 
 std::int64_t ServerTimeLoader::TsInSec() {
   if (FollowsDeviceClock()) return DateTime::UtcNow().ToUnixSeconds() + DebugAddSeconds();
-  return Online().unixMs / 1000 + DebugAddSeconds() + static_cast<std::int64_t>(Online().SecondsSinceTaken());
+  return Online()._onlineMsUtc / 1000 + DebugAddSeconds() + static_cast<std::int64_t>(Online().SecondsSinceTaken());
 }
 
 std::int64_t ServerTimeLoader::TsInMs() {
   if (FollowsDeviceClock()) return DateTime::UtcNow().ToUnixMilliseconds() + DebugAddSeconds() * 1000;
-  return Online().unixMs + DebugAddSeconds() * 1000 + static_cast<std::int64_t>(Online().SecondsSinceTaken() * 1000);
+  return Online()._onlineMsUtc + DebugAddSeconds() * 1000 + static_cast<std::int64_t>(Online().SecondsSinceTaken() * 1000);
 }
 
 DateTime ServerTimeLoader::CalculateUtcDateTime(std::int64_t tsInSec) { return DateTime::FromUnixSeconds(tsInSec); }
@@ -121,7 +128,7 @@ void ServerTimeLoader::OnWake() { Tolvane::SoleStep<ServerTimeLoader>::Register(
 
 void ServerTimeLoader::OnLoadStart() {
   GetObject().KeepAcrossScenes();
-  if (Online().isTaken) return SetLoadSuccess();
+  if (Online()._isLoadedBefore) return SetLoadSuccess();
   // The switch may go off later in the run, and the clock needs a base to fall back on then.
   if (FollowsDeviceClock()) return TakeTime(DateTime::UtcNow());
   StartLoadRoutine(LoadServerTime());
@@ -144,7 +151,7 @@ engine::Routine ServerTimeLoader::LoadServerTime() {
 }
 
 void ServerTimeLoader::TakeTime(const DateTime& utc) {
-  Online() = {.isTaken = true, .unixMs = utc.ToUnixMilliseconds(), .takenAt = engine::Time::Real()};
+  Online() = {._isLoadedBefore = true, ._onlineMsUtc = utc.ToUnixMilliseconds(), ._realtimeSinceServerTimeOnLoaded = engine::Time::Real()};
   SetLoadSuccess();
 }
 

@@ -7,7 +7,7 @@
 
 namespace platform::local {
 
-// A phone that lies still and has no frame timers.
+// A phone that lies still and has no frame timers, until it is told otherwise.
 class LocalDevice final : public Device {
  public:
   LocalDevice(Switchboard& switchboard, DeviceInfo info, std::string advertisingId)
@@ -15,11 +15,14 @@ class LocalDevice final : public Device {
 
   const DeviceInfo& Info() const override { return info; }
   bool IsNetworkReachable() const override { return switchboard.ModeOf(Line::Network) != Mode::Fail; }
-  std::array<float, 3> Acceleration() const override { return {}; }
+  std::array<float, 3> Acceleration() const override { return acceleration; }
   std::string AdvertisingId() const override { return switchboard.Works(Line::AdvertisingId) ? advertisingId : ""; }
   void RequestAdvertisingId(std::function<void(const std::string&, bool)> answer) override;
-  bool HasFrameTimers() const override { return false; }
-  std::optional<FrameTiming> LatestFrameTiming() override { return std::nullopt; }
+  bool HasFrameTimers() const override { return frameTiming.has_value(); }
+  std::optional<FrameTiming> LatestFrameTiming() override { return frameTiming; }
+
+  std::array<float, 3> acceleration{};
+  std::optional<FrameTiming> frameTiming;
 
  private:
   Switchboard& switchboard;

@@ -5,6 +5,9 @@
 #include "game/services/adverts/AdManager.h"
 #include "game/services/adverts/DebugController.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+#include "play/PlayTest.h"
 #include "play/services/BootTest.h"
 
 namespace Tolvane {
@@ -120,6 +123,52 @@ TEST_F(AdvertsTest, RemovingAdvertsLeavesOnlyTheRewardedOnes) {
   EXPECT_FALSE(Shows("Placeholder banner advert"));
   EXPECT_EQ(SecondsToInterstitial(), 120);
   EXPECT_TRUE(Ads().IsRewardAdReady());
+}
+
+TEST_F(AdvertsTest, CanvasesEndAboveTheBannerAlsoWhenShownLateOrResized) {
+  Boot();
+  engine::Screen::Instance().Fit(540, 960);
+  PayProtectPad();
+  auto& canvas = Spawn("late", R"({"Canvas": {}, "ScalerForBanner": {}, "children": [{"name": "Dot", "Rect": {"size": 9}}]})")
+                     .Require<ui::Canvas>();
+  const auto pixelsRaised = [&] {
+    Step(2);
+    return ui::Rect::Of(*canvas.GetObject().Children().front()).margin.bottom * canvas.ScaleFactor();
+  };
+  canvas.SetEnabled(false);
+  EXPECT_EQ(pixelsRaised(), 0);
+  canvas.SetEnabled(true);
+  const float banner = Ads().bannerOffsetY;
+  EXPECT_NEAR(pixelsRaised(), banner, 0.01);
+
+  engine::Screen::Instance().Fit(1080, 1920);
+  EXPECT_NEAR(pixelsRaised(), 2 * banner, 0.01);
+  EXPECT_FLOAT_EQ(Ads().bannerOffsetY, 2 * banner);
+}
+
+TEST_F(AdvertsTest, AWatchedRewardPutsTheNextInterstitialOff) {
+  Boot();
+  PayProtectPad();
+  AskForReward();
+  Tap("GainReward");
+  Tap("CloseAdvert");
+  Touch();
+  EXPECT_NEAR(SecondsToInterstitial(), 89.5, 0.2);
+}
+
+using ShippedAdverts = PlayTest;
+
+TEST_F(ShippedAdverts, TheFirstStoreHasThePadThatOpensAdvertsAndAsksForAReview) {
+  const std::string touchAndRest = "drag 270 300 270 310 0.1\nwait 3.2";
+  Run("wait 10\n" + touchAndRest + "\nwait 100");
+  EXPECT_EQ(PersistenceData::Instance().GlobalData.ReportData.TotalAdShowTimes, 0);
+  EXPECT_FALSE(AdManager::Instance()->IsBannerShowing);
+
+  Run("console UnlockUntil 1 110 Shelf_Plant_2\nwait 15");
+  for (int presses = 0; presses < 10 && Reading("popups") > 0; ++presses) Run("key escape\nwait 5");
+  Run("expect-text Placeholder banner advert\nwait 10\n" + touchAndRest + "\nwait 6");
+  EXPECT_EQ(PersistenceData::Instance().GlobalData.ReportData.TotalAdShowTimes, 1);
+  EXPECT_TRUE(PersistenceData::Instance().GlobalData.IsStoreReviewed);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/core/Input.h"
+#include "engine/core/Template.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/ui/Inspection.h"
@@ -86,6 +87,11 @@ void BootTest::Command(const std::string& line) {
 }
 
 const std::string& BootTest::Scene() { return engine::World::Instance().SceneName(); }
+
+engine::Object& BootTest::Spawn(const std::string& address, const std::string& json) {
+  engine::Content::Instance().Put("templates/" + address + ".json", json);
+  return engine::Template::Load(address).Instantiate();
+}
 
 bool BootTest::Shows(const std::string& text) { return std::ranges::count(ui::VisibleTexts(), text) > 0; }
 

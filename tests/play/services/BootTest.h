@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
+#include "engine/core/Object.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "platform/local/TemporaryFolder.h"
 
@@ -40,6 +41,7 @@ class BootTest : public testing::Test {
   void Command(const std::string& line);
 
   static const std::string& Scene();
+  static engine::Object& Spawn(const std::string& address, const std::string& json);
   static bool Shows(const std::string& text);
   static Tolvane::PersistenceData& Save() { return Tolvane::PersistenceData::Instance(); }
   std::filesystem::path DataFolder() const { return folder.Path() / device; }

@@ -1,3 +1,4 @@
+#include "engine/core/Content.h"
 #include "engine/core/Text.h"
 #include "game/services/Platform.h"
 #include "game/services/cloud_save/CloudSaveManager.h"
@@ -36,6 +37,15 @@ class CloudSaveTest : public BootTest {
     Command("Save");
   }
   void StaySignedIn() { platform::local::ReplaceFile(DataFolder() / "signed-in", ""); }
+  void BootToDeveloperPanel() {
+    constexpr char kFile[] = "templates/services/cloud_save.json";
+    Launch();
+    engine::Content& content = engine::Content::Instance();
+    content.Put(kFile, engine::Replace(content.ReadFile(kFile), R"("enableDebug": false)", R"("enableDebug": true)"));
+    Step(30);
+    ASSERT_EQ(Scene(), "Booting");
+  }
+
   void Choose(const std::string& card) {
     Tap(card);
     Tap("Yes");
@@ -197,6 +207,35 @@ TEST_F(CloudSaveTest, TheDeveloperPanelsDeleteButtonDeletes) {
   Command("OpenCloudSaveDebug");
   Tap("CloudDeleteSave");
   EXPECT_EQ(CloudFile(), std::nullopt);
+}
+
+TEST_F(CloudSaveTest, TheDeveloperPanelFetchesTheCloudsSaveByHand) {
+  PlayOnPhone();
+  BootToDeveloperPanel();
+  for (const char* button :
+       {"CloudCreate", "CloudInit", "CloudLogin", "CloudLoad", "CloudLogSaveData", "CloudWriteToLocal", "CloudSkip"}) {
+    Tap(button);
+  }
+  EXPECT_EQ(Scene(), "Store0");
+  EXPECT_EQ(Save().GetDiamond(), kTablet);
+  EXPECT_TRUE(Save().IsUnlocked("TabletPad"));
+}
+
+TEST_F(CloudSaveTest, TheDeveloperPanelUploadsTestProfilesAndHandsTheBootBack) {
+  BootToDeveloperPanel();
+  for (const char* button : {"CloudInit", "CloudLogin", "CloudProfile1", "CloudUploadChecked"}) Tap(button);
+  EXPECT_EQ(CloudDiamonds(), kTablet) << "this device has not been reconciled";
+  for (const auto& [profile, diamonds] : {std::pair{"CloudProfile2", 2}, {"CloudProfile1", 1}, {"CloudProfile3", 2}}) {
+    Tap(profile);
+    Tap("CloudUpload");
+    EXPECT_EQ(CloudDiamonds(), diamonds) << profile;
+  }
+  EXPECT_THAT(*CloudFile(), testing::HasSubstr(R"("playedSeconds":1000)"));
+  Tap("CloudProfile1");
+  Tap("CloudUploadChecked");
+  EXPECT_EQ(CloudDiamonds(), 1);
+  Tap("CloudResume");
+  EXPECT_EQ(Scene(), "Store0");
 }
 
 }  // namespace

@@ -14,6 +14,11 @@
 #include "game/data/variables/IntVariable.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
+#include "game/boot/DynamicResolution.h"
+#include "game/services/Platform.h"
+#include "game/services/adverts/DebugController.h"
+#include "game/boot/CameraPostProcessManager.h"
+#include "platform/local/LocalDevice.h"
 #include "play/services/BootTest.h"
 
 namespace Tolvane {
@@ -26,10 +31,7 @@ class StartUpTest : public BootTest {
   void Serve(const std::string& remoteConfig) {
     platform::local::ReplaceFile(DataFolder() / "remote-config.json", remoteConfig);
   }
-  static engine::Object& Spawn(const std::string& address, const std::string& json) {
-    engine::Content::Instance().Put("templates/" + address + ".json", json);
-    return engine::Template::Load(address).Instantiate();
-  }
+  static auto& Device() { return static_cast<platform::local::LocalDevice&>(Platform().device); }
   void PressBack() {
     engine::Input::Instance().SetKey(engine::Key::Escape, true);
     engine::Input::Instance().SetKey(engine::Key::Escape, false);
@@ -171,6 +173,54 @@ TEST_F(StartUpTest, TheReviewIsAskedAtItsPadUntilItHasWorked) {
   SetMode("review", "succeed");
   EXPECT_FALSE(reviewedAfter({.branch = 1, .order = 110, .ID = "Another"}));
   EXPECT_TRUE(reviewedAfter(trigger));
+}
+
+TEST_F(StartUpTest, HelpersMakeAndActivateObjectsAsTheyWake) {
+  Boot();
+  const engine::Object& helper = Spawn("helper", R"({"StartToActivateGoes": {"_goes": ["Dormant"]},
+      "children": [{"name": "Dormant", "active": false,
+                    "AssetReferenceLoader": {"assetReferences": [{"name": "Made", "LanguageInitialize": {}}]}}]})");
+  const auto* made = engine::World::Instance().FindFirst<Misc::LanguageInitialize>();
+  ASSERT_TRUE(made);
+  EXPECT_NE(&made->GetObject().Root(), &helper);
+}
+
+TEST_F(StartUpTest, TheRenderScaleFollowsFrameTimingsOnlyWhereThereAreAny) {
+  const auto scale = [] { return engine::State<engine::RenderSettings>().bufferScale; };
+  Boot();
+  EXPECT_FALSE(Ovra::Util::DynamicResolution::IsEnabled());
+  EXPECT_EQ(scale(), 1);
+
+  Launch();
+  Device().frameTiming = {.gpuMs = 40, .presentedAt = 2, .completedAt = 1};
+  Step(5);
+  EXPECT_EQ(scale(), 1) << "an unfinished frame is no sample";
+  Device().frameTiming = {.gpuMs = 40};
+  Step(5);
+  EXPECT_FLOAT_EQ(scale(), 0.6f);
+  Ovra::Util::DynamicResolution::Disable();
+  Step(5);
+  EXPECT_FLOAT_EQ(scale(), 0.8f);
+}
+
+TEST_F(StartUpTest, AHardShakeFlipsTheDeveloperTools) {
+  Boot();
+  ReportService::Instance().SetDebugEnable(true);
+  Spawn("shaker", R"({"DebugController": {}})");
+  for (const auto& [jolt, shown] : {std::pair{1.9f, true}, {2.2f, false}, {2.2f, true}}) {
+    Device().acceleration = {};
+    Play(5);
+    Device().acceleration = {jolt, 0, 0};
+    Step();
+    EXPECT_EQ(DebugController::DebugEnable(), shown) << jolt;
+  }
+}
+
+TEST_F(StartUpTest, TheShaderListAddsUpInactiveObjectsToo) {
+  Boot();
+  Spawn("hidden", R"({"active": false, "Model": {"model": "goods/seed_bag", "castShadows": true}})");
+  Command("FindAllShaderKeywords");
+  EXPECT_EQ(platform::local::ReadFile(DataFolder() / "shader.txt"), "Interface:\nModel:,SHADOW_CASTER\n");
 }
 
 }  // namespace

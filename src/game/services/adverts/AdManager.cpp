@@ -205,11 +205,11 @@ void AdManager::ShowInterstitial(std::function<void()> complete, std::function<v
     return;
   }
 
-  onInterstitialComplete = std::move(complete);
-  onInterstitialPlaying = std::move(playing);
+  _onInterstitialCompleteCallback = std::move(complete);
+  _onInterstitialPlayingCallback = std::move(playing);
   lastShowInterstitialTime = engine::DateTime::Now();
   Analytics::UserAdd("total_inter_ads", 1);
-  Run(onInterstitialPlaying);
+  Run(_onInterstitialPlayingCallback);
   SoundManager::PauseAllSoundSettingStatic();
   isPlayingInterstitial = true;
   Platform().adverts.ShowInterstitial(kInterstitial);
@@ -231,13 +231,13 @@ void AdManager::OnInterstitialOpened() {
   ++interstitalShowCount;
   ReportShown(kInterstitial, kInterstitialType);
   CountAdvert();
-  Run(onInterstitialPlaying);
+  Run(_onInterstitialPlayingCallback);
 }
 
 void AdManager::OnInterstitialClosed() {
   isPlayingInterstitial = false;
   SoundManager::RestoreAllSoundBySettingStatic();
-  Run(std::exchange(onInterstitialComplete, nullptr));
+  Run(std::exchange(_onInterstitialCompleteCallback, nullptr));
   const double seconds = (engine::DateTime::Now() - lastShowInterstitialTime).TotalSeconds();
   Analytics::CreateEvent("T0S1")
       .Record("AD_ENTRANCE", kInStore)
@@ -261,6 +261,13 @@ void AdManager::SetBannerVisibility(bool show) {
   AdManager& manager = *Instance();
   show && !DebuggerOpen::Instance().IsDisableBannerAndInterAD ? manager.ShowBanner() : manager.HideBanner();
   EventBus::Publish(BannerShowPayload{manager.IsBannerShowing, manager.bannerOffsetY});
+}
+
+// A desktop's window can change its size under the banner. The low tiers' screen keeps its width whatever the window does.
+void AdManager::OnUpdate() {
+  if (!IsBannerShowing || !PerformanceManager::IsMiddleOrHigh() || bannerOffsetY == BannerHeight()) return;
+  bannerOffsetY = BannerHeight();
+  EventBus::Publish(BannerShowPayload{true, bannerOffsetY});
 }
 
 void AdManager::ShowBanner() {

@@ -66,6 +66,7 @@ class AdManager final : public Ovra::Util::DontDestroySingleton<AdManager> {
 
   void OnWake() override;
   void OnStart() override { InitAdSdk(); }
+  void OnUpdate() override;
   void InitAdSdk();
   void OnSdkStarted();
   bool IsAdIntervalReady() const;
@@ -97,8 +98,8 @@ class AdManager final : public Ovra::Util::DontDestroySingleton<AdManager> {
   float lastPlayAdTime = std::numeric_limits<float>::lowest();
   RewardRequest reward;
   float rewardDurationTime = 0;
-  std::function<void()> onInterstitialComplete;
-  std::function<void()> onInterstitialPlaying;
+  std::function<void()> _onInterstitialCompleteCallback;
+  std::function<void()> _onInterstitialPlayingCallback;
   engine::DateTime lastShowInterstitialTime;
   int interstitalShowCount = 0;
   int interstitalPackageShowCount = 0;

@@ -22,7 +22,7 @@ constexpr float kShortShopVisitSeconds = 5;
 constexpr int kFirstStoreCurrency = 10;
 
 struct ShopEntrance {
-  std::string label;
+  std::string LastShopEntrance;
 };
 
 // Before the first store some of these cannot be read; the event goes out without them.
@@ -106,9 +106,9 @@ void Analytics::SetSuperProperties(const std::string& key, AnalyticsValue value)
   Platform().eventAnalytics.SetSuperProperties({{key, std::move(value.value)}});
 }
 
-void Analytics::SetShopEntrance(std::string label) { engine::State<ShopEntrance>().label = std::move(label); }
+void Analytics::SetShopEntrance(std::string label) { engine::State<ShopEntrance>().LastShopEntrance = std::move(label); }
 
-const std::string& Analytics::GetShopEntrance() { return engine::State<ShopEntrance>().label; }
+const std::string& Analytics::GetShopEntrance() { return engine::State<ShopEntrance>().LastShopEntrance; }
 
 void Analytics::OpenShop() {
   WithCurrentStore(CreateEvent("T0C").Record("S_ENTRANCE", GetShopEntrance())).Send(kTracking);

@@ -9,7 +9,7 @@ namespace Tolvane {
 namespace {
 
 struct EventCache {
-  std::map<std::string, AnalyticsEvent, std::less<>> byName;
+  std::map<std::string, AnalyticsEvent, std::less<>> EventNameToEventCacheDict;
 };
 
 struct TextMaker {
@@ -35,7 +35,7 @@ std::string TextOf(const platform::Value& value) { return std::visit(TextMaker{}
 
 AnalyticsEvent& AnalyticsEvent::Create(std::string_view name, Analytics::ReportLevel level) {
   AnalyticsEvent& event =
-      engine::State<EventCache>().byName.try_emplace(std::string(name), std::string(name)).first->second;
+      engine::State<EventCache>().EventNameToEventCacheDict.try_emplace(std::string(name), std::string(name)).first->second;
   event.ReportLevel = level;
   return event;
 }

@@ -19,6 +19,13 @@ struct Held {
   std::vector<AnalyticsEvent*> eventBuffer;
 };
 
+void AppAnalyticsIdReady(const std::string& id) {
+  engine::Log::Info("App-analytics instance id: " + id);
+  Platform().tracking.LinkAppAnalyticsId(id);
+}
+
+void InstallationIdReady(const std::string& id) { engine::Log::Info("Installation id: " + id); }
+
 void ReportProgress() {
   PersistenceData& save = PersistenceData::Instance();
   globalData& account = save.GlobalData;
@@ -97,12 +104,8 @@ void TrackingSdkHelper::LogIn() {
 }
 
 void TrackingSdkHelper::RequestAppServiceIds() {
-  Platform().appAnalytics.RequestInstanceId(Answer(*this, [](const std::string& id) {
-    engine::Log::Info("App-analytics instance id: " + id);
-    Platform().tracking.LinkAppAnalyticsId(id);
-  }));
-  Platform().appServices.RequestInstallationId(
-      Answer(*this, [](const std::string& id) { engine::Log::Info("Installation id: " + id); }));
+  Platform().appAnalytics.RequestInstanceId(Answer(*this, &AppAnalyticsIdReady));
+  Platform().appServices.RequestInstallationId(Answer(*this, &InstallationIdReady));
 }
 
 void AttributionReportHelper::Send(const AnalyticsEvent& event) {

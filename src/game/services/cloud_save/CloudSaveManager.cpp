@@ -110,7 +110,7 @@ void CloudSaveManager::DecideAtBoot(CloudSide cloud) {
     PersistenceData::Instance().LoadGlobalData(std::move(device));
     SaveLocalDataToCloud();
   } else {
-    return Offer(device, std::move(cloud), [this] { KeepDevice(); }, [this] { TakeCloudAtBoot(); });
+    return Offer(device, std::move(cloud), [this] { KeepDevice(); }, [this] { TakeOffered(); });
   }
   EndDecision();
 }
@@ -118,11 +118,6 @@ void CloudSaveManager::DecideAtBoot(CloudSide cloud) {
 void CloudSaveManager::OnBootDownloadFailed(const std::string& reason) {
   Log::Info(Format("CloudSaveManager: Auto Load Game Failure: {0}", reason));
   hasLoadGameFailedOnBooting = true;
-  EndDecision();
-}
-
-void CloudSaveManager::TakeCloudAtBoot() {
-  RestoreOffered();
   EndDecision();
 }
 
@@ -178,9 +173,10 @@ void CloudSaveManager::TakeCloudInStore() {
 
 void CloudSaveManager::OnSwitchSceneSuccessSetData() {
   IsManualLoginLoadingCloudSave = false;
-  RestoreOffered();
-  EndDecision();
+  TakeOffered();
 }
+
+void CloudSaveManager::OnSwitchSceneSuccessDeleteLocalData() { TakeOffered(); }
 
 // The decision
 
@@ -215,12 +211,13 @@ void CloudSaveManager::Restore(const CloudSide& cloud) {
 }
 
 // When the files cannot be written the device stays unreconciled, and the player is asked again next time.
-void CloudSaveManager::RestoreOffered() {
+void CloudSaveManager::TakeOffered() {
   try {
     Restore(offered.value());
   } catch (const std::exception& error) {
     Debug::LogException(error);
   }
+  EndDecision();
 }
 
 void CloudSaveManager::EndDecision() {
@@ -237,18 +234,19 @@ bool CloudSaveManager::CanAutoSaveToCloudNow() {
   return manager && manager->IsLoggedIn() && !manager->cloudSaveUI->IsOpening() && !manager->isProcessing;
 }
 
-void CloudSaveManager::SaveLocalDataToCloud() {
+void CloudSaveManager::SaveLocalDataToCloud() { SaveToCloud(PersistenceData::GetCombineDataFromLocalFile()); }
+
+void CloudSaveManager::SaveToCloud(std::string blob) {
   // Until this device has seen what the cloud holds, an upload could wipe out the player's only progress.
   const bool mayOverwrite = Account().HasFirstSelectCloudSave || cloudIsKnownEmpty;
   if (engine::State<Uploads>().isEnableCloudSave && IsLoggedIn() && mayOverwrite) {
-    Upload(Account().RealPlayTimeTotalAtStartup);
+    Upload(std::move(blob), Account().RealPlayTimeTotalAtStartup);
   }
 }
 
-void CloudSaveManager::Upload(double playedSeconds) {
+void CloudSaveManager::Upload(std::string blob, double playedSeconds) {
   gameServices->SaveGame(
-      {engine::TimeSpan::FromSeconds(playedSeconds), ServerTimeLoader::NowLocalDateTime(),
-       PersistenceData::GetCombineDataFromLocalFile()},
+      {engine::TimeSpan::FromSeconds(playedSeconds), ServerTimeLoader::NowLocalDateTime(), std::move(blob)},
       [] { Account().HasFirstSelectCloudSave = true; },
       [](const std::string& reason) { Log::Warning(Format("CloudSaveManager: Save Game Failure: {0} ", reason)); });
 }
@@ -316,7 +314,8 @@ void CloudSaveManager::DebugWriteCombineDataIntoLocal() {
 }
 
 void CloudSaveManager::DebugSaveGame() {
-  if (gameServices) Upload(PersistenceData::CreateGlobalDataFromLocal().RealPlayTimeTotalAtStartup);
+  if (!gameServices) return;
+  Upload(PersistenceData::GetCombineDataFromLocalFile(), PersistenceData::CreateGlobalDataFromLocal().RealPlayTimeTotalAtStartup);
 }
 
 void CloudSaveManager::Skip() { EndDecision(); }

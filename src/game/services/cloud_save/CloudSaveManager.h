@@ -32,6 +32,7 @@ class CloudSaveManager final : public Ovra::Util::DontDestroySingleton<CloudSave
   static bool CanAutoSaveToCloudNow();
   // Uploads the save files as they are on disk.
   void SaveLocalDataToCloud();
+  void OnClickManualSave() { SaveLocalDataToCloud(); }
   static void SaveLocalFileToCloud() { Instance()->SaveLocalDataToCloud(); }
   void DeleteSave();
   // No upload happens for the rest of the run.
@@ -39,6 +40,8 @@ class CloudSaveManager final : public Ovra::Util::DontDestroySingleton<CloudSave
 
   // Applies the cloud side that the player picked while in a store. Only the transition scene may do that.
   void OnSwitchSceneSuccessSetData();
+  // The same, but the request stays marked as waiting.
+  void OnSwitchSceneSuccessDeleteLocalData();
   static void CreateNewbieLocalDataForDeletePlayerAccount();
 
   // For the chooser's developer panel.
@@ -73,8 +76,9 @@ class CloudSaveManager final : public Ovra::Util::DontDestroySingleton<CloudSave
              std::function<void()> takeCloud);
   void EndDecision();
   static void Restore(const CloudSide& cloud);
-  void RestoreOffered();
-  void Upload(double playedSeconds);
+  void TakeOffered();
+  void SaveToCloud(std::string blob);
+  void Upload(std::string blob, double playedSeconds);
 
   void OnBootDownload(const SaveMetaData& savedGame);
   void DecideAtBoot(CloudSide cloud);
@@ -83,7 +87,6 @@ class CloudSaveManager final : public Ovra::Util::DontDestroySingleton<CloudSave
   void DecideInStore(CloudSide cloud);
   void OnManualDownloadFailed(const std::string& reason);
   void KeepDevice();
-  void TakeCloudAtBoot();
   void TakeCloudInStore();
 
   bool enableDebug = false;

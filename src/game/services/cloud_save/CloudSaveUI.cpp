@@ -46,11 +46,6 @@ constexpr DebugAction kDebugActions[] = {
     {"Delete Save", [](CloudSaveManager& manager) { manager.DeleteSave(); }},
 };
 
-int DiamondsOf(const globalData& record) {
-  const auto entry = record.IDtoGlobalPlayerItem.find(PersistenceData::DIAMOND);
-  return entry == record.IDtoGlobalPlayerItem.end() ? 0 : entry->second;
-}
-
 }  // namespace
 
 void CloudSaveUIItem::Describe(engine::Fields<CloudSaveUIItem>& fields) {
@@ -65,7 +60,7 @@ void CloudSaveUIItem::Set(const globalData& record, const engine::DateTime& save
   ShowStorePicture(store);
   storeName->SetText(GetTranslationByKey(Format("Store_{0}_Name", store + 1)));
   playerLevel->SetText(GetTranslationByKey("Level") + " " + ToText(record.PlayerLevelPersistData.PlayerLevel));
-  gem->SetText(ToText(DiamondsOf(record)));
+  gem->SetText(ToText(CloudSaveUI::GetGlobalPlayerItem(record, PersistenceData::DIAMOND)));
   date->SetText(savedAt.ToString("dd-MM-yyyy"));
   time->SetText(savedAt.ToString("HH:mm:ss"));
 }
@@ -127,6 +122,11 @@ void CloudSaveUI::ShowDebug() {
 }
 
 bool CloudSaveUI::IsOpening() const { return canvas->Enabled(); }
+
+int CloudSaveUI::GetGlobalPlayerItem(const globalData& record, const std::string& id) {
+  const auto entry = record.IDtoGlobalPlayerItem.find(id);
+  return entry == record.IDtoGlobalPlayerItem.end() ? 0 : entry->second;
+}
 
 void CloudSaveUI::OnWake() {
   yesButton->onClick.Add(*this, &CloudSaveUI::Confirm);

@@ -57,6 +57,8 @@ class CloudSaveUI final : public engine::Component {
   void Hide();
   void ShowDebug();
   bool IsOpening() const;
+  // 0 for an item that the wallet has never held.
+  static int GetGlobalPlayerItem(const globalData& record, const std::string& id);
 
  private:
   void OnWake() override;

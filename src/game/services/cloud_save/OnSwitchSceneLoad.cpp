@@ -16,7 +16,7 @@ namespace {
 
 struct Request {
   bool IsDeleteSave = false;
-  std::optional<int> toLoad;
+  std::optional<LevelMapperConfig> ToLoadConfig;
 };
 
 }  // namespace
@@ -27,7 +27,7 @@ void OnSwitchSceneLoad::Describe(engine::Fields<OnSwitchSceneLoad>& fields) {
 ENGINE_REGISTER(OnSwitchSceneLoad);
 
 void OnSwitchSceneLoad::SwitchTo(const LevelMapperConfig& store) {
-  engine::State<Request>().toLoad = store.levelID;
+  engine::State<Request>().ToLoadConfig = store;
   engine::World::Instance().LoadScene(kSceneName);
 }
 
@@ -61,8 +61,8 @@ int OnSwitchSceneLoad::PrepareNextStore() {
     return 0;
   }
 
-  if (!request.toLoad) throw engine::InvalidOperation("No scene to load");
-  return *std::exchange(request.toLoad, std::nullopt);
+  if (!request.ToLoadConfig) throw engine::InvalidOperation("No scene to load");
+  return std::exchange(request.ToLoadConfig, std::nullopt)->levelID;
 }
 
 // Storage that refuses must not strand the player between two stores.
