@@ -18,9 +18,7 @@ void LookAt(const Tolvane::globalData& account) {
   }
 }
 
-}  // namespace
-
-void Try(const std::string& input) {
+void TryAsBlob(const std::string& input) {
   static std::string saved = DeviceSave();
   Accepts([&] { PersistenceData::CreateGlobalDataFromCombineData(input); });
   if (!Accepts([&] { PersistenceData::WriteCombineDataIntoLocal(input); })) {
@@ -29,4 +27,12 @@ void Try(const std::string& input) {
   saved = DeviceSave();
   PersistenceData::LogCombineData(saved);
   LookAt(PersistenceData::CreateGlobalDataFromLocal());
+}
+
+}  // namespace
+
+// A file that grows or shrinks no longer fits its length, so the input is also given a length of its own.
+void Try(const std::string& input) {
+  TryAsBlob(input);
+  TryAsBlob(PersistenceData::CombineSplitFilesIntoOne({input}));
 }

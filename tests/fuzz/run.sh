@@ -27,6 +27,7 @@ case $fuzzer in
   CloudBlob)
     play
     { with_length V1_quib_global && with_length V1_quib_scene_0; } >"$work/corpus/blob"
+    record V1_quib_global >"$work/corpus/account"
     ;;
   RemoteConfig)
     cat >"$work/corpus/config" <<'JSON'
