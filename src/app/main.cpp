@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kIdleMilliseconds = 100;
+// Most frames of the boot only pass a service's answer on. Drawing and pacing each would double the wait.
+constexpr int kBootFramesPerPicture = 8;
 
 std::filesystem::path DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
@@ -30,12 +32,14 @@ std::filesystem::path DefaultDataFolder() {
 void Play(app::Window& window, app::Session& session, bool announceStart) {
   using Clock = std::chrono::steady_clock;
   engine::World& world = engine::World::Instance();
+  unsigned bootFrames = 0;
   for (window.HandleEvents(); !world.QuitRequested();) {
     const bool inFront = world.Focused() && !world.Paused();
     engine::Audio::Instance().SetSuspended(!inFront);
     if (inFront) {
       const Clock::time_point start = Clock::now();
       session.Step();
+      if (!session.IsPlayable() && bootFrames++ % kBootFramesPerPicture != 0) continue;
       window.Draw();
       if (announceStart && session.IsPlayable()) {
         announceStart = false;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "engine/ui/Font.h"
@@ -17,6 +18,8 @@ constexpr float kMaxRasterSize = 1024;
 // Small shapes are rasterised larger than they are shown, which keeps them sharp wherever they fall between pixels.
 constexpr float kOversampling = 1.4f;
 constexpr float kMaxOversampledSize = 128;
+// A drawing blown up further than this is a soft backdrop, and rasterising it in full would stall the frame.
+constexpr float kMostTexelsPerDrawingUnit = 4;
 constexpr float kSwellStepsPerPixel = 2;
 
 std::uint64_t SpriteKey(std::uint64_t sprite, std::uint64_t width) { return 1ull << 63 | sprite << 16 | width; }
@@ -83,7 +86,8 @@ void Painter::PaintBox(const Box& box, const BoxStyle& style) {
 
 void Painter::PaintSprite(const Sprite& sprite, const Box& box, glm::vec4 tint, float slice, float border) {
   if (box.IsEmpty()) return;
-  const int width = RasterSize(slice > 0 ? border / slice : box.Size().x);
+  const int finest = static_cast<int>(sprite.Size().x * kMostTexelsPerDrawingUnit);
+  const int width = std::min(RasterSize(slice > 0 ? border / slice : box.Size().x), finest);
   const Atlas::Patch patch = atlas.Find(SpriteKey(sprite.Id(), width), [&] { return sprite.Rasterise(width); });
   if (patch.size.x == 0) return;
   const Box texels = TexelsOf(patch);
@@ -118,7 +122,8 @@ void Painter::PaintGlyph(const Font& font, std::uint32_t glyph, glm::vec2 pen, f
 
 // Sizes come in half octaves, so that a growing or receding element passes through only a few of them.
 int Painter::RasterSize(float units) const {
-  const float scale = std::max(glm::length(glm::vec2(context.toCanvas[0])), glm::length(glm::vec2(context.toCanvas[1])));
+  const float scale =
+      std::max(glm::length(glm::vec2(context.toCanvas[0])), glm::length(glm::vec2(context.toCanvas[1])));
   const float shown = units * scale * pixelsPerUnit;
   const float wanted = std::max(shown, std::min(shown * kOversampling, kMaxOversampledSize));
   return static_cast<int>(std::exp2(std::ceil(2 * std::log2(std::clamp(wanted, kMinRasterSize, kMaxRasterSize))) / 2));
