@@ -55,8 +55,9 @@ void OfflineUpgradeItem::SetConfInfo(int confIdx) {
 
 void OfflineUpgradeItem::OnUpdate() {
   if (!_isEnable) return;
-  UpgradeButton->interactable = PersistenceData::Instance().HasEnoughSkillCoin(_cost);
-  Text_Cost->color = UpgradeButton->interactable ? EnoughSkillCoinColor : NotEnoughSkillCoinColor;
+  const bool isAffordable = PersistenceData::Instance().HasEnoughSkillCoin(_cost);
+  UpgradeButton->interactable = isAffordable && ui::Group::AllowsInteraction(*GetObject().Parent());
+  Text_Cost->color = isAffordable ? EnoughSkillCoinColor : NotEnoughSkillCoinColor;
 }
 
 void OfflineUpgradeItem::OnUpgradeBtnClick() {
