@@ -62,7 +62,7 @@ TEST_F(OfflineIncomeTest, EachWayOutPaysExactlyOnce) {
   } cases[] = {
       {"plain", [this] { Hammer("Collect"); }, 600, 0},
       {"back key", [this] { Run("key escape"); }, 600, 0},
-      {"advert", [this] { Hammer("DoubleByAdvert"), Hammer("GainReward"); }, 1200, 0},
+      {"advert", [this] { Hammer("DoubleByAdvert"), Run("tap GainReward"), Hammer("CloseAdvert"); }, 1200, 0},
       {"diamonds", [this] { Hammer("TripleByDiamonds"); }, 1800, 5},
   };
   for (const auto& each : cases) {
@@ -112,7 +112,7 @@ TEST_F(OfflineIncomeTest, AnotherStoreIsEmptiedOnceFromTheMap) {
 
 TEST_F(OfflineIncomeTest, MoneyThatLandsAfterThePanelClosedLeavesTheCounterToThisStore) {
   OpenPanelOfRichBakery();
-  Run("tap CollectByAdvert\nwait 0.2\ntap GainReward\ntap StoreWindow/Close\nwait 3");
+  Run("tap CollectByAdvert\nwait 0.2\ntap GainReward\ntap CloseAdvert\ntap StoreWindow/Close\nwait 3");
   EXPECT_EQ(Store(1).Money, 900);
   EXPECT_EQ(MoneyCounter(), "0");
 }

@@ -156,7 +156,8 @@ void OfflineRewardPanel::RefreshOfflineRewardInfo() {
   _time = 0;
   ShowDiamondPrice(*Text_DiamondCost, _diamondPrice, DiamondActiveColor, DiamondInActiveColor);
   const int money = StoreDataGlobal().GetStorageAndOfflineMoney();
-  Btn_Ads->interactable = Btn_Diamond->interactable = money != 0;
+  Btn_Ads->interactable = money != 0;
+  if (money == 0) Btn_Diamond->interactable = false;
   Text_TotalStorageMoney->SetText(NumberToString::ToString(money) + "/");
 }
 
