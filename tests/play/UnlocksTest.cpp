@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "PlayTest.h"
 #include "engine/assets/Model.h"
 #include "engine/camera/VirtualCamera.h"
@@ -32,6 +34,11 @@ class UnlocksTest : public PlayTest {
     FAIL() << "the camera never came back";
   }
 
+  static bool ComesAndGoesWithGuests(const engine::Object& part) {
+    const bool isSeatSign = part.Name() == "Tidy" || part.Name() == "Tea";
+    return isSeatSign || part.GetInParents<Pickable>() || part.GetInParents<CounterAnimPlayer>();
+  }
+
   // All that shows of the store's facilities and of what rows switch, and how many staff are at work.
   static std::multiset<std::string> WhatIsBuilt() {
     std::multiset<std::string> built;
@@ -39,8 +46,7 @@ class UnlocksTest : public PlayTest {
       if (root->Get<Brimwork::Workers::StaffMember>()) built.insert(root->Name());
       if (!root->IsActive() || !(root->Get<Unlockable>() || root->Get<CustomUnlockSwitch>())) continue;
       for (const engine::Model* model : root->GetAllInChildren<engine::Model>()) {
-        const engine::Object& part = model->GetObject();
-        if (!part.GetInParents<Pickable>() && !part.GetInParents<CounterAnimPlayer>()) built.insert(part.Path());
+        if (!ComesAndGoesWithGuests(model->GetObject())) built.insert(model->GetObject().Path());
       }
     }
     return built;
@@ -61,7 +67,7 @@ TEST_F(UnlocksTest, EveryKindOfRowPlaysOutInTheFirstStoreAndSurvivesARestart) {
   const auto built = WhatIsBuilt();
 
   Run("crash\nwait 1");
-  EXPECT_EQ(WhatIsBuilt(), built);
+  EXPECT_THAT(WhatIsBuilt(), testing::ContainerEq(built));
   EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));
   EXPECT_FALSE(PersistenceData::Instance().IsSceneLocked(1));
   EXPECT_EQ(Reading("errors"), 0);
