@@ -16,6 +16,14 @@ void TapAnyButton(Hand& hand, engine::Random& random) {
   for (int taps = random.Range(1, 4); point && taps > 0; --taps) hand.Tap(*point);
 }
 
+// Left to chance, the account would be deleted every minute or so and a built store would hardly be tried.
+bool ThinksBetterOfDeleting(Hand& hand, engine::Random& random) {
+  if (!ui::FindTapTarget("ConfirmDelete").screenPoint || random.Range(0, 100) == 0) return false;
+  const auto cancel = ui::FindTapTarget("DeleteDataPanel/Cancel").screenPoint;
+  if (cancel) hand.Tap(*cancel);
+  return cancel.has_value();
+}
+
 }  // namespace
 
 void Monkey(Rig& rig, engine::Random& random, double seconds) {
@@ -24,6 +32,7 @@ void Monkey(Rig& rig, engine::Random& random, double seconds) {
     return engine::Screen::Instance().Size() * engine::Vec2{random.Value(), random.Value()};
   };
   for (const double end = rig.Seconds() + seconds; rig.Seconds() < end;) {
+    if (ThinksBetterOfDeleting(hand, random)) continue;
     const int roll = random.Range(0, 100);
     if (roll < 30) {
       TapAnyButton(hand, random);
