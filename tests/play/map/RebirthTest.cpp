@@ -1,10 +1,21 @@
 #include "MapTest.h"
+#include "game/gameplay/economy/Unlocker.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/map/Rebirth.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialSave.h"
 
 namespace Tolvane {
 namespace {
 
-using RebirthTest = MapTest;
+class RebirthTest : public MapTest {
+ protected:
+  static StoreLevelConfig& RebirthRow() {
+    return *std::ranges::find(ConfigManager::StoreLevelConfigDatabase().StoreLevelConfigs, true,
+                              &StoreLevelConfig::IsRebrith);
+  }
+};
 
 TEST_F(RebirthTest, IsOfferedPastTheGateAndAllowedAtTheThreshold) {
   enum class Button { Hidden, Waiting, Ready };
@@ -14,9 +25,9 @@ TEST_F(RebirthTest, IsOfferedPastTheGateAndAllowedAtTheThreshold) {
     bool gateRow;
     Button button;
   } cases[] = {
-      {thresholds[0], 0, 2, false, Button::Hidden},     {thresholds[0], 0, 3, false, Button::Ready},
-      {thresholds[0], 0, 1, true, Button::Ready},       {thresholds[0] - 1, 0, 3, false, Button::Waiting},
-      {thresholds[0], 1, 3, false, Button::Waiting},    {thresholds[1], 1, 3, false, Button::Ready},
+      {thresholds[0], 0, 2, false, Button::Hidden},    {thresholds[0], 0, 3, false, Button::Ready},
+      {thresholds[0], 0, 1, true, Button::Ready},      {thresholds[0] - 1, 0, 3, false, Button::Waiting},
+      {thresholds[0], 1, 3, false, Button::Waiting},   {thresholds[1], 1, 3, false, Button::Ready},
       {thresholds.back(), 2, 3, true, Button::Hidden},
   };
   for (const auto& each : cases) {
@@ -49,6 +60,43 @@ TEST_F(RebirthTest, EmptiesTheFloorAndPaysOnceWhateverIsPressedUnderTheOverlay) 
   EXPECT_EQ(Store(0).Money, 70 + Levels(0).GetRebirthReward(1));
   EXPECT_EQ(Store(0).Star, stars);
   EXPECT_FALSE(Save().IsSceneLocked(1));
+}
+
+TEST_F(RebirthTest, NothingOfABusyStoreSeepsIntoItsNewLife) {
+  for (int round = 0; round < 40 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    Store(0).RebirthLevel = 0;
+    Run("console DisableBIAD\nconsole UnlockAll\nwait 2");
+    while (PopPanelManager::Instance()->CloseTopPanel()) rig.Wait(2);
+    rig.Wait(60 + round);
+    EarnRebirthOfFirstStore();
+    OpenPanelOf("GardenShop");
+    Run("tap Rebirth\ntap GoRebirth\nwait 2");
+    ExpectBackAtWorkIn(0);
+    EXPECT_EQ(Reading("rows_done"), 0);
+    for (const auto& [pile, money] : Store(0).IDtoPickableMoney) EXPECT_EQ(money, 0) << pile;
+    for (const auto& [couch, seats] : Save().SceneData.IDtoGarbageStates)
+      EXPECT_THAT(seats, testing::Each(false)) << couch;
+    EXPECT_FALSE(Save().SceneData.StorageEmployeeHasAssigned);
+  }
+}
+
+TEST_F(RebirthTest, RaisesEveryPriceByItsRate) {
+  const auto firstPrice = [] {
+    return InstanceManager::Instance()->unlockManager->ShowingUnlockers().at(0)->RequiredResource();
+  };
+  const int before = firstPrice();
+  EarnRebirthOfFirstStore();
+  OpenPanelOf("GardenShop");
+  Run("tap Rebirth\ntap GoRebirth\nwait 2");
+  EXPECT_NEAR(firstPrice(), before * RebirthRow().rebirthRate, 1);
+}
+
+TEST_F(RebirthTest, ARewardTooLargeForTheTillFillsIt) {
+  RebirthRow().rebirthReward = 5'000'000'000;
+  Run("console AddMoney 70");
+  PerformRebirth(0);
+  EXPECT_EQ(Store(0).Money, std::numeric_limits<int>::max());
 }
 
 TEST_F(RebirthTest, ReachesTheDiskEvenRightAfterAnotherSave) {

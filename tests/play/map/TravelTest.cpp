@@ -53,6 +53,24 @@ TEST_F(TravelTest, AnotherVisitorLeavingDoesNotRearmTheExit) {
   ExpectBackAtWorkIn(0);
 }
 
+TEST_F(TravelTest, OnlyTheLiveExitHearsOfANewStoreAfterAReload) {
+  Run("console GoToShop 0\nwait 1\nconsole UnlockNextStore\nwait 1");
+  EXPECT_TRUE(Find("Bay").Find("Car")->IsActive());
+  ExpectBackAtWorkIn(0);
+}
+
+TEST_F(TravelTest, ALevelUpOverTheMapLeavesTheHudHiddenAndHoldsUpAReveal) {
+  Map().Show();
+  Run("console AddStar 10\nwait 0.5\ntap Collect\nwait 0.5");
+  EXPECT_FALSE(CanTap("SettingsButton"));
+  Run("tap CloseAll\nwait 0.6");
+  ExpectBackAtWorkIn(0);
+
+  Map().ShowWayOnward();
+  Run("console AddStar 20\nwait 9\nexpect store == 0\ntap Collect\nwait 2");
+  ExpectBackAtWorkIn(1);
+}
+
 TEST_F(TravelTest, AnExitInTheLastStoreOpensTheMap) {
   Run("console UnlockAllStore\nconsole GoToShop 2\nwait 2");
   engine::Template::Load("unlocks/exit").Instantiate();

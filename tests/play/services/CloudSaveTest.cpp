@@ -74,6 +74,14 @@ TEST_F(CloudSaveTest, ADeviceWithoutASaveTakesTheCloudsUnasked) {
   EXPECT_TRUE(Save().IsUnlocked("TabletPad"));
 }
 
+TEST_F(CloudSaveTest, ARecordThatHasOpenedUnknownStoresCanStillBeChosen) {
+  PlayOnPhone();
+  Command("UnlockAllStore");
+  Step(60);
+  SignIn();
+  EXPECT_TRUE(Asks() && Shows("30"));
+}
+
 TEST_F(CloudSaveTest, TheBootWaitsForTheChoiceAndTheLastConfirmedOneHolds) {
   PlayOnPhone();
   StaySignedIn();

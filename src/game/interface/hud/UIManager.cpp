@@ -14,6 +14,7 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/progression/map/ChoseScenceManager.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
@@ -29,24 +30,9 @@ auto WriteInto(engine::Ref<ui::Text> counter) {
   return [counter](int value) { counter->SetText(std::to_string(value)); };
 }
 
-// The next store is open, but the player has not yet been shown it from here.
-bool IsNextStoreNews() {
-  PersistenceData& data = PersistenceData::Instance();
-  const int store = ConfigManager::CurrentStoreIndex();
-  return !data.CurrentStoreDataGlobal().isUnlockNextStore &&
-         !ConfigManager::LevelMapperConfigDatabase().IsReachMaxOrder(LevelMode::Main, store) &&
-         !data.IsSceneLocked(store + 1);
-}
-
 void OnClickMapButton() {
-  if (IsNextStoreNews()) {
-    PersistenceData& data = PersistenceData::Instance();
-    data.CurrentStoreDataGlobal().isUnlockNextStore = true;
-    data.SetSceneLocked(ConfigManager::NextStoreIndex(), false);
-    ChoseScenceManager::Instance()->ShowOnNewStoreUnlock();
-  } else {
-    ChoseScenceManager::Instance()->Show();
-  }
+  ChoseScenceManager& map = *ChoseScenceManager::Instance();
+  IsNextStoreLocked() ? map.Show() : map.ShowWayOnward();
   PlayClickFeedback();
 }
 
@@ -121,7 +107,7 @@ void UIManager::ShowCurrencyIcons() const {
 void UIManager::ShowWhatIsEarned() const {
   const PersistenceData& data = PersistenceData::Instance();
   const bool festival = ConfigManager::CurrentStoreMode() == LevelMode::Activity;
-  MapBtn->GetObject().SetActive(!festival && TutorialCommonTrigger::IsPublished("GoToOtherScene"));
+  MapBtn->GetObject().SetActive(!festival && TutorialCommonTrigger::IsPublished(ChoseScenceManager::kTravelledId));
   SkillCoinRoot->SetActive(TutorialCommonTrigger::IsPublished("FirstUpgradePlayerLevelEnd"));
   DiamondRoot->SetActive(data.GlobalData.ShopSaveData.CanShowShop);
   ActivityRankBtn->GetObject().SetActive(data.CurrentActivityStoreIndex() == ConfigManager::CurrentStoreIndex());
@@ -134,7 +120,13 @@ void UIManager::EnableAllUI(bool enable) {
   EnableStoreLevelBar(enable, false);
 }
 
-void UIManager::EnableSideUI(bool enable) { SideUI->SetEnabled(enable); }
+void UIManager::SetCoveredBy(const engine::Component& screen, bool isCovered) {
+  std::erase(coveringScreens, &screen);
+  if (isCovered) coveringScreens.emplace_back(screen);
+  EnableAllUI(coveringScreens.empty());
+}
+
+void UIManager::EnableSideUI(bool enable) { SideUI->SetEnabled(enable && coveringScreens.empty()); }
 
 void UIManager::EnableTutorialUI(bool enable) {
   if (tutorialHintCanvas) tutorialHintCanvas->SetEnabled(enable);

@@ -30,6 +30,8 @@ class UIManager final : public engine::Component {
 
   // At once, for screens that cover everything.
   void EnableAllUI(bool enable);
+  // The same for screens that can overlap: the HUD comes back when the last of them has gone.
+  void SetCoveredBy(const engine::Component& screen, bool isCovered);
   void EnableTopCurrencyBar(bool enable, bool isFade) { currencyBar.Enable(enable, isFade); }
   void EnableStoreLevelBar(bool enable, bool isFade) { storeLevelBar.Enable(enable, isFade); }
   void EnableSideUI(bool enable);
@@ -106,6 +108,7 @@ class UIManager final : public engine::Component {
   engine::Ref<ui::Image> UnlockManagerVoucherImg;
 
   std::vector<engine::Ref<ui::Button>> AllButtons;
+  std::vector<engine::Ref<const engine::Component>> coveringScreens;
   HudBar currencyBar;
   HudBar storeLevelBar;
 };

@@ -9,8 +9,8 @@
 namespace Tolvane {
 namespace {
 
-void EnableHud(bool enable) {
-  if (UIManager* hud = UIManager::Instance()) hud->EnableAllUI(enable);
+void CoverHud(const NewItemCanvas& card, bool isCovered) {
+  if (UIManager* hud = UIManager::Instance()) hud->SetCoveredBy(card, isCovered);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void NewItemCanvas::Show(const std::string& titleLocKey, std::span<const Daily::
 
 void NewItemCanvas::Close() {
   OnClick();
-  EnableHud(true);
+  CoverHud(*this, false);
   PopCanvasPanelBase::Close();
   // It may pay a reward, and a popup can be closed again while it fades or is hidden.
   if (const auto onClose = std::exchange(_onClose, nullptr)) onClose();
@@ -61,7 +61,7 @@ void NewItemCanvas::Present(bool single, const std::string& titleLocKey, std::fu
   _title->SetKey(titleLocKey);
   _singleRoot->SetActive(single);
   _groupRoot->SetActive(!single);
-  EnableHud(false);
+  CoverHud(*this, true);
   StartLastingRoutine(PlayEffects(single ? Objects{_vfx} : _groupVfx));
 }
 

@@ -15,10 +15,12 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/map/ChoseSceneBase.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/progression/map/StoreNames.h"
 #include "game/progression/offline/OfflineRewardPanel.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
@@ -32,14 +34,7 @@ using engine::Time;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr char kTravelledId[] = "GoToOtherScene";
 constexpr float kTapReach = 1000;
-
-void SetStoreControlsEnabled(bool enabled) {
-  UIJoystick::Flags().EnableForScene = enabled;
-  UIManager::Instance()->EnableAllUI(enabled);
-  UIManager::Instance()->EnableTutorialUI(enabled);
-}
 
 const ChoseSceneBase* MarkerAt(Vec2 pixel) {
   const engine::Ray ray = engine::Camera::Main()->ScreenRay(pixel);
@@ -82,6 +77,13 @@ void ChoseScenceManager::ShowOnNewStoreUnlock() {
   if (std::exchange(_isNewStoreUnlockOpen, true)) return;
   CoverTheStore();
   StartRoutine(RevealNextStore());
+}
+
+void ChoseScenceManager::ShowWayOnward() {
+  bool& isRevealed = PersistenceData::Instance().CurrentStoreDataGlobal().isUnlockNextStore;
+  if (isRevealed || !UnlockStoreAfter(ConfigManager::CurrentStoreIndex())) return Show();
+  isRevealed = true;
+  ShowOnNewStoreUnlock();
 }
 
 void ChoseScenceManager::ActivityShow() {
@@ -133,6 +135,12 @@ void ChoseScenceManager::CoverTheStore() {
   SetStoreControlsEnabled(false);
 }
 
+void ChoseScenceManager::SetStoreControlsEnabled(bool enabled) const {
+  UIJoystick::Flags().EnableForScene = enabled;
+  UIManager::Instance()->SetCoveredBy(*this, !enabled);
+  UIManager::Instance()->EnableTutorialUI(enabled);
+}
+
 void ChoseScenceManager::SetMainMapActive(bool active) const {
   for (const auto& part : activityModeDisableObjects) part->SetActive(active);
 }
@@ -167,6 +175,8 @@ engine::Routine ChoseScenceManager::RevealNextStore() {
   co_await engine::Seconds(NewStoreDelayTime);
   co_await marker->PlayUnlockVfx();
   co_await engine::Seconds(GoToScenceDelayTime);
+  // A level-up whose stars were still in the air belongs to the store that is being left.
+  co_await engine::Until([] { return !PopPanelManager::Instance()->AnyPopPanelOpen(); });
   TutorialCommonTrigger::PublishAndSave(kTravelledId);
   choseSceneCanvas->OnChangeScene();
 }

@@ -22,11 +22,16 @@ class ChoseScenceManager final : public Ovra::Util::DontDestroySingleton<ChoseSc
     int storeIdx = 0;
   };
 
+  // The tutorial id of having travelled once.
+  static constexpr char kTravelledId[] = "GoToOtherScene";
+
   static void Describe(engine::Fields<ChoseScenceManager>& fields);
 
   void Show();
   // Flies to the next store, unveils it and takes the player there.
   void ShowOnNewStoreUnlock();
+  // The reveal if there is a next store that has not been shown from here, which opens it; otherwise the map.
+  void ShowWayOnward();
   // A festival store is not on the map: it gets its own panel, and nothing else.
   void ActivityShow();
   void Close();
@@ -43,6 +48,7 @@ class ChoseScenceManager final : public Ovra::Util::DontDestroySingleton<ChoseSc
   void OnUpdate() override;
 
   void CoverTheStore();
+  void SetStoreControlsEnabled(bool enabled) const;
   void SetMainMapActive(bool active) const;
   void ResetStoreModelInfo() const;
   void FlyTo(int storeIdx) const;

@@ -16,6 +16,7 @@
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/progression/map/Rebirth.h"
 #include "game/progression/map/RebirthPanel.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/progression/offline/OfflineRewardPanel.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
@@ -43,8 +44,6 @@ engine::Routine Fade(std::function<void(float progress)> show) {
   }
   show(1);
 }
-
-bool IsInFestivalStore() { return ConfigManager::CurrentStoreLevelConfig().IsActivity(); }
 
 }  // namespace
 

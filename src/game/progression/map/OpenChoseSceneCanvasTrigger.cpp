@@ -3,28 +3,15 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
-#include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
+#include "game/progression/map/StoreChain.h"
 
 namespace Tolvane {
 namespace {
 
 bool IsPlayer(const engine::Collider& visitor) { return visitor.GetObject().Tag() == "Player"; }
-
-bool IsNextStoreLocked() { return PersistenceData::Instance().IsSceneLocked(ConfigManager::CurrentStoreIndex() + 1); }
-
-void LeaveTheStore() {
-  PersistenceData& save = PersistenceData::Instance();
-  bool& isRevealed = save.CurrentStoreDataGlobal().isUnlockNextStore;
-  const bool isLastStore =
-      ConfigManager::LevelMapperConfigDatabase().IsReachMaxOrder(LevelMode::Main, ConfigManager::CurrentStoreOrder());
-  if (isRevealed || isLastStore) return ChoseScenceManager::Instance()->Show();
-  isRevealed = true;
-  save.SetSceneLocked(ConfigManager::NextStoreIndex(), false);
-  ChoseScenceManager::Instance()->ShowOnNewStoreUnlock();
-}
 
 }  // namespace
 
@@ -59,7 +46,7 @@ void OpenChoseSceneCanvasTrigger::OnTriggerStay(engine::Collider& visitor) {
     return;
   }
   isTrigger = true;
-  LeaveTheStore();
+  ChoseScenceManager::Instance()->ShowWayOnward();
 }
 
 void OpenChoseSceneCanvasTrigger::OnTriggerExit(engine::Collider& visitor) {

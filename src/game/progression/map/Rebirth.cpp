@@ -7,26 +7,17 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 
 namespace Tolvane {
-namespace {
-
-void UnlockStoreAfter(int storeIdx) {
-  const LevelMapperConfigDatabase& catalogue = ConfigManager::LevelMapperConfigDatabase();
-  const LevelMapperConfig& store = catalogue.GetLevelMapperConfig(storeIdx);
-  if (store.IsActivity() || catalogue.IsReachMaxOrder(LevelMode::Main, store.orderID)) return;
-  PersistenceData::Instance().SetSceneLocked(catalogue.GetNextLevelMapperConfig(storeIdx)->levelID, false);
-}
-
-}  // namespace
 
 void FillRateArea::Describe(engine::Fields<FillRateArea>& fields) { ENGINE_FIELDS(fields, low, high); }
 
-int RebirthThreshold(std::span<const int> thresholds, int rebirthsDone) {
-  return thresholds.empty() ? 0 : thresholds[std::min<std::size_t>(rebirthsDone, thresholds.size() - 1)];
+int LevelOfCycle(std::span<const int> levels, int rebirthsDone) {
+  return levels.empty() ? 0 : levels[std::min<std::size_t>(rebirthsDone, levels.size() - 1)];
 }
 
 float RebirthBarFill(int level, std::span<const int> thresholds, std::span<const FillRateArea> areas) {

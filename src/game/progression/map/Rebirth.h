@@ -15,8 +15,8 @@ struct FillRateArea {
   float high = 1;
 };
 
-// The level that the next rebirth needs. A festival store can outrun its table, and stays on the last entry.
-int RebirthThreshold(std::span<const int> thresholds, int rebirthsDone);
+// From a list with a store level for each rebirth cycle. A festival store can outrun it, and stays on the last entry.
+int LevelOfCycle(std::span<const int> levels, int rebirthsDone);
 // Throws when the level's cycle has no area.
 float RebirthBarFill(int level, std::span<const int> thresholds, std::span<const FillRateArea> areas);
 

@@ -13,8 +13,8 @@
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/sound/ClickFeedback.h"
+#include "game/progression/DiamondPrice.h"
 #include "game/progression/offline/OfflineRewardCanvasPatrolPart.h"
-#include "game/progression/unlocks/DiamondPrice.h"
 #include "game/progression/unlocks/SceneEventManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -124,10 +124,14 @@ void OfflineRewardCollectPanel::OnCLickTripleByDiamond() {
 }
 
 void OfflineRewardCollectPanel::Collect(float multiple, const std::string& eventName, int icons) {
-  _isOpen = false;
   Store().CollectOfflineMoney(multiple, eventName);
   engine::EventBus::Publish(TinyAttractionPayload(MoneyPos(), TinyAttractionType::Money, icons,
                                                   [] { PersistenceData::Instance().UpdateMoney(); }));
+  Close();
+}
+
+void OfflineRewardCollectPanel::Close() {
+  _isOpen = false;
   UIManager::Instance()->SetAddButton(true);
   InstanceManager::Instance()->OnPurchaseSuccessWithShopItem.Remove(*this);
   Hide();

@@ -46,6 +46,7 @@ class OfflineRewardCollectPanel final : public engine::Component {
 
   void Offer();
   void Collect(float multiple, const std::string& eventName, int icons);
+  void Close();
   void Hide();
 
   int Diamond_price = 5;

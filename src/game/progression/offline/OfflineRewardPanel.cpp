@@ -17,16 +17,17 @@
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/sound/ClickFeedback.h"
+#include "game/progression/DiamondPrice.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
 #include "game/progression/map/RebirthPanel.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/progression/map/StoreNames.h"
 #include "game/progression/offline/OfflineUpgradeItem.h"
-#include "game/progression/unlocks/DiamondPrice.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
-#include "game/tutorial/TutorialSave.h"
+#include "game/tutorial/TutorialUnlockerTrigger.h"
 #include "game/util/NumberToString.h"
 #include "game/util/StoreIndexSwitchObjects.h"
 
@@ -37,8 +38,6 @@ constexpr char kPlacement[] = "Offline";
 constexpr char kRebirthReadyId[] = "RebirthCouldClick";
 // The gate's store opens rebirths at this level even without its row.
 constexpr int kLevelThatOpensRebirths = 3;
-
-bool IsInFestivalStore() { return ConfigManager::CurrentStoreLevelConfig().IsActivity(); }
 
 const std::vector<int>& ThresholdsOf(int storeIdx) {
   return ConfigStoresManager::Store(storeIdx).StoreLevelConfigDatabase().StoreRebrithThresholds;
@@ -138,7 +137,7 @@ void OfflineRewardPanel::ShowRebirthProgress() const {
   const bool isOffered = IsInFestivalStore() || (!IsReachMaxRebirthCount() && IsReachRebirthLevelCondition());
   Btn_ReBrith->interactable = IsRebirthOpen();
   Btn_ReBrith->GetObject().SetActive(isOffered);
-  const int neededLevel = RebirthThreshold(StoreRebrithThresholds(), StoreDataGlobal().RebirthLevel);
+  const int neededLevel = LevelOfCycle(StoreRebrithThresholds(), StoreDataGlobal().RebirthLevel);
   LocPara_RebrithTip->SetParameter("level", engine::ToText(neededLevel));
   LocPara_RebrithTip->GetObject().SetActive(isOffered && !Btn_ReBrith->interactable);
 }
@@ -199,7 +198,7 @@ void OfflineRewardPanel::OpenByCloseStoreBirth() const { BG1->SetActive(true); }
 
 bool OfflineRewardPanel::IsRebirthOpen() const {
   if (IsInFestivalStore()) return true;
-  const int neededLevel = RebirthThreshold(StoreRebrithThresholds(), StoreDataGlobal().RebirthLevel);
+  const int neededLevel = LevelOfCycle(StoreRebrithThresholds(), StoreDataGlobal().RebirthLevel);
   if (IsReachMaxRebirthCount() || !HasReachedLevel(_storeIdx, neededLevel) || !IsReachRebirthLevelCondition()) {
     return false;
   }
@@ -208,16 +207,13 @@ bool OfflineRewardPanel::IsRebirthOpen() const {
 }
 
 bool OfflineRewardPanel::IsTutorialRebirthOpen() const {
-  if (!HasReachedLevel(0, RebirthThreshold(ThresholdsOf(0), 0)) || !IsRebirthRowUnlocked()) return false;
+  if (!HasReachedLevel(0, LevelOfCycle(ThresholdsOf(0), 0)) || !IsRebirthRowUnlocked()) return false;
   TutorialCommonTrigger::PublishNotSave(kRebirthReadyId);
   return true;
 }
 
-// The tutorial's record of it, which outlasts a rebirth of that store.
 bool OfflineRewardPanel::IsRebirthRowUnlocked() const {
-  const std::string key = engine::Format("IsUnlocker_{0}_{1}_{2}_{3}", rebirthOpenStoreIdx, rebirthOpenBranch,
-                                         rebirthOpenOrder, rebirthOpenId);
-  return Quenby::TUTORIAL_SYSTEM::TutorialSave::GetBool(key, false);
+  return TutorialUnlockerTrigger::IsUnlocked(rebirthOpenStoreIdx, rebirthOpenBranch, rebirthOpenOrder, rebirthOpenId);
 }
 
 bool OfflineRewardPanel::IsReachRebirthLevelCondition() const {

@@ -13,6 +13,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/sound/ClickFeedback.h"
+#include "game/progression/DiamondPrice.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/NumberToString.h"
 
@@ -50,9 +51,7 @@ void ExchangePanel::ExchangeDiamondToSkillCoin(int exchangeNumber, std::function
   ExchangeNumber = exchangeNumber;
   Cost = DiamondsForSkillCoins(exchangeNumber, DiamondToSkillCoinRate);
 
-  Btn_Exchange->interactable = IsEnough();
-  Text_DiamondNumber->color = IsEnough() ? EnoughColor : NotEnoughColor;
-  Text_DiamondNumber->SetText(NumberToString::ToString(Cost));
+  ShowDiamondPrice(*Text_DiamondNumber, Cost, EnoughColor, NotEnoughColor);
   Text_SkillCoinNumber->SetText(NumberToString::ToString(ExchangeNumber));
 
   canvasGroup->interactable = true;
@@ -63,6 +62,7 @@ void ExchangePanel::ExchangeDiamondToSkillCoin(int exchangeNumber, std::function
 bool ExchangePanel::IsEnough() const { return PersistenceData::Instance().HasEnoughDiamond(Cost); }
 
 void ExchangePanel::OnClickExchange() {
+  if (!IsEnough()) return;
   Btn_Exchange->interactable = false;
   PersistenceData::Instance().AddSkillCoin(ExchangeNumber, kReason, false);
   PersistenceData::Instance().AddDiamond(-Cost, kReason);

@@ -45,9 +45,9 @@ bool CanAffordNextRow() { return PersistenceData::Instance().HasEnoughSkillCoin(
 
 void SetShown(const engine::Component* part, bool shown) { part->GetObject().SetActive(shown); }
 
-void EnableHud(bool enable) {
-  UIManager::Instance()->EnableAllUI(enable);
-  UIManager::Instance()->SetAddButton(enable);
+void CoverHud(const PlayerLevelManger& ladder, bool isCovered) {
+  UIManager::Instance()->SetCoveredBy(ladder, isCovered);
+  UIManager::Instance()->SetAddButton(!isCovered);
 }
 
 float HeightOnScreen(const ui::Rect& rect) {
@@ -113,7 +113,7 @@ void PlayerLevelManger::Open() {
   TutorialCommonTrigger::PublishNotSave(kOpenedId);
   Analytics::OpenUI("Player");
   PopCanvasPanelBase::Open();
-  EnableHud(false);
+  CoverHud(*this, true);
   scrollRect->StopMovement();
   scrollRect->SetNormalizedPosition(0);
   Refresh();
@@ -122,7 +122,7 @@ void PlayerLevelManger::Open() {
 
 void PlayerLevelManger::Close() {
   ActiveRedPoint();
-  EnableHud(true);
+  CoverHud(*this, false);
   tween::Kill(*scrollRect);
   exchangePanel->Dismiss();
   if (std::exchange(isShowGiftPanel, false)) TutorialCommonTrigger::PublishAndSave(kClosedAfterFreeStepId);
@@ -168,10 +168,9 @@ void PlayerLevelManger::Refresh() {
   }
 }
 
-// It also takes the screen back from the exchange and from the reward card, which brings the HUD out as it closes.
+// It also gives back the close button, which the exchange and the reward card take away.
 void PlayerLevelManger::RefreshCostState() {
   if (!IsOpen()) return;
-  UIManager::Instance()->EnableAllUI(false);
   CloseBtn->interactable = true;
   if (isMaxLevel()) return;
   CurrentSkillCoinStr->SetText(engine::Format("{0}/", PersistenceData::Instance().GetSkillCoin()));

@@ -13,7 +13,7 @@
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/sound/SoundManager.h"
-#include "game/progression/unlocks/DiamondPrice.h"
+#include "game/progression/DiamondPrice.h"
 #include "game/progression/unlocks/Unlockable.h"
 #include "game/services/Haptics.h"
 #include "game/services/adverts/AdManager.h"
@@ -47,8 +47,8 @@ void ChoseUpgradeCanvas::OnWake() {
   for (int type = 0; type <= kAdvanced; ++type) {
     cards[type].PreviewBtn->onClick.Add(*this, [this, type] { PreiviousUpgrade(type); });
   }
-  NormalUpgradeOneBtn->onClick.Add(*this, [this] { OnUpgradeSelected(0); });
-  NormalUpgradeTwoBtn->onClick.Add(*this, [this] { OnUpgradeSelected(1); });
+  NormalUpgradeOneBtn->onClick.Add(*this, &ChoseUpgradeCanvas::NormalLevelUpOne);
+  NormalUpgradeTwoBtn->onClick.Add(*this, &ChoseUpgradeCanvas::NormalLevelUpTwo);
   AdvanceUpgradeAdBtn->onClick.Add(*this, &ChoseUpgradeCanvas::WatchAdLevelUp);
   AdvanceUpgradeDiamondBtn->onClick.Add(*this, &ChoseUpgradeCanvas::SpendDiamondLevelUp);
   GetObject().KeepAcrossScenes();
@@ -75,6 +75,7 @@ void ChoseUpgradeCanvas::Init(Unlockable& upgradeTarget) {
   Open();
   Analytics::OpenUI(kPlacement);
   UIManager::Instance()->EnableSideUI(false);
+  UIManager::Instance()->EnableTutorialUI(false);
 }
 
 // Players count levels from 1.
@@ -111,6 +112,13 @@ void ChoseUpgradeCanvas::Open() {
   UIManager::Instance()->OnChoseUpgradeCanvasOpen.Emit();
 }
 
+void ChoseUpgradeCanvas::ReShow() {
+  if (!AwaitsChoice()) return;
+  UIManager::Instance()->SetAddButton(false);
+  ShowPrices();
+  PopCanvasPanelBase::Open();
+}
+
 void ChoseUpgradeCanvas::Close() {
   if (AwaitsChoice()) return OnUpgradeSelected(0);
   PopCanvasPanelBase::Close();
@@ -118,6 +126,7 @@ void ChoseUpgradeCanvas::Close() {
     hud->OnChoseUpgradeCanvasClose.Emit();
     hud->SetAddButton(true);
     hud->EnableSideUI(true);
+    hud->EnableTutorialUI(true);
   }
 }
 

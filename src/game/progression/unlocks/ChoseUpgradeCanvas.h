@@ -36,6 +36,8 @@ class ChoseUpgradeCanvas final : public PopCanvasPanelBase {
   // Grants the level's plain stars and opens. A shelf that still waits for its choice gets the first look.
   void Init(Unlockable& upgradeTarget);
   void Open() override;
+  // Opens it again for the shelf that still waits, priced against the wallet as it is now.
+  void ReShow();
   // Closing without a choice takes the first look.
   void Close() override;
   bool PausesCameraFocus() const override { return true; }
@@ -51,6 +53,8 @@ class ChoseUpgradeCanvas final : public PopCanvasPanelBase {
   void ShowPrices();
   void MarkSelected(int type);
   void PreiviousUpgrade(int type);
+  void NormalLevelUpOne() { OnUpgradeSelected(0); }
+  void NormalLevelUpTwo() { OnUpgradeSelected(1); }
   void SpendDiamondLevelUp();
   void WatchAdLevelUp();
   void GrantAdvancedStars() const;

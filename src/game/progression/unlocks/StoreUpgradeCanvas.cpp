@@ -12,7 +12,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
-#include "game/progression/unlocks/DiamondPrice.h"
+#include "game/progression/DiamondPrice.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -54,8 +54,7 @@ void StoreUpgradeCanvas::OnWake() {
 }
 
 void StoreUpgradeCanvas::Show(int /*oldLevel*/, int newLevel) {
-  UIManager& hud = *UIManager::Instance();
-  hud.OnStoreUpgradeCanvasOpen.Emit();
+  UIManager::Instance()->OnStoreUpgradeCanvasOpen.Emit();
 
   const bool isFree = std::exchange(PersistenceData::Instance().GlobalData.isFirstUpgradeStore, false);
   if (isFree) TutorialCommonTrigger::PublishAndSave("FirstStoreUpgradeAdButton");
@@ -64,11 +63,17 @@ void StoreUpgradeCanvas::Show(int /*oldLevel*/, int newLevel) {
   ShowReward(newLevel);
   Analytics::RewardAdButtonShow(kPlacement, true);
 
-  hud.EnableAllUI(false);
+  Analytics::OpenUI(kPlacement);
+  ReShow();
+}
+
+void StoreUpgradeCanvas::ReShow() {
+  UIManager& hud = *UIManager::Instance();
+  hud.SetCoveredBy(*this, true);
   hud.EnableTopCurrencyBar(true, false);
   hud.EnableStoreLevelBar(true, false);
   hud.SetAddButton(false);
-  Analytics::OpenUI(kPlacement);
+  ShowDiamondPrice(*DiamondStr, _diamondPrice, DiamondActiveColor, DiamondInActiveColor);
   awaitsChoice = true;
   Open();
 }
@@ -85,7 +90,6 @@ void StoreUpgradeCanvas::ShowReward(int level) {
   tokenCell->SetActive(_rewardToken > 0);
   TokenStr->SetText(engine::ToText(_rewardToken));
   DiamondImg->SetSprite(InstanceManager::Instance()->GetDiamondIcon());
-  ShowDiamondPrice(*DiamondStr, _diamondPrice, DiamondActiveColor, DiamondInActiveColor);
 }
 
 void StoreUpgradeCanvas::GetNormalRewardMoney() {
@@ -139,7 +143,7 @@ void StoreUpgradeCanvas::Close() {
       PersistenceData::Instance().GlobalData.isStorePassButtonActive = true;
       hud->CheckStorePassState();
     }
-    hud->EnableAllUI(true);
+    hud->SetCoveredBy(*this, false);
     hud->SetAddButton(true);
     hud->OnStoreUpgradeCanvasClose.Emit();
   }

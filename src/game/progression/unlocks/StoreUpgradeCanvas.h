@@ -22,6 +22,8 @@ class StoreUpgradeCanvas final : public PopCanvasPanelBase {
   static void Describe(engine::Fields<StoreUpgradeCanvas>& fields);
 
   void Show(int oldLevel, int newLevel);
+  // Opens it on the reward of the last Show, priced against the wallet as it is now.
+  void ReShow();
   // Closing without a choice takes the reward as it is.
   void Close() override;
   bool PausesCameraFocus() const override { return true; }

@@ -7,6 +7,7 @@
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/progression/unlocks/CustomUnlockEvent.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -17,16 +18,14 @@
 #include "game/store/staff/ShelfEmployeeAssigner.h"
 #include "game/store/staff/StaffManager.h"
 #include "game/store/staff/StorageEmployeeAssigner.h"
-#include "game/tutorial/TutorialSave.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
+#include "game/tutorial/TutorialUnlockerTrigger.h"
 #include "game/util/Debug.h"
 
 namespace Tolvane {
 namespace {
 
 using Behaviour = UnlockConfig::UnlockBehaviour;
-using Quenby::TUTORIAL_SYSTEM::TutorialSave;
-using Quenby::TUTORIAL_SYSTEM::TutorialUnlockerPayload;
 
 // The tutorial waits to hear of this row until its star has landed.
 constexpr std::string_view kRowAnnouncedOnLanding = "Vip_Table_2";
@@ -89,12 +88,8 @@ DailyTaskType DailyTaskOf(const UnlockConfig& row) {
 
 void OpenNextStore() {
   PersistenceData& save = PersistenceData::Instance();
-  const LevelMapperConfig& store = ConfigManager::CurrentStoreLevelConfig();
-  if (store.IsActivity()) {
-    if (save.CurrentRebirthCount() <= 1) save.SceneData.couldActivityRebirth = true;
-  } else if (!ConfigManager::LevelMapperConfigDatabase().IsReachMaxOrder(store.levelMode, store.orderID)) {
-    save.SetSceneLocked(ConfigManager::NextStoreIndex(), false);
-  }
+  if (IsInFestivalStore() && save.CurrentRebirthCount() <= 1) save.SceneData.couldActivityRebirth = true;
+  UnlockStoreAfter(ConfigManager::CurrentStoreIndex());
 }
 
 // A row can only raise what adverts and time away are worth.
@@ -108,22 +103,25 @@ void UpdateOtherData(const UnlockConfig& row) {
       std::max(save.CurrentOfflineRewardLimit(), row.GetOfflineRewardLimitWithRebirthRate()));
 }
 
+void Save() { PersistenceData::Instance().Save(PersistenceData::OnSaveState::OnUnlock); }
+
 void TellTutorial(const UnlockKey& row) {
   engine::EventBus::Publish(TutorialUnlockerPayload{row.branch, row.order, row.ID});
 }
 
-void Report(const UnlockConfig& row, const std::string& rowInStore) {
+void Report(const UnlockConfig& row) {
   PersistenceData& save = PersistenceData::Instance();
+  const int store = ConfigManager::CurrentStoreIndex();
   Analytics::CreateEvent("unlock_module", Analytics::ReportLevel::Verbose)
       .Record("s_id", row.ID)
       .Record("i_branch", row.branch)
       .Record("i_order", row.order)
-      .Record("i_store_idx", ConfigManager::CurrentStoreIndex())
+      .Record("i_store_idx", store)
       .SendAllPlatform();
   Analytics::CreateEvent("T0_UNLOCK", Analytics::ReportLevel::Basic)
       .Record("UNLOCK_TYPE", static_cast<int>(row.behaviour))
-      .Record("UNLOCK_ID", rowInStore)
-      .Record("M", ConfigManager::CurrentStoreLevelConfig().IsActivity() ? 2 : 1)
+      .Record("UNLOCK_ID", engine::Format("{0}_{1}_{2}_{3}", store, row.branch, row.order, row.ID))
+      .Record("M", IsInFestivalStore() ? 2 : 1)
       .Record("STORE_ID", save.CurrentStoreDataGlobal().StoreIdx)
       .Record("RESPAWN_TIMES", save.CurrentRebirthCount())
       .Record("L", save.CurrentStoreLevel())
@@ -147,29 +145,28 @@ void UnlockManager::OnUnlock(int branch, int order, const std::string& ID, bool 
   if (IsUnlocked(row)) return;
   OnUnlockUpdateBefore.Emit();
 
-  PersistenceData& save = PersistenceData::Instance();
-  save.SetUnlocked(row, true);
-  save.GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskOf(row), 1);
+  SetUnlocked(row, true);
+  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskOf(row), 1);
   PerformUnlockBehaviour(row);
   UpdateOtherData(row);
   if (row.AddStar > 0) GrantStars(row);
   if (ID != kRowAnnouncedOnLanding) TellTutorial(row);
   if (anim) CameraAnim(GetCameraAnimTarget(row), row.CamFocusTarget);
 
-  const std::string rowInStore =
-      engine::Format("{0}_{1}_{2}_{3}", ConfigManager::CurrentStoreIndex(), branch, order, ID);
-  TutorialSave::SetBool("IsUnlocker_" + rowInStore, true);
-  Report(row, rowInStore);
+  TutorialUnlockerTrigger::SetUnlocked(ConfigManager::CurrentStoreIndex(), branch, order, ID);
+  Report(row);
 
   UpdateUnlocker(anim);
   engine::State<UnlocksOfThisRun>().last = &row;
-  After(0.5f, [] { PersistenceData::Instance().Save(PersistenceData::OnSaveState::OnUnlock); });
-  After(0.1f, [this] {
-    OnUnlockUpdateAfter.Emit();
-    OnUnlockUpdateAfter_DontDestroy().Emit();
-  });
+  After(0.5f, &Save);
+  After(0.1f, [this] { InvokeUnlockUpdateAfter(); });
   // By then what was built has grown to size, and the ground under a pad may have changed.
   After(1, [this] { UpdateUnlockerPos(); });
+}
+
+void UnlockManager::InvokeUnlockUpdateAfter() {
+  OnUnlockUpdateAfter.Emit();
+  OnUnlockUpdateAfter_DontDestroy().Emit();
 }
 
 // The level rises at once; the HUD and the level-up popup hear of it when the first star lands.

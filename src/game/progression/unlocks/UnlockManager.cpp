@@ -14,6 +14,8 @@
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/map/Rebirth.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/progression/unlocks/CustomUnlockEvent.h"
 #include "game/progression/unlocks/StoreLevelUnlocker.h"
 #include "game/store/facilities/Couch.h"
@@ -28,16 +30,14 @@ namespace {
 using Behaviour = UnlockConfig::UnlockBehaviour;
 using PreCondition = UnlockConfig::UnlockPreConditionType;
 
-// A festival store can be reborn more often than its tables have entries; the last one then holds.
-int OfThisRebirthCycle(const std::vector<int>& byRebirthCount) {
-  const auto rebirths = static_cast<size_t>(PersistenceData::Instance().CurrentRebirthCount());
-  return byRebirthCount.at(std::min(rebirths, byRebirthCount.size() - 1));
+int OfThisRebirthCycle(const std::vector<int>& levels) {
+  return LevelOfCycle(levels, PersistenceData::Instance().CurrentRebirthCount());
 }
 
 // The way to the next store is sold only in a main store's first life.
 bool IsWithdrawn(const UnlockConfig& row) {
-  return row.behaviour == Behaviour::UnlockNewStore && (PersistenceData::Instance().CurrentRebirthCount() > 0 ||
-                                                        ConfigManager::CurrentStoreLevelConfig().IsActivity());
+  return row.behaviour == Behaviour::UnlockNewStore &&
+         (PersistenceData::Instance().CurrentRebirthCount() > 0 || IsInFestivalStore());
 }
 
 // The first row behind each lock that the player should know of and can reach before the next rebirth.
@@ -93,6 +93,10 @@ void UnlockManager::OnWake() {
   AddUnlocker();
   AddUnlocker();
   AddStoreLevelUnlocker();
+  InitEvents();
+}
+
+void UnlockManager::InitEvents() const {
   for (const auto& custom : allCustomUnlock1Events) custom->Init();
   for (const auto& companion : allCustomUnlock1Eventsub1Events) companion->Init();
 }
@@ -118,12 +122,17 @@ void UnlockManager::OnStart() {
 }
 
 void UnlockManager::OnUpdate() {
-  UIManager::Instance()->EnableForUnlocker = !IsPlayerSpendingMoney();
-  focus.Update(PopPanelManager::Instance()->IsCameraFocusPaused());
+  UIManager& hud = *UIManager::Instance();
+  hud.EnableForUnlocker = !IsPlayerSpendingMoney();
+  focus.Update(hud.TutorialHasAnyOpenMask() || PopPanelManager::Instance()->IsCameraFocusPaused());
 }
 
 bool UnlockManager::IsUnlocked(const UnlockKey& row) {
   return PersistenceData::Instance().IsUnlocked(row.branch, row.order, row.ID);
+}
+
+void UnlockManager::SetUnlocked(const UnlockKey& row, bool isUnlocked) {
+  PersistenceData::Instance().SetUnlocked(row, isUnlocked);
 }
 
 bool UnlockManager::IsOrderAllUnlocked(int branch, int order) {

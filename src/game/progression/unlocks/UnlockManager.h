@@ -31,7 +31,9 @@ class UnlockManager final : public engine::Component {
   // The graph
 
   static bool IsUnlocked(const UnlockKey& row);
+  static void SetUnlocked(const UnlockKey& row, bool isUnlocked);
   static bool IsOrderAllUnlocked(int branch, int order);
+  static bool IsOrderAllUnlocked(const UnlockKey& row) { return IsOrderAllUnlocked(row.branch, row.order); }
   static bool IsPreUnlockConfigAllUnlocked(const UnlockConfig& row);
   static bool IsUnlockConfigConditionMet(const UnlockConfig& row);
   static UnlockConfig::Rows GetAllConditionMetAndNotUnlockedUnlockConfigs();
@@ -89,6 +91,7 @@ class UnlockManager final : public engine::Component {
   void OnUpdate() override;
 
   void IndexScene();
+  void InitEvents() const;
   void SetUnlocker(const UnlockConfig& row, bool anim);
   Unlocker& AddUnlocker();
   void UpdateStoreLevelUnlocker(bool anim);
@@ -99,6 +102,7 @@ class UnlockManager final : public engine::Component {
 
   void PerformUnlockBehaviour(const UnlockConfig& row);
   void PerformCustomUnlock(const UnlockConfig& row);
+  void InvokeUnlockUpdateAfter();
   void GrantStars(const UnlockConfig& row) const;
   engine::Object* GetCameraAnimTarget(const UnlockConfig& row);
   // The row completed, or null when no pad shows.

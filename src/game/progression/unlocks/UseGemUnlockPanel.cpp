@@ -14,7 +14,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
-#include "game/progression/unlocks/DiamondPrice.h"
+#include "game/progression/DiamondPrice.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -76,8 +76,8 @@ void UseGemUnlockPanel::Describe(engine::Fields<UseGemUnlockPanel>& fields) {
 ENGINE_REGISTER(UseGemUnlockPanel);
 
 void UseGemUnlockPanel::OnWake() {
-  panel1.gemButton->onClick.Add(*this, [this] { FinishForGems("UseGemUnlockPanel1"); });
-  panel2.gemButton->onClick.Add(*this, [this] { FinishForGems("UseGemUnlockPanel2"); });
+  panel1.gemButton->onClick.Add(*this, &UseGemUnlockPanel::OnClickPanel1GemButton);
+  panel2.gemButton->onClick.Add(*this, &UseGemUnlockPanel::OnClickPanel2GemButton);
   panel2.adButton->onClick.Add(*this, &UseGemUnlockPanel::OnClickPanel2ADButton);
   for (size_t kind = 0; kind + 1 < panel2.slots.size(); ++kind) {
     panel2.slots[kind + 1].searchButton->onClick.Add(

@@ -74,6 +74,8 @@ class UseGemUnlockPanel final : public engine::Component {
   void Refresh();
   void UpdatePickableUI();
 
+  void OnClickPanel1GemButton() { FinishForGems("UseGemUnlockPanel1"); }
+  void OnClickPanel2GemButton() { FinishForGems("UseGemUnlockPanel2"); }
   void FinishForGems(const std::string& reason);
   void OnClickPanel2ADButton();
   void OnWatchADSuccess(float duration);

@@ -4,10 +4,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/config/ConfigManager.h"
 #include "game/data/config/ConfigStores.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
+#include "game/progression/map/StoreNames.h"
 #include "game/services/cloud_save/CloudSaveManager.h"
 #include "game/util/Debug.h"
 #include "game/util/TranslateUtil.h"
@@ -55,10 +57,12 @@ void CloudSaveUIItem::Describe(engine::Fields<CloudSaveUIItem>& fields) {
 ENGINE_REGISTER(CloudSaveUIItem);
 
 void CloudSaveUIItem::Set(const globalData& record, const engine::DateTime& savedAt) {
-  const int store = PersistenceData::GetMaxSceneUnLocked(record);
+  // A record from a later version, or a developer's, may have opened stores that this game does not have.
+  const int lastStore = static_cast<int>(ConfigManager::configStores().size()) - 1;
+  const int store = std::min(PersistenceData::GetMaxSceneUnLocked(record), lastStore);
   ShowStoreLevel(record, store);
   ShowStorePicture(store);
-  storeName->SetText(GetTranslationByKey(Format("Store_{0}_Name", store + 1)));
+  storeName->SetText(StoreName(store));
   playerLevel->SetText(GetTranslationByKey("Level") + " " + ToText(record.PlayerLevelPersistData.PlayerLevel));
   gem->SetText(ToText(CloudSaveUI::GetGlobalPlayerItem(record, PersistenceData::DIAMOND)));
   date->SetText(savedAt.ToString("dd-MM-yyyy"));

@@ -16,8 +16,8 @@ TEST(RebirthRulesTest, EachCycleFillsItsOwnStretchOfTheBar) {
 }
 
 TEST(RebirthRulesTest, RebirthsBeyondTheTableStayOnItsLastThreshold) {
-  EXPECT_EQ(RebirthThreshold(kThresholds, 1), 8);
-  EXPECT_EQ(RebirthThreshold(kThresholds, 7), 12);
+  EXPECT_EQ(LevelOfCycle(kThresholds, 1), 8);
+  EXPECT_EQ(LevelOfCycle(kThresholds, 7), 12);
 }
 
 }  // namespace
