@@ -15,6 +15,10 @@
 // The shipped game, new and at its first playable frame, for tests that mix driver steps with a look at the world.
 class PlayTest : public testing::Test {
  protected:
+  explicit PlayTest(engine::Screen screen = {})
+      : rig({.dataFolder = dataFolder.Path(), .contentFolder = engine::Content::ShippedFolder(), .developer = true},
+            engine::SimulatedClock::kDefaultStart, screen) {}
+
   void Run(const std::string& steps) {
     std::istringstream lines(steps);
     drive::Script(rig).Run(lines, "steps");
@@ -23,8 +27,5 @@ class PlayTest : public testing::Test {
   double Reading(std::string_view key) const { return drive::ReadState(rig).At(key).AsNumber(); }
 
   platform::local::TemporaryFolder dataFolder;
-  drive::Rig rig{
-      {.dataFolder = dataFolder.Path(), .contentFolder = engine::Content::ShippedFolder(), .developer = true},
-      engine::SimulatedClock::kDefaultStart,
-      {}};
+  drive::Rig rig;
 };

@@ -1,5 +1,6 @@
 #define AL_ALEXT_PROTOTYPES
 #include <chrono>
+#include <deque>
 #include <future>
 #include <map>
 
@@ -15,7 +16,9 @@ namespace engine {
 namespace {
 
 // Longer clips are synthesised on another thread and come in when they are ready.
-constexpr float kLongestWaitedFor = 2;
+constexpr float kLongestWaitedFor = 1;
+// A source that is stopped dead clicks, whereas the mixer glides to a new gain. This is time enough for that.
+constexpr std::chrono::milliseconds kHushTime{80};
 
 class SoundDevice final : public AudioOutput {
  public:
@@ -26,6 +29,7 @@ class SoundDevice final : public AudioOutput {
 
   ~SoundDevice() override {
     for (const auto& [id, source] : sources) alDeleteSources(1, &source);
+    for (const Hushed& last : hushed) alDeleteSources(1, &last.source);
     for (const auto& [clip, recording] : recordings) alDeleteBuffers(1, &recording.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -35,9 +39,10 @@ class SoundDevice final : public AudioOutput {
   void Present(std::span<const Voice> voices) override {
     std::erase_if(sources, [&](const auto& entry) {
       const bool over = std::ranges::count(voices, entry.first, &Voice::id) == 0;
-      if (over) alDeleteSources(1, &entry.second);
+      if (over) Hush(entry.second);
       return over;
     });
+    DeleteHushed();
     for (const Voice& voice : voices) {
       if (const auto sounding = sources.find(voice.id); sounding != sources.end()) {
         Tune(sounding->second, voice);
@@ -50,6 +55,10 @@ class SoundDevice final : public AudioOutput {
   void SetPaused(bool paused) override { paused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device); }
 
  private:
+  struct Hushed {
+    ALuint source;
+    std::chrono::steady_clock::time_point silentAt;
+  };
   struct Recording {
     std::future<std::vector<float>> samples;
     ALuint buffer = 0;
@@ -84,6 +93,17 @@ class SoundDevice final : public AudioOutput {
     alSourcePlay(source);
   }
 
+  void Hush(ALuint source) {
+    alSourcef(source, AL_GAIN, 0);
+    hushed.push_back({source, std::chrono::steady_clock::now() + kHushTime});
+  }
+
+  void DeleteHushed() {
+    for (; !hushed.empty() && hushed.front().silentAt <= std::chrono::steady_clock::now(); hushed.pop_front()) {
+      alDeleteSources(1, &hushed.front().source);
+    }
+  }
+
   static void Tune(ALuint source, const Voice& voice) {
     alSourcef(source, AL_GAIN, voice.gain);
     alSourcef(source, AL_PITCH, voice.pitch);
@@ -94,6 +114,7 @@ class SoundDevice final : public AudioOutput {
   ALCcontext* context;
   std::map<const AudioClip*, Recording> recordings;
   std::map<int, ALuint> sources;
+  std::deque<Hushed> hushed;
 };
 
 }  // namespace

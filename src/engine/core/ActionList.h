@@ -19,6 +19,7 @@ class ActionList : public Signal<> {
  public:
   // Runs the authored actions, then the listeners. An action whose target is gone is skipped.
   void Invoke() const;
+  bool Empty() const { return actions.empty() && Signal::Empty(); }
 
  private:
   friend struct Codec<ActionList>;

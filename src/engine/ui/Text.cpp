@@ -64,6 +64,8 @@ int Text::LineCount() const {
   return static_cast<int>(Set(room.x, ScaleToFit(room)).lines.size());
 }
 
+float Text::ShownSize() const { return size * ScaleToFit(Rect::Of(GetObject()).Size()); }
+
 const TextBlock& Text::Set(float width, float scale) const {
   if (!wrap) width = kAnyWidth;
   for (const Setting& setting : settings) {
@@ -78,8 +80,7 @@ const TextBlock& Text::Set(float width, float scale) const {
 
 float Text::ScaleToFit(Vec2 room) const {
   float scale = 1;
-  while (autoSize && scale > kLeastScale &&
-         glm::any(glm::greaterThan(Set(room.x, scale).size, room + kFitTolerance))) {
+  while (autoSize && scale > kLeastScale && glm::any(glm::greaterThan(Set(room.x, scale).size, room + kFitTolerance))) {
     scale *= kShrinkStep;
   }
   return scale;

@@ -27,8 +27,9 @@ class Text final : public Graphic {
 
   // At its full size, on as few lines as that width allows.
   engine::Vec2 PreferredSize(std::optional<float> width = std::nullopt) const;
-  // As shown in its rectangle.
+  // As shown in its rectangle, for which it may have shrunk.
   int LineCount() const;
+  float ShownSize() const;
 
   void Paint(Painter& painter, engine::Vec2 room) const override;
 

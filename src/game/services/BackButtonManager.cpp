@@ -8,9 +8,11 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/views/AlertView.h"
 #include "game/interface/views/Payloads.h"
+#include "game/interface/views/SettingsView.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/unlocks/SceneEventManager.h"
+#include "game/services/adverts/FullScreenAdCanvas.h"
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane::Misc {
@@ -18,11 +20,22 @@ namespace {
 
 constexpr float kRepeatSeconds = 0.5f;
 
+bool CloseAdvert() {
+  auto* advert = engine::World::Instance().FindFirst<FullScreenAdCanvas>();
+  if (advert) advert->Close();
+  return advert != nullptr;
+}
+
 bool CloseAlert() {
   auto* alert = ui::Views::Find<AlertView>();
   if (!alert || !alert->IsVisible()) return false;
   alert->OnCancelOrOKClose();
   return true;
+}
+
+bool StepBackFromSettings() {
+  auto* settings = ui::Views::Find<SettingsView>();
+  return settings && settings->StepBack();
 }
 
 bool CollectOfflineMoney() {
@@ -48,7 +61,11 @@ void AskToLeave() {
 ENGINE_REGISTER(BackButtonManager);
 
 void BackButtonManager::OnBackButton() {
-  if (!CloseAlert() && !CollectOfflineMoney() && !CloseTopPopup() && !StepBackFromMap()) AskToLeave();
+  for (const auto takesKey :
+       {CloseAdvert, CloseAlert, StepBackFromSettings, CollectOfflineMoney, CloseTopPopup, StepBackFromMap}) {
+    if (takesKey()) return;
+  }
+  AskToLeave();
 }
 
 void BackButtonManager::OnUpdate() {

@@ -11,6 +11,8 @@ class BackButtonManager final : public Ovra::Util::DontDestroySingleton<BackButt
  public:
   static void OnBackButton();
 
+  bool RunsWhileHeld() const override { return true; }
+
  private:
   void OnUpdate() override;
 

@@ -115,6 +115,8 @@ BigFloat& BigFloat::Divide(const BigFloat& other) {
   return *this = {m / other.m, n - other.n};
 }
 
+BigFloat& BigFloat::Remainder(const BigFloat&) { throw engine::InvalidOperation("Remainder is not implemented."); }
+
 BigFloat& BigFloat::Pow(int64_t exponent) {
   if (std::abs(exponent) <= kLargestPower) return *this = {std::pow(m, static_cast<float>(exponent)), n * exponent};
   const BigFloat rest = BigFloat(*this).Pow(exponent % kLargestPower);

@@ -41,6 +41,8 @@ struct BigFloat {
   BigFloat& Multiply(const BigFloat& other) { return *this = {m * other.m, n + other.n}; }
   // Throws engine::ArgumentError for zero.
   BigFloat& Divide(const BigFloat& other);
+  // Throws engine::InvalidOperation: seven digits are too few for a remainder.
+  BigFloat& Remainder(const BigFloat& other);
   BigFloat& Negate() { return m = -m, *this; }
   BigFloat& Abs() { return m < 0 ? Negate() : *this; }
   BigFloat& Pow(int exponent) { return Pow(int64_t{exponent}); }
@@ -53,6 +55,7 @@ struct BigFloat {
   friend BigFloat operator-(BigFloat left, const BigFloat& right) { return left.Subtract(right); }
   friend BigFloat operator*(BigFloat left, const BigFloat& right) { return left.Multiply(right); }
   friend BigFloat operator/(BigFloat left, const BigFloat& right) { return left.Divide(right); }
+  friend BigFloat operator%(BigFloat left, const BigFloat& right) { return left.Remainder(right); }
   friend BigFloat operator^(BigFloat base, int exponent) { return base.Pow(exponent); }
   BigFloat operator-() const { return BigFloat(*this).Negate(); }
   // The absolute value.
@@ -64,7 +67,9 @@ struct BigFloat {
 
   // -1, 0 or 1.
   int CompareTo(const BigFloat& other) const;
-  bool operator==(const BigFloat& other) const { return CompareTo(other) == 0; }
+  static int Compare(const BigFloat& left, const BigFloat& right) { return left.CompareTo(right); }
+  bool Equals(const BigFloat& other) const { return CompareTo(other) == 0; }
+  bool operator==(const BigFloat& other) const { return Equals(other); }
   std::partial_ordering operator<=>(const BigFloat& other) const { return CompareTo(other) <=> 0; }
   std::size_t GetHashCode() const;
 

@@ -48,4 +48,17 @@ void LogErrorFormat(const engine::Object& context, std::string_view pattern, con
   LogError(engine::Format(pattern, values...), &context);
 }
 
+// These speak to an editor, its scene view and its console. The game runs without one, so they do nothing.
+inline void Break() {}
+inline void DebugBreak() {}
+inline void ClearDeveloperConsole() {}
+inline bool developerConsoleVisible() { return false; }
+inline void SetDeveloperConsoleVisible(bool) {}
+void DrawLine(const auto&...) {}
+void DrawRay(const auto&...) {}
+void Assert(bool, const auto&...) {}
+void AssertFormat(bool, const auto&...) {}
+void LogAssertion(const auto&...) {}
+void LogAssertionFormat(const auto&...) {}
+
 }  // namespace Tolvane::Debug

@@ -1,7 +1,6 @@
-#include "engine/audio/Audio.h"
-
 #include <cstdlib>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synthesiser.h"
@@ -17,7 +16,8 @@ class AudioTest : public EngineTest {
  protected:
   AudioTest() {
     Content::Instance().Put("sounds/instruments/sine.json", R"({"overtones": [[1, 1, 99]]})");
-    Content::Instance().Put("sounds/tone.json", R"({"tracks": [{"instrument": "sine", "step": 0.9, "notes": ["A4"]}]})");
+    Content::Instance().Put("sounds/tone.json",
+                            R"({"tracks": [{"instrument": "sine", "step": 0.9, "notes": ["A4"]}]})");
   }
 
   static const std::vector<Voice>& Heard() { return Audio::Instance().Voices(); }
@@ -28,7 +28,8 @@ TEST(ScoreTest, ReadsNotesChordsHoldsAndRests) {
   EXPECT_EQ(score.steps, 6);
   EXPECT_THAT(score.notes, testing::ElementsAre(Note{440, 0, 2}, Note{220, 4, 2}, Note{880, 4, 2}));
   EXPECT_EQ(ParseScore("F#4").notes, ParseScore("Gb4").notes);
-  for (const char* wrong : {"H4", "C", "C#", "C44", "C4++E4", "c4"}) EXPECT_THROW(ParseScore(wrong), FormatError) << wrong;
+  for (const char* wrong : {"H4", "C", "C#", "C44", "C4++E4", "c4"})
+    EXPECT_THROW(ParseScore(wrong), FormatError) << wrong;
 }
 
 TEST_F(AudioTest, ANoteHasItsPitchAndLength) {
@@ -47,7 +48,9 @@ TEST_F(AudioTest, NoShippedSoundClipsOrClicks) {
     const std::vector<float> samples = Synthesise(clip);
     EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) <= 0.6f; }));
     EXPECT_TRUE(std::ranges::any_of(samples, [](float sample) { return std::abs(sample) > 0.1f; }));
-    EXPECT_NEAR(samples.back(), clip.loop ? samples.front() : 0, 0.02f);
+    // Loops too, since they also start and may be played once.
+    EXPECT_NEAR(samples.front(), 0, 0.01f);
+    EXPECT_NEAR(samples.back(), 0, 0.01f);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/interface/hud/CanvasScalerForBanner.h"
 
 #include "engine/core/EventBus.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,18 +37,19 @@ void CanvasScalerForBanner::UpdateContainerForCanvas(ui::Canvas& canvas) const {
   if (name == "AdBannerCanvas" || name == "FullScreenAdCanvas") return;
   // A nested canvas rises with the one round it.
   if (canvas.mode != ui::Canvas::Mode::Overlay || !canvas.IsRoot()) return;
-  const float height = bannerOffsetY / canvas.ScaleFactor();
+  const float rate = bannerOffsetY / engine::Screen::Instance().Size().y;
   if (name == "BottomBannerCanvas") {
-    ResizeBottomStrip(canvas, height);
+    ResizeCamera(rate, canvas);
   } else {
-    ResizeRootRectTransform(canvas, height);
+    ResizeRootRectTransform(canvas, rate * canvas.Size().y);
   }
 }
 
-void CanvasScalerForBanner::ResizeBottomStrip(const ui::Canvas& canvas, float height) {
-  canvas.GetObject().SetActive(true);
-  if (const auto* strip = canvas.GetObject().GetInChildren<ui::Image>())
-    ui::Rect::Of(strip->GetObject()).size.y = height;
+void CanvasScalerForBanner::ResizeCamera(float offsetRate, const ui::Canvas& bottomBannerCanvas) {
+  bottomBannerCanvas.GetObject().SetActive(true);
+  if (const auto* strip = bottomBannerCanvas.GetObject().GetInChildren<ui::Image>()) {
+    ui::Rect::Of(strip->GetObject()).size.y = offsetRate * bottomBannerCanvas.Size().y;
+  }
 }
 
 void CanvasScalerForBanner::ResizeRootRectTransform(const ui::Canvas& canvas, float offset) {

@@ -26,13 +26,14 @@ class CanvasScalerForBanner final : public Ovra::Util::DontDestroySingleton<Canv
   void UpdateContainer() const;
   void UpdateContainerForCanvas(ui::Canvas& canvas) const;
   static void ResizeRootRectTransform(const ui::Canvas& canvas, float offset);
+  // Makes the strip behind the banner that share of the screen's height.
+  static void ResizeCamera(float offsetRate, const ui::Canvas& bottomBannerCanvas);
 
  private:
   void OnWake() override;
   void OnBannerShow(const BannerShowPayload& payload);
   void CanvasRecaculate(const CanvasRecaculatePayload& payload) const;
 
-  static void ResizeBottomStrip(const ui::Canvas& canvas, float height);
   static ui::Rect* GetRootRectTransform(const ui::Canvas& canvas);
   static ui::Rect& NewRootRectTransform(const ui::Canvas& canvas);
 

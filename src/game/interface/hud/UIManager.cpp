@@ -26,9 +26,7 @@ struct LiveHud {
   engine::Ref<UIManager> instance;
 };
 
-auto WriteInto(engine::Ref<ui::Text> counter) {
-  return [counter](int value) { counter->SetText(std::to_string(value)); };
-}
+void ShowCount(ui::Text& counter, int value) { counter.SetText(std::to_string(value)); }
 
 void OnClickMapButton() {
   ChoseScenceManager& map = *ChoseScenceManager::Instance();
@@ -85,16 +83,21 @@ void UIManager::OnUpdate() {
 
 void UIManager::FollowWallet() {
   PersistenceData& data = PersistenceData::Instance();
-  data.OnDiamondChange.Replace(*this, WriteInto(DiamondStr));
-  data.OnSkillCoinChange.Replace(*this, WriteInto(SkillCoinStr));
-  data.OnTempUnlockManagerVoucherChange.Replace(*this, WriteInto(TempUnlockManagerVoucherStr));
-  data.OnUnlockManagerVoucherChange.Replace(*this, WriteInto(UnlockManagerVoucherStr));
+  data.OnDiamondChange.Replace(*this, &UIManager::UpdateDiamond);
+  data.OnSkillCoinChange.Replace(*this, &UIManager::UpdateSkillCoin);
+  data.OnTempUnlockManagerVoucherChange.Replace(*this, &UIManager::UpdateTempUnlockManagerVoucher);
+  data.OnUnlockManagerVoucherChange.Replace(*this, &UIManager::UpdateUnlockManagerVoucher);
   data.OnStoreLevelChange.Replace(*this, &UIManager::CheckStorePassState);
   data.UpdateDiamond();
   data.UpdateSkillCoin();
   data.UpdateTempUnlockManagerVoucher();
   data.UpdateUnlockManagerVoucher();
 }
+
+void UIManager::UpdateDiamond(int value) const { ShowCount(*DiamondStr, value); }
+void UIManager::UpdateSkillCoin(int value) const { ShowCount(*SkillCoinStr, value); }
+void UIManager::UpdateTempUnlockManagerVoucher(int value) const { ShowCount(*TempUnlockManagerVoucherStr, value); }
+void UIManager::UpdateUnlockManagerVoucher(int value) const { ShowCount(*UnlockManagerVoucherStr, value); }
 
 void UIManager::ShowCurrencyIcons() const {
   const IDtoSpriteScriptObject& icons = *InstanceManager::Instance()->RewardIconSo;

@@ -74,6 +74,10 @@ class UIManager final : public engine::Component {
   void OnUpdate() override;
 
   void FollowWallet();
+  void UpdateDiamond(int value) const;
+  void UpdateSkillCoin(int value) const;
+  void UpdateTempUnlockManagerVoucher(int value) const;
+  void UpdateUnlockManagerVoucher(int value) const;
   void ShowCurrencyIcons() const;
   void ShowWhatIsEarned() const;
 

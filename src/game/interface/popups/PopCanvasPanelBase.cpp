@@ -7,8 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/popups/PopPanelManager.h"
-#include "game/interface/sound/SoundManager.h"
-#include "game/services/Haptics.h"
+#include "game/interface/sound/ClickFeedback.h"
 #include "game/util/CanvasPanel.h"
 #include "game/util/MathUtil.h"
 
@@ -130,9 +129,6 @@ void PopCanvasPanelBase::SetPresence(float presence) {
     _moveRect->at = _originalMoveRectPos + GetFadeInDirection(_moveInDirection) * (1 - presence) * moveDistance;
 }
 
-void PopCanvasPanelBase::OnClick() {
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->Play2DRandomSound("CommonClick", true);
-  LightHaptic();
-}
+void PopCanvasPanelBase::OnClick() { PlayClickFeedback(); }
 
 }  // namespace Tolvane

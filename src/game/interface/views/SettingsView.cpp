@@ -89,6 +89,12 @@ void SettingsView::OnCloseClick() {
   Hide();
 }
 
+bool SettingsView::StepBack() {
+  if (!IsVisible()) return false;
+  DeleteDataPanel->ActiveSelf() ? OnCancelDelete() : OnCloseClick();
+  return true;
+}
+
 void SettingsView::OpenDeleteDataPanel() { DeleteDataPanel->SetActive(true); }
 
 void SettingsView::OnCancelDelete() { DeleteDataPanel->SetActive(false); }

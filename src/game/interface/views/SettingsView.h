@@ -20,6 +20,8 @@ class SettingsView final : public ui::View {
  public:
   static void Describe(engine::Fields<SettingsView>& fields);
 
+  // Leaves the question about deleting, or else the settings. False when they are not open.
+  bool StepBack();
   void OpenDeleteDataPanel();
   void OnCancelDelete();
   // Leaves for the transition scene, which deletes the save and opens a new game.

@@ -21,6 +21,7 @@ class FullScreenAdCanvas final : public engine::Component {
   // The reward is handed over as the card closes, before `onClose`.
   void ShowRewardAd(std::function<void()> onGain, std::function<void()> onClose);
   void ShowInterstitialAd(std::function<void()> onClose) { ShowRewardAd(nullptr, std::move(onClose)); }
+  void Close();
 
   bool RunsWhileHeld() const override { return true; }
 
@@ -29,7 +30,6 @@ class FullScreenAdCanvas final : public engine::Component {
   void ShowCountdown();
   void SetGained(bool now);
   void Gain() { SetGained(true); }
-  void Close();
 
   engine::Ref<ui::Button> gainButton;
   engine::Ref<ui::Text> gainLabel;

@@ -1,0 +1,153 @@
+#include "drive/Popups.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/IconAssets.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/events/RewardData.h"
+#include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/NewItemCanvas.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/views/AlertView.h"
+#include "game/services/adverts/AdManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "play/PlayTest.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::Content;
+using engine::Vec2;
+
+// In reference pixels.
+constexpr float kLeastTouchTarget = 110;
+constexpr float kLeastTextSize = 32;
+constexpr float kSlack = 0.1f;
+
+bool LooksLikeAKey(const std::string& text) {
+  const ui::Localization& texts = ui::Localization::Instance();
+  return text.find_first_of("_{}") != text.npos || texts.Translate(text) != text;
+}
+
+// Every screen of the game on one shape of display, with or without the banner.
+class ScreensTest : public PlayTest, public testing::WithParamInterface<std::tuple<engine::Screen, bool>> {
+ protected:
+  ScreensTest() : PlayTest(std::get<0>(GetParam())) {
+    TutorialCommonTrigger::PublishAndSave("GoToOtherScene");
+    TutorialCommonTrigger::PublishAndSave("FirstUpgradePlayerLevelEnd");
+    Run(HasBanner() ? "wait 5" : "wait 5\nconsole DisableBIAD");
+    Run("console UnlockNextStore\nconsole GoToShop 1\nwait 5\nconsole AddMoney 888800\nconsole AddDiamond100");
+  }
+
+  static bool HasBanner() { return std::get<1>(GetParam()); }
+
+  void Look(const std::string& screen, const std::string& steps) {
+    SCOPED_TRACE(screen);
+    Run(steps + "\nwait 0.8");
+    for (const ui::Placement& place : ui::Survey(std::nullopt)) {
+      if (place.context.alpha > 0) Check(place);
+    }
+    for (const std::string& text : ui::VisibleTexts()) EXPECT_FALSE(LooksLikeAKey(text)) << text;
+  }
+
+  static void Check(const ui::Placement& place) {
+    const engine::Object& element = *place.object;
+    SCOPED_TRACE(element.Path());
+    const float scale = glm::length(Vec2(place.context.toCanvas[0]));
+    if (const auto* text = element.Get<ui::Text>(); text && !text->GetText().empty()) {
+      EXPECT_GE(text->ShownSize() * scale + kSlack, kLeastTextSize) << text->GetText();
+      ExpectOnScreen(place, 0);
+    }
+    if (const auto* button = element.Get<ui::Button>()) {
+      EXPECT_GE(std::min(place.size.x, place.size.y) * scale + kSlack, kLeastTouchTarget);
+      EXPECT_FALSE(button->onClick.Empty());
+      ExpectOnScreen(place, AdManager::Instance()->bannerOffsetY);
+    }
+  }
+
+  static void ExpectOnScreen(const ui::Placement& place, float bottom) {
+    const Vec2 size = engine::Screen::Instance().Size(), low = place.ScreenPoint({0, 0});
+    const bool hasSlidAway = low.x > size.x;
+    if (place.context.mask || hasSlidAway) return;
+    const ui::Box room = ui::Box{{0, bottom}, size}.Grown(kSlack);
+    EXPECT_TRUE(room.Contains(low) && room.Contains(place.ScreenPoint({1, 1}))) << "is cut off";
+  }
+
+  void ExpectBackInTheStoreAfter(int presses) {
+    for (int i = 0; i < presses; ++i) Run("key escape\nwait 0.8");
+    EXPECT_FALSE(ui::Views::Find<AlertView>()->IsVisible());
+    // The camera may have something new to show first.
+    for (int second = 0; second < 15 && !drive::CanWalk(); ++second) rig.Wait(1);
+    EXPECT_TRUE(drive::CanWalk()) << testing::PrintToString(ui::VisibleTexts());
+  }
+
+  drive::Hand hand{[this] { rig.Frame(); }};
+};
+
+TEST_P(ScreensTest, EachIsLegibleAndTappableAndTheBackKeyLeadsOut) {
+  ASSERT_EQ(AdManager::Instance()->IsBannerShowing, HasBanner());
+  UIManager::Instance()->EnableVoucher(true);
+  Look("hud", "");
+
+  Look("settings", "tap SettingsButton");
+  Look("deletion", "tap DeleteData");
+  ExpectBackInTheStoreAfter(2);
+
+  Look("alert", "key escape");
+  ExpectBackInTheStoreAfter(1);
+
+  auto& card = PopPanelManager::Instance()->GetPopPanel<NewItemCanvas>();
+  card.Show(Content::Load<IDtoSpriteScriptObject>("icons/player_levels").GetIconById("Carry_Big"), "Name_Carry_Big",
+            "Des_Carry_Big", nullptr);
+  Look("item", "");
+  const std::vector<Daily::RewardData> rewards(5, {Daily::RewardType::Item, "Diamond", 1500});
+  card.Show("Store_1_Name", rewards, nullptr);
+  Look("rewards", "");
+  ExpectBackInTheStoreAfter(1);
+
+  PersistenceData::Instance().GlobalData.PlayerLevelPersistData.IsFirstUpgrade = false;
+  Look("skills", "tap PlayerLevelButton");
+  Look("exchange", "tap LevelUp\nwait 2\ntap LevelUp");
+  ExpectBackInTheStoreAfter(1);
+
+  Look("level_up", "console AddStar10\nwait 1");
+  drive::BackOutToTheStore(rig, hand);
+
+  Run("console UnlockNext10\nwait 2");
+  drive::BackOutToTheStore(rig, hand);
+  Look("welcome", "away 7200");
+  ExpectBackInTheStoreAfter(1);
+
+  for (int row = 0; row < 60 && !ui::FindTapTarget("Look1").screenPoint; ++row) {
+    drive::BackOutToTheStore(rig, hand);
+    Run("console UnlockNext\nwait 1.5");
+  }
+  Look("looks", "tap Look3");
+  ExpectBackInTheStoreAfter(1);
+
+  Look("advert", "wait 2\nconsole PlayRewardAd\nwait 6");
+  ExpectBackInTheStoreAfter(1);
+
+  Run("console AddStar 1000\nwait 2");
+  drive::BackOutToTheStore(rig, hand);
+  Look("map", "tap MapButton\nwait 1");
+  hand.Tap(engine::Screen::Instance().Size() / 2.f);
+  Look("store", "");
+  Look("rebirth", "tap Rebirth");
+  ExpectBackInTheStoreAfter(3);
+  EXPECT_EQ(rig.Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ScreensTest,
+                         testing::Combine(testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                                          engine::Screen{768, 1024}),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                           return fmt::format("{}Wide{}", std::get<0>(info.param).width,
+                                              std::get<1>(info.param) ? "WithBanner" : "");
+                         });
+
+}  // namespace
+}  // namespace Tolvane
