@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <map>
 
 #include "engine/core/Object.h"
@@ -10,6 +9,7 @@
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/store/staff/Cleaner.h"
 #include "play/PlayTest.h"
+#include "play/ShippedStores.h"
 
 namespace Tolvane {
 namespace {
@@ -18,15 +18,6 @@ namespace {
 constexpr int kStretches = __has_feature(address_sanitizer) ? 2 : 12;
 constexpr int kStretchSeconds = 600;
 constexpr int kLongestStandstill = 240;
-
-std::vector<int> ShippedStores() {
-  std::vector<int> stores;
-  const std::string folder = engine::Content::ShippedFolder() + "/scenes/Store";
-  for (int store = 0; store < PersistenceData::MAX_STORE_COUNT; ++store) {
-    if (std::filesystem::exists(folder + std::to_string(store) + ".json")) stores.push_back(store);
-  }
-  return stores;
-}
 
 class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<int> {
  protected:

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/World.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -143,6 +144,15 @@ TEST_F(WorkshopTest, ADoorShutsBehindTheLastToLeave) {
   EXPECT_TRUE(At<engine::Animator>("Door").GetBool("Open"));
   Put(thief, kAway);
   EXPECT_FALSE(At<engine::Animator>("Door").GetBool("Open"));
+}
+
+TEST_F(WorkshopTest, SignsTurnToTheCameraOrSquareToTheScreen) {
+  const engine::Object& looking = Spawn(R"({"at": [9, 0, 0], "LookAtCamera": {}})");
+  const engine::Object& square = Spawn(R"({"at": [9, 0, 0], "ParallelToCamera": {}})");
+  Play(1);
+  const engine::Object& eye = engine::Camera::Main()->GetObject();
+  EXPECT_NEAR(glm::dot(looking.Forward(), engine::Normalized(eye.Position() - looking.Position())), 1, 1e-4);
+  EXPECT_NEAR(glm::dot(square.Forward(), eye.Forward()), -1, 1e-4);
 }
 
 TEST_F(WorkshopTest, ASideLevelStandsFromItsEntranceToEitherPortal) {

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "game/gameplay/actors/InputChannel.h"
 #include "game/gameplay/stations/GarbageSpawner.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
 #include "game/gameplay/stations/TrashBin.h"
@@ -144,6 +145,18 @@ TEST_F(ZonesTest, TheBinKeepsItsOwnPaceWhoeverThrows) {
   EXPECT_EQ(At<TrashBin>("TrashBin/Mouth").GarbageThrowTime, 2);
   Play(1);
   EXPECT_EQ(Kind("garbage").Pool->IdleCount(), 3);
+}
+
+TEST_F(ZonesTest, GoodsGoIntoTheBinOnlyWhenThePlayerStopsAtIt) {
+  const auto& stick = engine::Content::Load<Brimwork::InputChannel>("gameplay/input");
+  Give(Player(), Seeds(), 2);
+  stick.OnJoystickUpdated({0, 1});
+  Put(Player(), {5, 0, 9});
+  Play(1);
+  EXPECT_EQ(Player().GetAllVisiblePickableCount(), 2);
+  stick.OnJoystickUpdated({0, 0});
+  Play(1);
+  EXPECT_TRUE(Player().IsEmpty());
 }
 
 TEST_F(ZonesTest, ClearedGarbageNoLongerCallsCleaners) {

@@ -17,7 +17,12 @@ void ResourceSpender::Spend(const PickableDefinition& kind, int amount, const en
   kind.Variable->SetRuntimeValue(kind.Variable->RuntimeValue() - amount);
   if (amount == 0 || ++_spawnCount <= VISUAL_FEEDBACK_SPAWN_RATE_MAX - _visualFeedbackSpawnRate) return;
   _spawnCount = 0;
-  if (PickablePool* pool = PoolOf(kind)) Throw(pool->TakeAt(GetObject().Position() + _spawnBias), target);
+  PickablePool* pool = PoolOf(kind);
+  if (!pool) return;
+  Pickable& note = pool->TakeAt(GetObject().Position() + _spawnBias);
+  // Notes follow one another on one path, and would look like a rod if they did not tumble.
+  tween::RotateLocalBy(note.GetObject(), {180, 90, 360}, _jumpDuration).Ease(Ease::Linear);
+  Throw(note, target);
 }
 
 void ResourceSpender::SetPlayerSpendableResources(PickablePool& pool) { _spendablePickables = {pool}; }

@@ -70,6 +70,10 @@ const UnlockConfig& Unlocker::Row() const {
   return *unlockConfig;
 }
 
+decltype(sceneData::BranchOrderIDToConfigSaveDataDic)& Unlocker::BranchOrderIDToConfigSaveDataDic() {
+  return PersistenceData::Instance().SceneData.BranchOrderIDToConfigSaveDataDic;
+}
+
 bool Unlocker::IsInUse() const { return unlockManager && unlockManager->playerUsingUnlockerInstance == this; }
 
 // The row
@@ -113,7 +117,7 @@ void Unlocker::SetRequiredResource(int price) {
 }
 
 void Unlocker::SetCollectedResource(int paid) {
-  _spendingTween.Kill();
+  StopSpending();
   _collectedResource = paid;
   ShowProgress();
 }
@@ -181,7 +185,7 @@ void Unlocker::OnTriggerExit(engine::Collider& other) {
 
 void Unlocker::ForgetPlayer() {
   if (IsInUse()) unlockManager->playerUsingUnlockerInstance = nullptr;
-  _spendingTween.Kill();
+  StopSpending();
   _cor.Stop();
   _inventoryManager = nullptr;
   _resourceSpender = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/config/UnlockConfig.h"
+#include "game/data/persistence/SceneData.h"
 #include "game/gameplay/stations/StationRoles.h"
 #include "game/tutorial/IdentityTransform.h"
 
@@ -50,6 +51,8 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   int branch() const { return Row().branch; }
   int order() const { return Row().order; }
   const std::string& ID() const { return Row().ID; }
+  // What has been paid and delivered to every pad of this store.
+  static decltype(sceneData::BranchOrderIDToConfigSaveDataDic)& BranchOrderIDToConfigSaveDataDic();
   int RequiredResource() const { return _requiredResource; }
   int CollectedResource() const { return _collectedResource; }
   // From 0 to 1; a row without a price is fully paid.
@@ -101,6 +104,7 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   engine::Routine CheckInventory();
   bool IsPlayerReadyToPay() const;
   void SpendMoney(int value);
+  void StopSpending() const { _spendingTween.Kill(); }
   void ForgetPlayer();
   void ReportSpending();
   void RaiseUnlocked();
