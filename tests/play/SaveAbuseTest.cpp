@@ -4,7 +4,6 @@
 #include <random>
 
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "game/services/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/local/Files.h"
+#include "play/FullDisk.h"
 
 namespace {
 
@@ -180,24 +180,6 @@ TEST_P(DamagedSaveTest, TheGameStartsOnTheLastGoodCopyAndKeepsTheDamagedFile) {
 INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest, testing::ValuesIn(kDamages));
 
 // A full disk
-
-// While it lasts, no file of this process can take another byte.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handlerBefore);
-  }
-
- private:
-  rlimit before{};
-  void (*const handlerBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(SaveAbuseTest, OnAFullDiskTheGameStartsAndPlaysAndItsFilesStayWhole) {
   const TemporaryFolder dataFolder;

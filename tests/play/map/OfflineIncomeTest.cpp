@@ -79,6 +79,12 @@ TEST_F(OfflineIncomeTest, EachWayOutPaysExactlyOnce) {
   }
 }
 
+TEST_F(OfflineIncomeTest, ItComesUpOverAPopupThatWasLeftOpen) {
+  Save().SetDiamond(20);
+  Run("console AddStar 10\nwait 0.5\naway 1800\nwait 0.3");
+  EXPECT_TRUE(CanTap("TripleByDiamonds"));
+}
+
 TEST_F(OfflineIncomeTest, AnAdvertCutShortOrTooFewDiamondsLeaveTheOfferStanding) {
   Save().SetDiamond(4);
   Run("away 1800\nwait 0.3\ntap TripleByDiamonds\ntap DoubleByAdvert\nwait 0.5\ntap CloseAdvert\nwait 0.5");
@@ -87,7 +93,8 @@ TEST_F(OfflineIncomeTest, AnAdvertCutShortOrTooFewDiamondsLeaveTheOfferStanding)
 
 TEST_F(OfflineIncomeTest, StepsAsideForANewGuardAndComesBackWithItsBonus) {
   StaffManager::Instance().patrolAndThiefShowCondition.showOnGameStart = true;
-  Run("away 1800\nwait 0.3\nexpect-text Thieves who came by: 16. A guard would have saved you 60.");
+  Run("away 1800\nwait 0.3");
+  EXPECT_TRUE(Shows("Thieves who came by: 16\nA guard would have saved you 60."));
   Store(0).SceneShopSaveData.hasPurchasePatrol = true;
   ShopItem guard;
   guard.contents.emplace_back().type = ShopItemContentType::patrol;

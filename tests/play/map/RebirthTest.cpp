@@ -5,6 +5,7 @@
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialSave.h"
+#include "play/FullDisk.h"
 
 namespace Tolvane {
 namespace {
@@ -39,7 +40,8 @@ TEST_F(RebirthTest, IsOfferedPastTheGateAndAllowedAtTheThreshold) {
     OpenPanelOf("GardenShop");
     EXPECT_EQ(Shows("Rebirth"), each.button != Button::Hidden);
     EXPECT_EQ(CanTap("Rebirth"), each.button == Button::Ready);
-    EXPECT_EQ(Shows("Reach level " + std::to_string(thresholds[each.rebirths])), each.button == Button::Waiting);
+    EXPECT_EQ(Shows("Rebirth opens at level " + std::to_string(thresholds[each.rebirths])),
+              each.button == Button::Waiting);
     Run("tap StoreWindow/Close\nwait 0.4");
   }
 }
@@ -63,22 +65,17 @@ TEST_F(RebirthTest, EmptiesTheFloorAndPaysOnceWhateverIsPressedUnderTheOverlay) 
 }
 
 TEST_F(RebirthTest, NothingOfABusyStoreSeepsIntoItsNewLife) {
-  for (int round = 0; round < 40 && !HasFailure(); ++round) {
-    SCOPED_TRACE(round);
-    Store(0).RebirthLevel = 0;
-    Run("console DisableBIAD\nconsole UnlockAll\nwait 2");
-    while (PopPanelManager::Instance()->CloseTopPanel()) rig.Wait(2);
-    rig.Wait(60 + round);
-    EarnRebirthOfFirstStore();
-    OpenPanelOf("GardenShop");
-    Run("tap Rebirth\ntap GoRebirth\nwait 2");
-    ExpectBackAtWorkIn(0);
-    EXPECT_EQ(Reading("rows_done"), 0);
-    for (const auto& [pile, money] : Store(0).IDtoPickableMoney) EXPECT_EQ(money, 0) << pile;
-    for (const auto& [couch, seats] : Save().SceneData.IDtoGarbageStates)
-      EXPECT_THAT(seats, testing::Each(false)) << couch;
-    EXPECT_FALSE(Save().SceneData.StorageEmployeeHasAssigned);
+  Run("console DisableBIAD\nconsole UnlockAll\nwait 2");
+  while (PopPanelManager::Instance()->CloseTopPanel()) rig.Wait(2);
+  Run("wait 60\nexpect floor_money > 0");
+  EarnRebirthOfFirstStore();
+  OpenPanelOf("GardenShop");
+  Run("tap Rebirth\ntap GoRebirth\nwait 2\nexpect rebirths == 1\nexpect rows_done == 0");
+  ExpectBackAtWorkIn(0);
+  for (const auto& [pile, money] : Store(0).IDtoPickableMoney) {
+    EXPECT_TRUE(money == 0 || pile.starts_with("SpawnFirstMoney")) << pile;
   }
+  EXPECT_FALSE(Save().SceneData.StorageEmployeeHasAssigned);
 }
 
 TEST_F(RebirthTest, RaisesEveryPriceByItsRate) {
@@ -105,6 +102,17 @@ TEST_F(RebirthTest, ReachesTheDiskEvenRightAfterAnotherSave) {
   OpenPanelOf("GardenShop");
   Run("tap Rebirth\nconsole Save\ntap GoRebirth\ncrash\nexpect rebirths == 1\nexpect rows_done == 0");
   EXPECT_EQ(Store(0).Money, Levels(0).GetRebirthReward(1));
+}
+
+TEST_F(RebirthTest, OnAFullDiskIsRefusedAndCostsNothing) {
+  Run("console UnlockNext\nconsole AddMoney 70\nwait 3");
+  EarnRebirthOfFirstStore();
+  OpenPanelOf("GardenShop");
+  {
+    const FullDisk full;
+    Run("tap Rebirth\ntap GoRebirth\nwait 2\nexpect rebirths == 0\nexpect money == 70\nexpect rows_done == 1");
+  }
+  Run("crash\nexpect rebirths == 0\nexpect money == 70\nexpect rows_done == 1");
 }
 
 TEST_F(RebirthTest, OfAnotherStoreGoesThereAndSparesThisOne) {

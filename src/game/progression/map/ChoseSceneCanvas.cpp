@@ -219,7 +219,7 @@ engine::Routine ChoseSceneCanvas::FadeLoadingOut() {
 
 void ChoseSceneCanvas::RebirthScene() {
   if (isRebirthClicked || engine::World::Instance().IsLoadingScene()) return;
-  PerformRebirth(_selectStoreIdx);
+  if (!PerformRebirth(_selectStoreIdx)) return;
   if (IsInFestivalStore()) return ReloadFestivalStore();
   isRebirthClicked = true;
   OnChangeScene();

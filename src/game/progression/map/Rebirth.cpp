@@ -11,8 +11,37 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/util/Debug.h"
+#include "platform/SaveFileStore.h"
 
 namespace Tolvane {
+namespace {
+
+bool RecordRebirth(int storeIdx) {
+  PersistenceData& save = PersistenceData::Instance();
+  globalData accountBefore = save.GlobalData;
+  UnlockStoreAfter(storeIdx);
+  TutorialCommonTrigger::PublishAndSave("Rebirthed");
+  save.AddMoneyByStoreIdx(NextRebirthReward(storeIdx), storeIdx, "RebirthReward");
+  save.GetStoreDataGlobalByIdx(storeIdx).RebirthStore();
+  save.IncreaseRebirthCount(storeIdx);
+  if (save.Save(PersistenceData::OnSaveState::OnReBirth) != PersistenceData::SaveResult::Failed) return true;
+  save.GlobalData = std::move(accountBefore);
+  return false;
+}
+
+// The rebirth has been paid by now, so it goes ahead even if the old floor cannot be cleared.
+void EmptyTheFloor(int storeIdx) {
+  PersistenceData& save = PersistenceData::Instance();
+  try {
+    save.ClearSceneSaveForReBirth(storeIdx);
+  } catch (const platform::SaveFileError& error) {
+    Debug::LogException(error);
+  }
+  if (storeIdx == ConfigManager::CurrentStoreIndex()) save.DoLoadSceneData(storeIdx);
+}
+
+}  // namespace
 
 void FillRateArea::Describe(engine::Fields<FillRateArea>& fields) { ENGINE_FIELDS(fields, low, high); }
 
@@ -42,20 +71,13 @@ void ReportRebirthChoice(int storeIdx, bool isAccepted) {
       .Send(Analytics::ReportPlatform::EventAnalytics);
 }
 
-void PerformRebirth(int storeIdx) {
-  PersistenceData& save = PersistenceData::Instance();
-  // The one step that storage can refuse comes first, so that a refusal pays nothing.
-  save.ClearSceneSaveForReBirth(storeIdx);
-  if (storeIdx == ConfigManager::CurrentStoreIndex()) save.DoLoadSceneData(storeIdx);
-  InstanceManager::Instance()->StopSpawnMoneyDuringLoadingScene = true;
-
-  UnlockStoreAfter(storeIdx);
+// The account reaches the disk before the store's file goes, so that a kill in between costs the player nothing.
+bool PerformRebirth(int storeIdx) {
+  if (!RecordRebirth(storeIdx)) return false;
   ReportRebirthChoice(storeIdx, true);
-  TutorialCommonTrigger::PublishAndSave("Rebirthed");
-  save.AddMoneyByStoreIdx(NextRebirthReward(storeIdx), storeIdx, "RebirthReward");
-  save.GetStoreDataGlobalByIdx(storeIdx).RebirthStore();
-  save.IncreaseRebirthCount(storeIdx);
-  save.Save(PersistenceData::OnSaveState::OnReBirth);
+  InstanceManager::Instance()->StopSpawnMoneyDuringLoadingScene = true;
+  EmptyTheFloor(storeIdx);
+  return true;
 }
 
 }  // namespace Tolvane

@@ -23,7 +23,8 @@ float RebirthBarFill(int level, std::span<const int> thresholds, std::span<const
 // What that store's next rebirth pays.
 int NextRebirthReward(int storeIdx);
 void ReportRebirthChoice(int storeIdx, bool isAccepted);
-// Changes and saves the records. Loading the store afresh is left to the caller.
-void PerformRebirth(int storeIdx);
+// Changes and saves the records. Loading the store afresh is left to the caller. When storage refuses the save, nothing
+// has changed and the answer is false.
+bool PerformRebirth(int storeIdx);
 
 }  // namespace Tolvane

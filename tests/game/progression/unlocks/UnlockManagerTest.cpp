@@ -1,6 +1,7 @@
 #include "UnlockTest.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/EventBus.h"
+#include "game/interface/hud/UIManager.h"
 #include "game/progression/unlocks/StoreLevelUnlocker.h"
 #include "game/progression/unlocks/StoreUpgradeCanvas.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
@@ -73,6 +74,15 @@ TEST_F(UnlockManagerTest, TheCameraVisitsWhatWasBuiltThenTheNextPad) {
   EXPECT_EQ(next.LocalScale().x, 0);
   EXPECT_TRUE(PlayUntil([&] { return IsCentredOnScreen(next.Position()); }, 2));
   EXPECT_TRUE(PlayUntil([] { return !IsCameraAway(); }, 1.1));
+}
+
+TEST_F(UnlockManagerTest, TheCameraWaitsWhileTheTutorialMasksTheScreen) {
+  Open(R"([{"BranchOrder": "1_1", "ID": "Shelf_A"}])");
+  UIManager::Instance()->isTutorialMaskOpen = [] { return true; };
+  Manager().CameraViewAllNextUnlock(1);
+  EXPECT_FALSE(PlayUntil([] { return IsCameraAway(); }, 3));
+  UIManager::Instance()->isTutorialMaskOpen = nullptr;
+  EXPECT_TRUE(PlayUntil([] { return IsCameraAway(); }, 0.1));
 }
 
 TEST_F(UnlockManagerTest, LostTargetsAndDroppedRequestsLeaveNothingBehind) {
