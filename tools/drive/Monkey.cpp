@@ -8,6 +8,8 @@
 namespace drive {
 namespace {
 
+constexpr double kCalmSeconds = 1.5;
+
 void TapAnyButton(Hand& hand, engine::Random& random) {
   const std::vector<std::string> names = ui::TappableNames();
   if (names.empty()) return;
@@ -50,7 +52,12 @@ void Monkey(Rig& rig, engine::Random& random, double seconds) {
     }
     if (engine::World::Instance().QuitRequested()) rig.Restart(random.Range(0.0f, 1800.0f));
   }
-  BackOutToTheStore(rig, hand);
+  // The joystick already works behind a screen that is fading, and one popup may be about to follow another.
+  for (double calmSince = rig.Seconds(); rig.Seconds() < calmSince + kCalmSeconds; rig.Frame()) {
+    if (CanWalk()) continue;
+    BackOutToTheStore(rig, hand);
+    calmSince = rig.Seconds();
+  }
 }
 
 }  // namespace drive
