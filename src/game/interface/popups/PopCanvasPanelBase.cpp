@@ -1,7 +1,6 @@
 #include "game/interface/popups/PopCanvasPanelBase.h"
 
 #include "engine/core/Fields.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Rect.h"
@@ -9,31 +8,8 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/util/CanvasPanel.h"
-#include "game/util/MathUtil.h"
 
 namespace Tolvane {
-
-namespace MathUtil = Pendrel::Util::MathUtil;
-
-BOOST_DESCRIBE_ENUM(PopCanvasPanelBase::FadeInDirection, FromLeft, FromRight, FromDown, FromUp)
-
-namespace {
-
-engine::Vec2 GetFadeInDirection(PopCanvasPanelBase::FadeInDirection side) {
-  using enum PopCanvasPanelBase::FadeInDirection;
-  switch (side) {
-    case FromLeft:
-      return {1, 0};
-    case FromRight:
-      return {-1, 0};
-    case FromDown:
-      return {0, 1};
-    default:
-      return {0, -1};
-  }
-}
-
-}  // namespace
 
 void PopCanvasPanelBase::Describe(engine::Fields<PopCanvasPanelBase>& fields) {
   ENGINE_FIELDS(fields, _moveRect, _moveInDirection, _isBlock3D, _isFadeEnable, _disablePlayerMovementWhenOpen,
@@ -105,20 +81,12 @@ void PopCanvasPanelBase::InternalHide() {
 }
 
 engine::Routine PopCanvasPanelBase::FadeIn() {
-  for (float seconds = 0; seconds < fadeDuration; seconds += engine::Time::Delta()) {
-    SetPresence(MathUtil::EaseInSine(seconds / fadeDuration));
-    co_await engine::NextFrame();
-  }
-  SetPresence(1);
+  co_await Appear(fadeDuration, [this](float presence) { SetPresence(presence); });
   _isPlayingShowAnim = false;
 }
 
 engine::Routine PopCanvasPanelBase::FadeOut() {
-  for (float seconds = 0; seconds < fadeDuration; seconds += engine::Time::Delta()) {
-    SetPresence(1 - MathUtil::EaseOutSine(seconds / fadeDuration));
-    co_await engine::NextFrame();
-  }
-  SetPresence(0);
+  co_await Vanish(fadeDuration, [this](float presence) { SetPresence(presence); });
   _isPlayingHideAnim = false;
   InternalHide();
 }

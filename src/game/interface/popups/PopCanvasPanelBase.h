@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/interface/popups/IPopPanel.h"
+#include "game/interface/popups/WindowFade.h"
 
 namespace ui {
 class Group;
@@ -19,7 +20,7 @@ namespace Tolvane {
 // Group and is authored active; it hides itself when it starts. Subclasses call the hooks that they override.
 class PopCanvasPanelBase : public engine::Component, public IPopPanel {
  public:
-  enum class FadeInDirection { FromLeft = 0, FromRight = 1, FromDown = 2, FromUp = 3 };
+  using FadeInDirection = Tolvane::FadeInDirection;
 
   static constexpr float fadeDuration = 0.1f;
   static constexpr float moveDistance = -80;

@@ -21,29 +21,16 @@
 #include "game/services/adverts/AdManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
-#include "game/util/MathUtil.h"
 
 namespace Tolvane {
 namespace {
 
-using Pendrel::Util::MathUtil::EaseInSine;
-using Pendrel::Util::MathUtil::EaseOutSine;
-
 constexpr float fadeDuration = 0.3f;
 constexpr float moveDistance = -300;
-constexpr engine::Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 // The close-all button makes way for the currency bar.
 constexpr float kCloseAllAside = 200;
 constexpr float kCloseAllSeconds = 0.5f;
-
-engine::Routine Fade(std::function<void(float progress)> show) {
-  for (float seconds = 0; seconds < fadeDuration; seconds += engine::Time::Delta()) {
-    show(seconds / fadeDuration);
-    co_await engine::NextFrame();
-  }
-  show(1);
-}
 
 }  // namespace
 
@@ -159,7 +146,7 @@ bool ChoseSceneCanvas::IsShowing() const { return OnSelectPanelRoot->ActiveSelf(
 
 void ChoseSceneCanvas::SetPresence(float presence) const {
   _canvasGroup->alpha = presence;
-  const engine::Vec2 direction = kDirections[static_cast<int>(_moveInDirection)];
+  const engine::Vec2 direction = GetFadeInDirection(_moveInDirection);
   if (_moveRect) _moveRect->at = restPosition + direction * (1 - presence) * moveDistance;
 }
 
@@ -171,12 +158,12 @@ void ChoseSceneCanvas::SlideCloseAllButton(float fromOffset, float toOffset) con
 }
 
 engine::Routine ChoseSceneCanvas::FadeIn() {
-  co_await Fade([this](float progress) { SetPresence(EaseInSine(progress)); });
+  co_await Appear(fadeDuration, [this](float presence) { SetPresence(presence); });
   _isPlayingShowAnim = false;
 }
 
 engine::Routine ChoseSceneCanvas::FadeOut() {
-  co_await Fade([this](float progress) { SetPresence(1 - EaseOutSine(progress)); });
+  co_await Vanish(fadeDuration, [this](float presence) { SetPresence(presence); });
   _isPlayingHideAnim = false;
   InternalHide();
 }
@@ -204,14 +191,14 @@ void ChoseSceneCanvas::CloseLoadingPanel() {
 }
 
 engine::Routine ChoseSceneCanvas::FadeLoadingIn() {
-  co_await Fade([this](float progress) { LoadImage->alpha = EaseInSine(progress); });
+  co_await Appear(fadeDuration, [this](float presence) { LoadImage->alpha = presence; });
   isLoading = true;
   _isPlayingLoadShowAnim = false;
   OnChangeSceneAction.Emit();
 }
 
 engine::Routine ChoseSceneCanvas::FadeLoadingOut() {
-  co_await Fade([this](float progress) { LoadImage->alpha = 1 - EaseOutSine(progress); });
+  co_await Vanish(fadeDuration, [this](float presence) { LoadImage->alpha = presence; });
   isLoading = false;
   _isPlayingLoadHideAnim = false;
   LoadImage->GetObject().SetActive(false);

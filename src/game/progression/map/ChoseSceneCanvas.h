@@ -1,10 +1,9 @@
 #pragma once
 
-#include <boost/describe/enum.hpp>
-
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
+#include "game/interface/popups/WindowFade.h"
 
 namespace ui {
 class Button;
@@ -21,8 +20,7 @@ class OfflineRewardPanel;
 // map's own object, so that both can still be seen to fade once the map has gone.
 class ChoseSceneCanvas final : public engine::Component {
  public:
-  enum class FadeInDirection { FromLeft = 0, FromRight = 1, FromDown = 2, FromUp = 3 };
-  BOOST_DESCRIBE_NESTED_ENUM(FadeInDirection, FromLeft, FromRight, FromDown, FromUp)
+  using FadeInDirection = Tolvane::FadeInDirection;
 
   static void Describe(engine::Fields<ChoseSceneCanvas>& fields);
 
