@@ -37,6 +37,7 @@ struct Geometry : std::enable_shared_from_this<Geometry> {
   Mesh glass;   // The see-through parts.
   Mesh shadow;  // A coarse stand-in without the small and the flat parts.
   Bounds bounds;
+  std::vector<Bounds> slabs;  // The wide, plain, upright boxes, which hide whatever ground runs through them.
   std::vector<Joint> joints{{HashName("root")}};
   std::vector<ColorSlot> slots;
 };

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kSmallestCaster = 0.16f;
 constexpr float kLowestCaster = 0.055f;
+constexpr float kNarrowestSlab = 2;
 
 struct Ink {
   Color color;
@@ -37,6 +38,7 @@ struct Style {
 
 struct Shapes {
   shapes::Shape fine, coarse;
+  bool isPlainBox = false;
 };
 
 struct Solid {
@@ -124,7 +126,10 @@ class Builder {
     if (!part.parts.empty()) return;
 
     const auto [known, isNew] = shapesOf.try_emplace(&part);
-    if (isNew) known->second = {part.BuildShape(ModelPart::Detail::Fine), part.BuildShape(ModelPart::Detail::Coarse)};
+    if (isNew) {
+      known->second = {part.BuildShape(ModelPart::Detail::Fine), part.BuildShape(ModelPart::Detail::Coarse),
+                       part.box && part.round <= 0 && part.taper == Vec2(1)};
+    }
     style.shadow &= !part.plane;
     solids.push_back({&known->second, Mat4(1), style});
   }
@@ -177,6 +182,9 @@ class Builder {
     Append(geometry->solid, solid.shapes->fine, solid);
 
     const Vec3 size = extent.Size();
+    if (solid.shapes->isPlainBox && KeepsAxes(solid.matrix) && std::min(size.x, size.z) >= kNarrowestSlab) {
+      geometry->slabs.push_back(extent);
+    }
     const bool matters = std::max({size.x, size.y, size.z}) >= kSmallestCaster && extent.max.y >= kLowestCaster;
     if (matters && solid.style.shadow && !solid.style.glow) Append(geometry->shadow, solid.shapes->coarse, solid);
   }

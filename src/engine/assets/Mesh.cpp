@@ -41,4 +41,12 @@ glm::mat3 NormalMatrix(const glm::mat4& matrix) {
 
 bool Mirrors(const glm::mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
+bool KeepsAxes(const glm::mat4& matrix) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const glm::vec3 reach(glm::abs(matrix[axis]));
+    if (reach.x + reach.y + reach.z > 1.0001f * glm::length(reach)) return false;
+  }
+  return true;
+}
+
 }  // namespace engine

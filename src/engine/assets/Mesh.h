@@ -46,5 +46,7 @@ struct Mesh {
 // Takes normals along with a transform, also one that stretches or mirrors. The results need normalising.
 glm::mat3 NormalMatrix(const glm::mat4& matrix);
 bool Mirrors(const glm::mat4& matrix);
+// A box along the axes is still one afterwards.
+bool KeepsAxes(const glm::mat4& matrix);
 
 }  // namespace engine

@@ -15,6 +15,9 @@ constexpr int kDeepestTemplate = 20;
 
 struct Settings {
   static void Describe(Fields<Settings>& fields) { ENGINE_FIELDS(fields, at, turn, scale, active, tag, layer); }
+  void OnLoaded() const {
+    if (layer < 0 || layer > 31) throw ArgumentError("expected a layer from 0 to 31");
+  }
 
   Vec3 at;
   Quat turn;

@@ -110,7 +110,7 @@ void World::SwitchScene() {
 }
 
 void World::DestroyDoomed() {
-  std::vector<Ref<Object>> objects;
+  std::vector<Ref<Object>> objects, reached;
   std::vector<Component*> components;
   const auto condemn = [&](Component& component) {
     if (component.Has(Component::kDestroyed)) return;
@@ -118,7 +118,8 @@ void World::DestroyDoomed() {
     components.push_back(&component);
   };
 
-  // All hooks run before anything is freed. They may doom more, and may move objects into or out of a doomed tree.
+  // All hooks run before anything is freed. They may doom more, also by moving it into a doomed tree, but save nothing:
+  // what they move out of one goes with the rest.
   for (std::size_t told = 0;;) {
     for (const Ref<Object>& object : std::exchange(doomedObjects, {})) objects.push_back(object);
     for (Component* component : std::exchange(doomedComponents, {})) {
@@ -127,6 +128,7 @@ void World::DestroyDoomed() {
     for (const Object* doomed : objects) {
       if (!doomed) continue;
       doomed->Walk(Inactive::Include, [&](Object& object) {
+        reached.emplace_back(object);
         for (const auto& component : object.components) condemn(*component);
       });
     }
@@ -147,7 +149,7 @@ void World::DestroyDoomed() {
     const std::unique_ptr<Component> owned = std::move(*slot);
     siblings.erase(slot);
   }
-  for (Object* object : objects) {
+  for (Object* object : reached) {
     if (!object) continue;
     object->Unlink();
     delete object;
@@ -185,7 +187,8 @@ void World::Broadcast(const std::function<void(Component&)>& notice) {
 
 void World::SetFocused(bool now) {
   if (std::exchange(focused, now) == now) return;
-  if (!now) Input::Instance().Cancel();
+  // Nothing stays held, and nothing that was pressed while no frames ran is played back.
+  Input::Instance().Cancel();
   Broadcast([now](Component& component) { component.OnFocus(now); });
 }
 

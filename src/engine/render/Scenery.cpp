@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <map>
 
+#include "engine/render/Sun.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t kVertexCapacity = 600'000;
 constexpr int kRestFrames = 30;
 constexpr float kSmallTriangleMetres = 0.45f;
+constexpr float kHair = 1e-3f;
 // How far, in radians, the camera may turn or widen before the faces left out of the bake could show.
 constexpr float kSightSlack = 0.05f;
 
@@ -18,6 +21,23 @@ constexpr float kSightSlack = 0.05f;
 float WidestSight(const glm::mat4& projection) {
   const bool orthographic = projection[3][3] == 1;
   return orthographic ? 0 : std::atan(std::hypot(1 / projection[0][0], 1 / projection[1][1]));
+}
+
+// Whether a level rectangle runs wholly through the slabs: each that spans it one way takes a strip off it the other
+// way.
+bool IsBuried(Bounds level, std::span<const Bounds> slabs) {
+  for (const Bounds& slab : slabs) {
+    if (level.min.y < slab.min.y + kHair || level.max.y > slab.max.y - kHair) continue;
+    const glm::bvec3 holdsMin = glm::lessThanEqual(slab.min - kHair, level.min);
+    const glm::bvec3 holdsMax = glm::greaterThanEqual(slab.max + kHair, level.max);
+    if (glm::all(holdsMin) && glm::all(holdsMax)) return true;
+    for (const auto [along, across] : {std::pair(0, 2), std::pair(2, 0)}) {
+      if (!holdsMin[across] || !holdsMax[across]) continue;
+      if (holdsMin[along]) level.min[along] = std::max(level.min[along], slab.max[along]);
+      if (holdsMax[along]) level.max[along] = std::min(level.max[along], slab.min[along]);
+    }
+  }
+  return false;
 }
 
 Rgba8 Paint(const MeshVertex& vertex, const Instance& instance) {
@@ -47,6 +67,7 @@ Scenery::Scenery() {
 
 void Scenery::BeginFrame(const glm::mat4& view, const glm::mat4& projection) {
   for (Selection& selection : selections) selection.wanted.clear();
+  slabs.clear();
   const glm::vec3 sight(glm::transpose(view)[2]);
   const float widest = WidestSight(projection);
   if (!full && std::sin(widest) + glm::distance(sight, bakedSight) <= hiddenFrom) return;
@@ -80,13 +101,35 @@ bool Scenery::Absorb(const Drawable& drawable, const Frustum& view, const Frustu
   for (const auto& [piece, shading] : entry.runs) {
     const bool seen = shading == Shading::DepthOnly ? drawable.castsShadow && sun.Sees(piece.bounds)
                                                     : drawable.inView && view.Sees(piece.bounds);
-    if (seen) selections[static_cast<size_t>(shading)].wanted.push_back({-piece.bounds.max.y, piece.firstIndex, piece.indexCount});
+    if (!seen) continue;
+    if (shading != Shading::DepthOnly && piece.bounds.Size().y < kHair) {
+      levels.push_back({piece, shading});
+    } else {
+      Select(piece, shading);
+    }
+  }
+  if (!geometry.slabs.empty() && KeepsAxes(entry.instance.Matrix())) {
+    for (const Bounds& slab : geometry.slabs) slabs.push_back(slab.Transformed(entry.instance.Matrix()));
   }
   return true;
 }
 
-std::optional<Shading> Scenery::ShadingOf(glm::vec3 a, glm::vec3 b, glm::vec3 c) const {
+void Scenery::Select(const MeshPiece& piece, Shading shading) {
+  selections[static_cast<size_t>(shading)].wanted.push_back({-piece.bounds.max.y, piece.firstIndex, piece.indexCount});
+}
+
+// A software rasteriser that anti-aliases shades every pixel of a triangle, hidden or not, so the lawn under a shop
+// would cost as much as the shop's floor.
+void Scenery::SelectUnburiedLevels() {
+  for (const auto& [piece, shading] : levels) {
+    if (!IsBuried(piece.bounds, slabs)) Select(piece, shading);
+  }
+  levels.clear();
+}
+
+std::optional<Shading> Scenery::ShadingOf(glm::vec3 a, glm::vec3 b, glm::vec3 c, bool asShadow) const {
   const glm::vec3 facing = glm::cross(b - a, c - a);
+  if (asShadow) return glm::dot(facing, kTowardsSun) < 0 ? std::optional(Shading::DepthOnly) : std::nullopt;
   if (glm::dot(facing, bakedSight) > hiddenFrom * glm::length(facing)) return std::nullopt;
   const float longest = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)});
   return longest < kSmallTriangleMetres ? Shading::PerVertex : Shading::PerPixel;
@@ -113,17 +156,20 @@ void Scenery::Bake(const Mesh& mesh, bool asShadow, Entry& entry) {
     std::map<Shading, std::vector<uint32_t>> sorted;
     for (uint32_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; i += 3) {
       const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
-      const auto shading = asShadow ? Shading::DepthOnly : ShadingOf(baked[a].position, baked[b].position, baked[c].position);
+      const auto shading = ShadingOf(baked[a].position, baked[b].position, baked[c].position, asShadow);
       if (shading) sorted[*shading].insert(sorted[*shading].end(), {base + a, base + b, base + c});
     }
     for (const auto& [shading, run] : sorted) {
-      entry.runs.push_back({{static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(run.size()), piece.bounds.Transformed(matrix)}, shading});
+      entry.runs.push_back(
+          {{static_cast<uint32_t>(indices.size()), static_cast<uint32_t>(run.size()), piece.bounds.Transformed(matrix)},
+           shading});
       indices.insert(indices.end(), run.begin(), run.end());
     }
   }
 }
 
 int Scenery::Draw(Shading shading) {
+  SelectUnburiedLevels();
   Selection& selection = selections[static_cast<size_t>(shading)];
   if (selection.wanted.empty()) return 0;
   glBindVertexArray(selection.layout);

@@ -15,9 +15,9 @@ namespace engine {
 // Describes MeshVertex to the bound vertex array, from the bound buffer.
 void DescribeMeshVertices();
 
-// Draws everything that stands still in one call for each kind of shading. Nothing is marked as static: a model is baked into a shared buffer
-// when first seen, drops out when it moves or changes colour, and comes back once it has rested for a while.
-// Culling stays piece by piece, because the indices are chosen anew whenever the view changes.
+// Draws everything that stands still in one call for each kind of shading. Nothing is marked as static: a model is
+// baked into a shared buffer when first seen, drops out when it moves or changes colour, and comes back once it has
+// rested for a while. Culling stays piece by piece, because the indices are chosen anew whenever the view changes.
 class Scenery {
  public:
   Scenery();
@@ -58,8 +58,11 @@ class Scenery {
     int indexCount = 0;
   };
 
+  void SelectUnburiedLevels();
+  void Select(const MeshPiece& piece, Shading shading);
   void Bake(const Mesh& mesh, bool asShadow, Entry& entry);
-  std::optional<Shading> ShadingOf(glm::vec3 a, glm::vec3 b, glm::vec3 c) const;
+  // None for a face that is turned the wrong way ever to be drawn.
+  std::optional<Shading> ShadingOf(glm::vec3 a, glm::vec3 b, glm::vec3 c, bool asShadow) const;
 
   std::unordered_map<const void*, Entry> entries;
   gl::Buffer vertices;
@@ -67,6 +70,9 @@ class Scenery {
   bool full = false;
   std::vector<uint32_t> indices;
   std::array<Selection, 3> selections;
+  // The flat and level pieces in view wait here until all the slabs that might bury them are known.
+  std::vector<Run> levels;
+  std::vector<Bounds> slabs;
   // Faces are left out of the bake when their normal's share of `bakedSight` is above `hiddenFrom`.
   glm::vec3 bakedSight{0};
   float hiddenFrom = -1;

@@ -112,6 +112,7 @@ TEST_F(ContentTest, RefusalsNameTheFileThePlaceAndWhatWasExpected) {
       {R"([{"template": "test/post"}])", "expected \"with\" to give \"label\""},
       {R"([{"template": "test/post", "with": {"label": "A"}, "overrides": {"Tip": {}}}])",
        "overrides.Tip: expected the path"},
+      {R"([{"name": "A", "layer": 32}])", "A: expected a layer from 0 to 31"},
       {R"([{"template": "loop"}])", "the template contains itself"},
       {R"([{"name": "A", "name": "B"}])", "\"name\" is given twice"},
       {R"([{"name": }])", "scenes/Test.json: parse error at line 1"},

@@ -26,6 +26,7 @@ struct Witness : Component {
   void OnUpdate() override { Note("update"); }
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
+  void OnFocus(bool focused) override { Note(focused ? "focus" : "blur"); }
 
   std::function<void(const std::string&)> react;
 };
@@ -72,6 +73,16 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndThenEveryReferenceIs
   EXPECT_EQ(World::Instance().ObjectCount(), 0);
 }
 
+TEST_F(LifecycleTest, WhatADestroyHookTakesOutOfTheDoomedTreeIsNotLeftBehindAsAnEmptyShell) {
+  Object& parent = Spawn(R"({"name": "A", "Witness": {}, "children": [{"name": "B", "Witness": {}}]})");
+  parent.Require<Witness>().react = [](const std::string& hook) {
+    if (hook == "destroy") At("A/B").SetParent(nullptr);
+  };
+  parent.Destroy();
+  Step();
+  EXPECT_EQ(World::Instance().ObjectCount(), 0);
+}
+
 TEST_F(LifecycleTest, ASceneLoadEndsEverythingButWhatIsKept) {
   LoadScene(R"([{"name": "Kept", "Witness": {}, "children": [{"name": "Child"}]}, {"name": "Gone", "Witness": {}}])");
   At("Kept").KeepAcrossScenes();
@@ -80,6 +91,10 @@ TEST_F(LifecycleTest, ASceneLoadEndsEverythingButWhatIsKept) {
   int calls = 0;
   gone.Every(0.5f, 0.5f, [&] { ++calls; });
   EventBus::Subscribe<int>(gone, [&] { ++calls; });
+  const auto routineLocal = std::make_shared<int>();
+  gone.StartLastingRoutine([](std::shared_ptr<int> steps) -> Routine {
+    for (;; ++*steps) co_await NextFrame();
+  }(routineLocal));
   gone.react = [](const std::string& hook) {
     if (hook == "destroy") Object::Create("Litter");
   };
@@ -87,7 +102,8 @@ TEST_F(LifecycleTest, ASceneLoadEndsEverythingButWhatIsKept) {
   LoadScene(R"([{"name": "New"}])", "Next");
   EventBus::Publish(1);
   Play(1);
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls + *routineLocal, 0);
+  EXPECT_EQ(routineLocal.use_count(), 1);
   EXPECT_EQ(World::Instance().SceneName(), "Next");
   EXPECT_THAT(World::Instance().Roots(), ElementsAre(&At("Kept"), &At("Child"), &At("New")));
 }
@@ -110,6 +126,23 @@ TEST_F(LifecycleTest, AHeldWorldStandsStill) {
   Play(1);
   EXPECT_THAT(TakeJournal(), IsEmpty());
   EXPECT_EQ(Time::Now(), before);
+}
+
+TEST_F(LifecycleTest, LosingFocusIsToldOnceToAllThatAreAwakeAndTakesTheFingerOff) {
+  LoadScene(R"([{"name": "Off", "Witness": {"enabled": false}}, {"name": "Asleep", "active": false, "Witness": {}}])");
+  Input& input = Input::Instance();
+  input.Press({1, 2});
+  Step();
+  TakeJournal();
+  for (const bool focused : {false, false, true}) {
+    World::Instance().SetFocused(focused);
+    if (!focused) input.Press({3, 4});
+  }
+  EXPECT_THAT(TakeJournal(), ElementsAre("Off blur", "Off focus"));
+  Step();
+  EXPECT_TRUE(input.PointerUp() && input.PointerCancelled());
+  Step();
+  EXPECT_FALSE(input.PointerHeld()) << "what was done to the window meanwhile is not played back";
 }
 
 TEST_F(LifecycleTest, ALongFrameShowsInUnscaledTimeOnly) {

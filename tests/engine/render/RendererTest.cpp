@@ -92,6 +92,21 @@ TEST_F(RendererTest, FacesLeftOutOfTheSceneryComeBackWhenTheCameraTurns) {
   EXPECT_EQ(ColorAt(0, 0), kRed);
 }
 
+TEST_F(RendererTest, GroundIsLeftOutOnlyWhereFloorsBuryAllOfAPiece) {
+  Spawn(R"({"name": "Lawn", "Model": {"model": {"parts": [{"plane": 3, "color": "#00ff00", "glow": true}]}}})");
+  const Object& floor = Spawn(R"({"name": "Floor", "at": [0, 0, -2], "Model": {"model": {"parts": [
+    {"box": [4, 0.2, 4], "color": "#ff0000", "glow": true}]}}})");
+  EXPECT_EQ(ColorAt(0, 1), kGreen);
+  EXPECT_EQ(renderer.Draw().triangles, 2 + 10);
+
+  Object& other = floor.Clone({0, 0, 2}, floor.Rotation());
+  EXPECT_EQ(renderer.Draw().triangles, 10 + 10);
+  other.SetActive(false);
+  EXPECT_EQ(ColorAt(0, 1), kGreen);
+  floor.Clone({0, 0, 2.7f}, FromEuler({0, 45, 0}));
+  EXPECT_EQ(ColorAt(1.2f, 0.4f), kGreen);
+}
+
 TEST_F(RendererTest, SunlitFloorShowsItsOwnColourAndShadowsFollowTheQuality) {
   Spawn(R"({"name": "Yard", "Model": {"model": {"parts": [
     {"plane": 20, "color": "#c8c8c8"}, {"box": [2, 6, 4], "on": [0, 0, 0]}]}}})");
