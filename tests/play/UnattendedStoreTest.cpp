@@ -6,6 +6,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/store/staff/Cleaner.h"
 #include "play/PlayTest.h"
@@ -31,7 +32,8 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
       PersistenceData::Instance().SetSceneLocked(store, false);
       OnSwitchSceneLoad::SwitchTo(*ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(store));
     }
-    Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nautoplay 5");
+    Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nwait 2");
+    while (PopPanelManager::Instance()->CloseTopPanel()) rig.Wait(2);
     ASSERT_EQ(Reading("store"), store);
   }
 
