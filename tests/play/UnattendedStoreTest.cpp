@@ -19,6 +19,8 @@ namespace {
 constexpr int kStretches = __has_feature(address_sanitizer) ? 2 : 12;
 constexpr int kStretchSeconds = 600;
 constexpr int kLongestStandstill = 240;
+// Nearer than this, two heads are plainly inside each other.
+constexpr float kOverlap = 0.45f;
 
 class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<int> {
  protected:
@@ -72,6 +74,18 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
     standstills = std::move(watched);
   }
 
+  void WatchForOverlaps() {
+    const auto people = engine::World::Instance().FindAll<engine::NavAgent>();
+    for (const engine::NavAgent* person : people) {
+      ++sightings;
+      overlaps += std::ranges::any_of(people, [&](const engine::NavAgent* other) {
+        return other != person && engine::Distance(other->GetObject().Position(), person->GetObject().Position()) < kOverlap;
+      });
+    }
+  }
+
+  int sightings = 0;
+  int overlaps = 0;
   std::map<int, Standstill> standstills;
 };
 
@@ -84,11 +98,13 @@ TEST_P(UnattendedStoreTest, KeepsSellingSteadilyWithNobodyStuckAndNothingPilingU
     for (int seconds = 0; seconds < kStretchSeconds; seconds += 5) {
       taken += TakingsOver(5);
       ASSERT_NO_FATAL_FAILURE(WatchForStandstills(5));
+      WatchForOverlaps();
     }
     objects.push_back(ObjectsBesidesMoney());
   }
   RecordProperty("takings", testing::PrintToString(takings));
   RecordProperty("objects", testing::PrintToString(objects));
+  RecordProperty("overlapping", testing::PrintToString(1.0 * overlaps / sightings));
   EXPECT_THAT(takings, testing::Each(testing::Gt(0.6 * std::ranges::max(takings))));
   // Pools grow to the busiest moment so far, which comes ever more rarely.
   EXPECT_LT(objects.back(), 1.1 * objects[(kStretches - 1) / 2]) << testing::PrintToString(objects);

@@ -106,9 +106,11 @@ void Customer::OnAddPickable() {
   LeaveShelf();
 }
 
+void Customer::FindCounter() { _counter = InstanceManager::Instance()->GetMinCustomerCounter(); }
+
 void Customer::GotoCounter() {
   if (!visit.shelf) throw engine::InvalidOperation("该顾客无商品，不能结账");
-  _counter = InstanceManager::Instance()->GetMinCustomerCounter();
+  FindCounter();
   // With no counter open the guest stays where it is, and looks again when it next re-plans.
   if (!_counter) return;
   _counter->AddCustomerInLine(*this);

@@ -47,10 +47,12 @@ class Customer : public engine::Component, public IInteractor {
   void UpdateParameters();
 
   void SetDestination(engine::Vec3 destination);
+  engine::Vec3 Destination() const { return _destination; }
   void SetLookAt(engine::Vec3 newLookAt) { _lookAtPoint = newLookAt; }
   void DisableLookAt() { _lookAtPoint.reset(); }
 
   void GotoCounter();
+  void FindCounter();
   void ChangeNewPosInCounterLine(engine::Vec3 pos, engine::Vec3 lookAt);
   void LeaveCounterLineAndGoToCounter();
   void OnFinishCounter();

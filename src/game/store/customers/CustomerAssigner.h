@@ -17,6 +17,7 @@ class CustomerAssigner final : public engine::Component {
  public:
   static void Describe(engine::Fields<CustomerAssigner>& fields);
 
+  void Init() { activeCustomers.clear(); }
   Customer& Assign(Shelf* shelf, engine::Vec3 servingPoint);
   // Those that came through here and have not left.
   const std::vector<engine::Ref<Customer>>& GetCustomers() const { return activeCustomers; }

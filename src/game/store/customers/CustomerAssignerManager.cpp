@@ -69,7 +69,9 @@ void CustomerAssignerManager::CopyVIPTemplates(const Assigners& vipTemplates) {
 }
 
 CustomerAssigner& CustomerAssignerManager::Copy(const CustomerAssigner& original) {
-  return original.GetObject().Clone(&GetObject()).Require<CustomerAssigner>();
+  auto& copy = original.GetObject().Clone(&GetObject()).Require<CustomerAssigner>();
+  copy.Init();
+  return copy;
 }
 
 void CustomerAssignerManager::OnUnlockNewShelf() {

@@ -68,8 +68,9 @@ void InstanceManager::OnStart() {
 
   for (const auto& shelf : shelves) {
     for (const auto& storage : storages) {
-      if (storage->GetPickableDefinition() == shelf->GetPickableDefinition())
+      if (storage->GetPickableDefinition() == shelf->GetPickableDefinition()) {
         shelfProductFromStorages.push_back(storage);
+      }
     }
   }
   for (const auto& couch : couches) {

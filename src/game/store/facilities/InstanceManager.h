@@ -11,6 +11,7 @@
 
 namespace Tolvane {
 
+class CleanBotStation;
 class Couch;
 class Counter;
 class CurrencyIconScriptObject;
@@ -75,6 +76,8 @@ class InstanceManager final : public engine::Component {
   std::vector<engine::Ref<Couch>> couches;
   std::vector<engine::Ref<StorageShelf>> storages;
   std::vector<engine::Ref<Unlockable>> allUnlockables;
+  // Each enters itself as it wakes.
+  std::vector<engine::Ref<CleanBotStation>> cleanBotStations;
   // One for each shelf.
   std::vector<engine::Ref<PickableDefinition>> currentStoreAllPickableDefinitions;
 

@@ -30,6 +30,8 @@ void Shelf::OnWake() {
   SnapPointsToNavMesh();
 }
 
+engine::Vec3 Shelf::FindMostNearPointOnNavMeshPoint(engine::Vec3 target) { return WalkableNear(target); }
+
 void Shelf::SnapPointsToNavMesh() {
   for (engine::Vec3& point : ServingPoints) SnapToWalkMesh(GetObject(), point);
   SnapToWalkMesh(GetObject(), staffPoint);

@@ -25,6 +25,7 @@ class Shelf : public Unlockable {
   int GetServingPointCount() const { return static_cast<int>(ServingPoints.size()); }
   int GetServingCustomerCount() const;
   engine::Vec3 GetStaffPointWorld() const;
+  static engine::Vec3 FindMostNearPointOnNavMeshPoint(engine::Vec3 target);
   void SnapPointsToNavMesh();
 
   PickableStockpiler& GetPickableStockpiler() const;

@@ -5,10 +5,12 @@
 
 namespace Tolvane {
 
+engine::Vec3 WalkableNear(engine::Vec3 point, float reach) {
+  return engine::Navigation::Instance().NearestPoint(point, reach).value_or(point);
+}
+
 void SnapToWalkMesh(const engine::Object& owner, engine::Vec3& localPoint) {
-  const auto walkable =
-      engine::Navigation::Instance().NearestPoint(owner.TransformPoint(localPoint), kStandingPointReach);
-  if (walkable) localPoint = owner.InverseTransformPoint(*walkable);
+  localPoint = owner.InverseTransformPoint(WalkableNear(owner.TransformPoint(localPoint)));
 }
 
 }  // namespace Tolvane

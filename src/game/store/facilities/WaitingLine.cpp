@@ -8,6 +8,12 @@
 #include "game/store/facilities/StandingPoint.h"
 
 namespace Tolvane {
+namespace {
+
+constexpr float kElbowRoom = 0.7f;
+constexpr int kSpotsTried = 20;
+
+}  // namespace
 
 ENGINE_REGISTER(WaitingLine);
 
@@ -33,13 +39,30 @@ std::size_t WaitingLine::PlaceOf(const Customer& customer) const {
 
 engine::Vec3 WaitingLine::GetWaitingPoint(const Customer& customer) const {
   const std::size_t place = PlaceOf(customer);
-  if (place < WaitingPoints.size()) return GetObject().TransformPoint(WaitingPoints[place]);
+  return place < WaitingPoints.size() ? GetObject().TransformPoint(WaitingPoints[place]) : PlaceInCrowd(customer);
+}
 
+engine::Vec3 WaitingLine::PlaceInCrowd(const Customer& customer) const {
+  const std::size_t place = PlaceOf(customer);
   const engine::Vec3 last = GetObject().TransformPoint(WaitingPoints.back());
   const engine::Vec3 standing = customer.GetObject().Position();
-  if (engine::Distance(standing, last) < randomRange) return standing;
-  const engine::Vec3 inCrowd = last + engine::Flat(engine::Random::Instance().InUnitSphere()) * randomRange;
-  return engine::Navigation::Instance().NearestPoint(inCrowd, kStandingPointReach).value_or(standing);
+  if (engine::Distance(standing, last) < randomRange && !IsTakenAhead(standing, place)) return standing;
+
+  engine::Vec3 spot = standing;
+  for (int attempt = 0; attempt < kSpotsTried; ++attempt) {
+    const engine::Vec3 inCrowd = last + engine::Flat(engine::Random::Instance().InUnitSphere()) * randomRange;
+    const auto walkable = engine::Navigation::Instance().NearestPoint(inCrowd, kStandingPointReach);
+    if (walkable && !IsTakenAhead(spot = *walkable, place)) break;
+  }
+  return spot;
+}
+
+bool WaitingLine::IsTakenAhead(engine::Vec3 point, std::size_t place) const {
+  for (std::size_t ahead = 0; ahead < place; ++ahead) {
+    const engine::Vec3 taken = ahead < WaitingPoints.size() ? GetObject().TransformPoint(WaitingPoints[ahead]) : Customers[ahead]->Destination();
+    if (engine::Distance(point, taken) < kElbowRoom) return true;
+  }
+  return false;
 }
 
 Customer* WaitingLine::GetBeforeCustomer(const Customer& customer) const {

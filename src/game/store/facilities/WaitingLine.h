@@ -8,7 +8,8 @@
 
 namespace Tolvane {
 
-// The queue at a counter or a couch. Those beyond its last standing point crowd loosely round that point.
+// The queue at a counter or a couch. Those beyond its last standing point crowd loosely round that point, each
+// in a spot of its own while there is room.
 class WaitingLine final : public engine::Component {
  public:
   static void Describe(engine::Fields<WaitingLine>& fields);
@@ -34,6 +35,8 @@ class WaitingLine final : public engine::Component {
  private:
   void Validate() const override;
   std::size_t PlaceOf(const Customer& customer) const;
+  engine::Vec3 PlaceInCrowd(const Customer& customer) const;
+  bool IsTakenAhead(engine::Vec3 point, std::size_t place) const;
 };
 
 }  // namespace Tolvane

@@ -4,10 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
-#include "game/data/config/ConfigManager.h"
-#include "game/data/config/StaffTables.h"
 #include "game/data/persistence/RealTimer.h"
-#include "game/data/persistence/SceneData.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/Facing.h"
@@ -26,8 +23,6 @@ constexpr float kStandstillSeconds = 30;
 constexpr float kFirstStorageCheck = 30;
 constexpr float kStorageCheckInterval = 10;
 constexpr int kPatientChecks = 3;
-
-float Boost() { return Misc::RealTimer::IsStaffBufferOn() ? kBoostFactor : 1; }
 
 Stock StockOf(const Shelf& shelf) {
   if (shelf.IsEmpty()) return Stock::Empty;
@@ -65,11 +60,22 @@ void ShelfEmployee::StartDeciding(float interval) {
   Every(kFirstStorageCheck, kStorageCheckInterval, [this] { DebugResume(); });
 }
 
-void ShelfEmployee::LookUpLevels(const StaffData& record) {
-  const UpgradeEmployeeDatabase& table = ConfigManager::UpgradeEmployeeDB();
-  _moveSpeed = table.GetShelfEmployeeSpeed(_idx, record.MoveSpeedLevel);
-  _capacity = table.GetShelfEmployeeCapacity(_idx, record.CapacityLevel);
+void ShelfEmployee::UpdateWorkerParams(int newCapacity, float newMoveSpeed) {
+  _capacity = newCapacity;
+  _moveSpeed = newMoveSpeed;
 }
+
+void ShelfEmployee::UpdateWorkerCapacity(int capacity) {
+  _capacity = capacity;
+  CelebrateUpgrade();
+}
+
+void ShelfEmployee::UpdateWorkerMoveSpeed(float moveSpeed) {
+  _moveSpeed = moveSpeed;
+  CelebrateUpgrade();
+}
+
+bool ShelfEmployee::isBufferOn() const { return Misc::RealTimer::IsStaffBufferOn(); }
 
 float ShelfEmployee::GetMoveSpeed() const { return _moveSpeed * Boost(); }
 

@@ -19,21 +19,26 @@ class ShelfEmployee final : public StaffMember {
   ShelfEmployee() : StaffMember(0.2f) {}
 
   void Initialize(ShelfEmployeeAssigner& assigner, int idx, std::vector<SupplyRun> supplyRuns);
+  void UpdateWorkerParams(int newCapacity, float newMoveSpeed);
+  // Each of these is celebrated.
+  void UpdateWorkerCapacity(int capacity);
+  void UpdateWorkerMoveSpeed(float moveSpeed);
 
   bool IsInteractable() const override { return _isInteractable; }
   InteractorType CanInteractorType() const override { return InteractorType::Employee; }
 
   State currentState() const { return _currentState; }
+  int lastWorkingShelfIndex() const { return _lastWorkingShelfIndex; }
   // From setting out for it until leaving it, and again while idle after the delivery.
   bool Occupies(const StorageShelf& storage) const;
   // With the staff boost.
   float GetMoveSpeed() const;
   int GetCapacity() const;
+  bool isBufferOn() const override;
 
  private:
   void OnWake() override;
   void OnUpdate() override;
-  void LookUpLevels(const StaffData& record) override;
   bool ShowsHireEffect() const override { return true; }
 
   void StartDeciding(float interval);

@@ -23,7 +23,7 @@ class ShelfEmployeeAssigner final : public StaffAssigner {
 
  private:
   std::map<int, StaffData>& Records() const override;
-  StaffMember& Create(int slot) override;
+  StaffMember& Create(int slot, const StaffData& levels) override;
 
   engine::Template storageEmployeeTemplate;
 };

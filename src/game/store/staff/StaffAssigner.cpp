@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/SceneData.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -12,6 +13,8 @@ namespace Tolvane::Brimwork::Workers {
 namespace {
 
 constexpr float kBoostFocusSeconds = 1;
+
+int UpgradeCount(const StaffData& record) { return record.MoveSpeedLevel + record.CapacityLevel; }
 
 }  // namespace
 
@@ -41,24 +44,25 @@ void StaffAssigner::Assign(int slot) {
   if (slot < 0 || slot >= std::ssize(_instantiatingPoints)) {
     return Debug::LogErrorFormat("{0} has no place for slot {1}", ToString(), slot);
   }
-  StaffMember& employee = Create(slot);
-  _activeEmployees[slot] = employee;
   StaffData& record = Records()[slot];
-  employee.TakeLevels(record);
+  StaffMember& employee = Create(slot, record);
+  _activeEmployees[slot] = employee;
+  employee.RefreshModel(UpgradeCount(record));
   if (!std::exchange(record.UnlockState, true)) employee.CelebrateHire();
 }
 
 engine::Object* StaffAssigner::FindEmployee(int slot) const {
-  return _activeEmployees.contains(slot) ? &_activeEmployees.at(slot)->GetObject() : nullptr;
+  const auto* employee = Hired<StaffMember>(slot);
+  return employee ? &employee->GetObject() : nullptr;
 }
 
-void StaffAssigner::Upgrade(int slot, int StaffData::* level) {
+const UpgradeEmployeeDatabase& StaffAssigner::Upgrades() { return ConfigManager::UpgradeEmployeeDB(); }
+
+int StaffAssigner::RaiseLevel(int slot, int StaffData::* level) {
   StaffData& record = Records()[slot];
   ++(record.*level);
-  if (!_activeEmployees.contains(slot)) return;
-  StaffMember& employee = *_activeEmployees.at(slot);
-  employee.TakeLevels(record);
-  employee.CelebrateUpgrade();
+  if (auto* employee = Hired<StaffMember>(slot)) employee->RefreshModel(UpgradeCount(record));
+  return record.*level;
 }
 
 void StaffAssigner::FocusNearest() {

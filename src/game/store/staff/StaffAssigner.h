@@ -7,8 +7,9 @@
 #include "engine/core/Template.h"
 
 namespace Tolvane {
+class UpgradeEmployeeDatabase;
 struct StaffData;
-}
+}  // namespace Tolvane
 
 namespace Tolvane::Brimwork::Workers {
 
@@ -38,8 +39,14 @@ class StaffAssigner : public engine::Component {
   void OnStart() override;
   void RequireOneForEachSlot(const Points& points, const char* field) const;
 
-  // Saves the next level, and has the employee, if there is one, take it up and celebrate.
-  void Upgrade(int slot, int StaffData::* level);
+  static const UpgradeEmployeeDatabase& Upgrades();
+  // Saves the next level and returns it. The employee, if there is one, changes into the model that goes with it.
+  int RaiseLevel(int slot, int StaffData::* level);
+  // Null while the slot is not hired.
+  template <class Employee>
+  Employee* Hired(int slot) const {
+    return _activeEmployees.contains(slot) ? static_cast<Employee*>(_activeEmployees.at(slot).Get()) : nullptr;
+  }
   // Shows the player the nearest employee enjoying a boost.
   void FocusNearest();
 
@@ -47,7 +54,7 @@ class StaffAssigner : public engine::Component {
 
  private:
   virtual std::map<int, StaffData>& Records() const = 0;
-  virtual StaffMember& Create(int slot) = 0;
+  virtual StaffMember& Create(int slot, const StaffData& levels) = 0;
 
   Points _unlockerPositions;
   Points _upgradeSpeedPositions;

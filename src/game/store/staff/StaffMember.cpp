@@ -4,7 +4,6 @@
 #include "engine/core/Fields.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "game/boot/PerformanceManager.h"
-#include "game/data/persistence/SceneData.h"
 #include "game/gameplay/actors/HumanoidAnimationManager.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
@@ -17,9 +16,9 @@ void StaffMember::Describe(engine::Fields<StaffMember>& fields) {
   ENGINE_FIELDS(fields, UnlockSoundName, UpgradeSoundName, UpgradeVFX, UnlockVFX, Models);
 }
 
-void StaffMember::TakeLevels(const StaffData& record) {
-  LookUpLevels(record);
-  RefreshModel(record.MoveSpeedLevel + record.CapacityLevel);
+float StaffMember::Boost() const {
+  constexpr float kBoostFactor = 2;
+  return isBufferOn() ? kBoostFactor : 1;
 }
 
 void StaffMember::RefreshModel(int totalUpgradeCount) {

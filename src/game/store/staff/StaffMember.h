@@ -10,14 +10,7 @@ namespace engine {
 class ParticleEmitter;
 }
 
-namespace Tolvane {
-struct StaffData;
-}
-
 namespace Tolvane::Brimwork::Workers {
-
-// What the staff boost and the cleaner boost multiply by while they run.
-inline constexpr float kBoostFactor = 2;
 
 // An employee who is hired into a slot and upgraded there, and looks the part more with every upgrade.
 class StaffMember : public Worker {
@@ -25,9 +18,9 @@ class StaffMember : public Worker {
   static void Describe(engine::Fields<StaffMember>& fields);
 
   int Idx() const { return _idx; }
+  // The boost for its kind of staff is running.
+  virtual bool isBufferOn() const = 0;
 
-  // Takes what those levels are worth from the store's table, and shows the model that goes with them.
-  void TakeLevels(const StaffData& record);
   void RefreshModel(int totalUpgradeCount);
   void CelebrateHire();
   void CelebrateUpgrade();
@@ -41,11 +34,12 @@ class StaffMember : public Worker {
   void OnUpdate() override;
   // 0 stands, 1 walks.
   void PlayMove(int animationIdx);
+  // 1 without the boost.
+  float Boost() const;
 
   int _idx = 0;
 
  private:
-  virtual void LookUpLevels(const StaffData& record) = 0;
   virtual bool ShowsHireEffect() const = 0;
 
   void Celebrate(const std::string& sound, engine::ParticleEmitter* effect, bool showEffect, const char* complaint);

@@ -2,8 +2,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/tween/Tween.h"
 #include "game/gameplay/actors/HumanoidAnimationManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
+#include "game/gameplay/pickables/Pickable.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/store/facilities/Shelf.h"
 
 namespace Tolvane::Brimwork::Workers {
 
@@ -16,6 +20,7 @@ ENGINE_REGISTER(StorageEmployee);
 
 void StorageEmployee::OnWake() {
   Worker::OnWake();
+  _inventoryManager->OnAddPickable.Add(*this, &StorageEmployee::OnItemLoaded);
   _inventoryManager->OnTakePickable.Add(*this, &StorageEmployee::OnItemTaken);
 }
 
@@ -46,14 +51,32 @@ void StorageEmployee::ResumeAfter(float seconds) {
 void StorageEmployee::OnUpdate() {
   if (engine::SquaredDistance(Position(), Destination()) >= arriveDistance) return;
   if (_isCurrentDestinationLoad) {
-    _hasUnloaded = false;
+    _hasUnloaded = facesLoad = false;
     ResumeAfter(_loadTime);
-  } else if (_inventoryManager->IsEmpty()) {
+  } else {
+    FaceNearestStorage();
     // With goods it waits until a storage shelf has room; without, nothing would ever send it off again.
-    ResumeAfter(_unloadTime);
+    if (_inventoryManager->IsEmpty()) ResumeAfter(_unloadTime);
   }
   _isCurrentDestinationLoad = !_isCurrentDestinationLoad;
   Pause();
+}
+
+void StorageEmployee::FaceNearestStorage() {
+  const auto& storages = InstanceManager::Instance()->activeStorages;
+  const auto nearest = std::ranges::min_element(storages, {}, [&](const StorageShelf* storage) {
+    return engine::SquaredDistance(storage->GetPosition(), Position());
+  });
+  if (nearest != storages.end()) Face((*nearest)->GetPosition());
+}
+
+void StorageEmployee::Face(engine::Vec3 point) {
+  constexpr float kTurnSeconds = 0.25f;
+  tween::Rotate(GetObject(), engine::ToEuler(engine::LookRotation(engine::Flat(point - Position()))), kTurnSeconds);
+}
+
+void StorageEmployee::OnItemLoaded(const Pickable& item) {
+  if (!std::exchange(facesLoad, true)) Face(item.GetObject().Position());
 }
 
 void StorageEmployee::OnItemTaken() {

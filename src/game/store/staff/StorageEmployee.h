@@ -28,7 +28,10 @@ class StorageEmployee final : public Worker {
 
   engine::Vec3 Destination() const { return _isCurrentDestinationLoad ? _loadPoint : _unloadPoint; }
   void ResumeAfter(float seconds);
+  void OnItemLoaded(const Pickable& item);
   void OnItemTaken();
+  void FaceNearestStorage();
+  void Face(engine::Vec3 point);
 
   // Stands for the goods, which it keeps out of sight.
   engine::Ref<engine::Object> crate;
@@ -40,6 +43,7 @@ class StorageEmployee final : public Worker {
   bool _isCurrentDestinationLoad = true;
   // The first item of this stop has been taken.
   bool _hasUnloaded = false;
+  bool facesLoad = false;
 };
 
 }  // namespace Tolvane::Brimwork::Workers

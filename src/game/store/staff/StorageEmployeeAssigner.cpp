@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/store/staff/StorageEmployee.h"
+#include "game/util/Debug.h"
 
 namespace Tolvane::Brimwork::Workers {
 
@@ -30,6 +31,7 @@ void StorageEmployeeAssigner::OnStart() {
 }
 
 void StorageEmployeeAssigner::Assign() {
+  if (!_storageEmployeeManager || !_instantiatingPoint) return Debug::LogError(ToString() + " cannot make a porter");
   _activeEmployees.emplace_back(_storageEmployeeManager->AssignEmployee(_loadPoint, _unloadTarget, _loadTime,
                                                                         _unloadTime, _instantiatingPoint->Position()));
   PersistenceData::Instance().SceneData.StorageEmployeeHasAssigned = true;

@@ -16,6 +16,7 @@ class Worker : public engine::Component, public IInteractor {
   static void Describe(engine::Fields<Worker>& fields);
 
   engine::Vec3 Position() const;
+  float ArriveDistance() const { return arriveDistance; }
 
  protected:
   explicit Worker(float arriveDistance) : arriveDistance(arriveDistance) {}

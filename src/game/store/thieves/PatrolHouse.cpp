@@ -25,7 +25,10 @@ void PatrolHouse::OnStart() {
 }
 
 void PatrolHouse::CheckCondition() {
-  const bool stands = StaffManager::Instance().patrolAndThiefShowCondition.Holds();
+  StaffManager::Instance().patrolAndThiefShowCondition.Holds() ? ShowHouse() : HideHouse();
+}
+
+void PatrolHouse::SetStanding(bool stands) {
   houseModel->SetActive(stands);
   if (OnHideHouseShowObj) OnHideHouseShowObj->SetActive(!stands);
 }

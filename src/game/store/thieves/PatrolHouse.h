@@ -11,9 +11,13 @@ class PatrolHouse final : public engine::Component {
 
   static bool IsCurrentStorePatrolHasPurchase();
 
+  void ShowHouse() { SetStanding(true); }
+  void HideHouse() { SetStanding(false); }
+
  private:
   void OnStart() override;
   void CheckCondition();
+  void SetStanding(bool stands);
 
   engine::Ref<engine::Object> houseModel;
   engine::Ref<engine::Object> OnHideHouseShowObj;

@@ -3,23 +3,19 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
-#include "engine/navigation/Navigation.h"
 #include "game/gameplay/stations/MoneySpawner.h"
 #include "game/gameplay/zones/InventoryFeedingZone.h"
 #include "game/store/facilities/Couch.h"
 #include "game/store/facilities/Counter.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
+#include "game/store/facilities/StandingPoint.h"
 
 namespace Tolvane {
 namespace {
 
 constexpr float kPreferredPointRange = 3;
 constexpr float kBesidePile = 1.2f;
-
-engine::Vec3 Snapped(engine::Vec3 point, float radius) {
-  return engine::Navigation::Instance().NearestPoint(point, radius).value_or(point);
-}
 
 engine::Vec3 ScreenLeft() {
   const engine::Camera* camera = engine::Camera::Main();
@@ -51,14 +47,14 @@ Shelf* FindNearbyShelf(engine::Vec3 pile) {
 }
 
 engine::Vec3 GetNearbyShelfWaitingPos(const Shelf& shelf) {
-  return Snapped(shelf.GetServingPoint(engine::Random::Instance().Range(0, shelf.GetServingPointCount())), 2);
+  return WalkableNear(shelf.GetServingPoint(engine::Random::Instance().Range(0, shelf.GetServingPointCount())), 2);
 }
 
 engine::Vec3 GetMoneyZoneStealPos(engine::Vec3 pile, std::span<const engine::Vec3> preferred) {
   const auto distance = [&](engine::Vec3 point) { return engine::Distance(point, pile); };
   const auto nearest = std::ranges::min_element(preferred, {}, distance);
   const bool usable = nearest != preferred.end() && distance(*nearest) < kPreferredPointRange;
-  return Snapped(usable ? *nearest : pile + ScreenLeft() * kBesidePile, 1);
+  return WalkableNear(usable ? *nearest : pile + ScreenLeft() * kBesidePile, 1);
 }
 
 }  // namespace Tolvane

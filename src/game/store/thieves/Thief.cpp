@@ -9,7 +9,6 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Rect.h"
-#include "game/boot/PerformanceManager.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/MiscConfig.h"
 #include "game/data/persistence/PersistenceData.h"
@@ -21,6 +20,7 @@
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/Flourish.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/Facing.h"
@@ -131,7 +131,7 @@ void Thief::BeginSteal() {
     InstanceManager::Instance()->unlockManager->CameraAnim(&GetObject(), FirstShowThiefCameraTime);
   }
   StealTimer = 0;
-  ChangeModel(*thiefModel);
+  ChangeModelToThief();
   animator->SetBool("Fall", false);
   StandStill(ThiefState::Stealing);
 }
@@ -183,7 +183,7 @@ void Thief::GetCaught() {
 
 void Thief::GetCaught2() {
   animator->SetBool("Fall", true);
-  Puff();
+  PlayFlourish(particle);
   MoneyZone->RemoveInventory(*inventoryManager);
   SoundManager::Instance()->Play3DRandomSound(soundName, GetObject());
 }
@@ -225,15 +225,13 @@ bool Thief::IsAt(engine::Vec3 point) const {
 
 void Thief::ChangeModelToCustomer() { ChangeModel(*engine::Random::Instance().Pick(CustomerModels)); }
 
+void Thief::ChangeModelToThief() { ChangeModel(*thiefModel); }
+
 void Thief::ChangeModel(engine::Object& model) {
   for (const auto& disguise : CustomerModels) disguise->SetActive(disguise == &model);
   thiefModel->SetActive(thiefModel == &model);
   animator = model.GetInChildren<engine::Animator>();
-  Puff();
-}
-
-void Thief::Puff() {
-  if (Misc::PerformanceManager::IsMiddleOrHigh()) particle->Play();
+  PlayFlourish(particle);
 }
 
 }  // namespace Tolvane

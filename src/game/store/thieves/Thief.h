@@ -72,8 +72,8 @@ class Thief final : public engine::Component, public IInteractor {
   void StandStill(ThiefState newState);
   bool IsAt(engine::Vec3 point) const;
   void ChangeModelToCustomer();
+  void ChangeModelToThief();
   void ChangeModel(engine::Object& model);
-  void Puff();
 
   engine::Ref<InventoryManager> inventoryManager;
   engine::Ref<engine::NavAgent> navMeshAgent;

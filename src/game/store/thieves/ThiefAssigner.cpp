@@ -1,20 +1,18 @@
 #include "game/store/thieves/ThiefAssigner.h"
 
 #include "engine/core/Fields.h"
-#include "engine/navigation/Navigation.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/MiscConfig.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/facilities/StandingPoint.h"
 #include "game/store/staff/StaffManager.h"
 #include "game/store/thieves/Thief.h"
 
 namespace Tolvane::Brimwork::Workers {
 namespace {
 
-engine::Vec3 WalkableNear(const engine::Object& point) {
-  return engine::Navigation::Instance().NearestPoint(point.Position(), 2).value_or(point.Position());
-}
+constexpr float kDoorReach = 2;
 
 }  // namespace
 
@@ -29,8 +27,8 @@ void ThiefAssigner::OnStart() {
   if (!store.patrolHouse) return;
   FirstSpawnTime = SpawnInterval =
       GlobalConfigManager::Instance()->MiscConfig().GetValue("ThiefSpawnInterval", SpawnInterval);
-  spawnPos = WalkableNear(*spanwPoint);
-  exitPos = WalkableNear(*exitPoint);
+  spawnPos = WalkableNear(spanwPoint->Position(), kDoorReach);
+  exitPos = WalkableNear(exitPoint->Position(), kDoorReach);
   if (StaffManager::Instance().patrolAndThiefShowCondition.Holds()) return StartSpawning();
   conditionWatch = store.unlockManager->OnUnlockUpdateAfter.Add(*this, &ThiefAssigner::CheckCondition);
 }
