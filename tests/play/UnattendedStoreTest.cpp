@@ -105,6 +105,7 @@ TEST_P(UnattendedStoreTest, KeepsSellingSteadilyWithNobodyStuckAndNothingPilingU
   RecordProperty("takings", testing::PrintToString(takings));
   RecordProperty("objects", testing::PrintToString(objects));
   RecordProperty("overlapping", testing::PrintToString(1.0 * overlaps / sightings));
+  EXPECT_LT(overlaps, 0.02 * sightings);
   EXPECT_THAT(takings, testing::Each(testing::Gt(0.6 * std::ranges::max(takings))));
   // Pools grow to the busiest moment so far, which comes ever more rarely.
   EXPECT_LT(objects.back(), 1.1 * objects[(kStretches - 1) / 2]) << testing::PrintToString(objects);

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kSamePlace = 0.001f;
-constexpr float kSwervesPerSecond = 8;
+constexpr float kSwervesPerSecond = 6;
+constexpr float kTurnsPerSecond = 7;
 constexpr float kCreepSpeed = 0.5f;
 // Over the last of the way the owner may already be turning the object toward what it came for.
 constexpr float kLastShuffle = 0.3f;
@@ -55,6 +56,7 @@ void NavAgent::Plan(const WalkMesh& mesh) {
   const LibraryTime::Scope timed;
   position = GetObject().Position();
   route = Route::Plan(mesh, position, *destination);
+  if (route) route->KeepRight();
 }
 
 void NavAgent::Walk(float seconds, std::span<const Walker> others) {
@@ -82,7 +84,7 @@ Vec3 NavAgent::Stride(float seconds, float distanceLeft, std::span<const Walker>
   if (onMesh) {
     Walker self = AsWalker();
     self.velocity = OnPlan(route->Heading()) * speed;
-    swerve = SideStep(self, distanceLeft, others);
+    swerve = SideStep(self, {distanceLeft, aside, [this](float side) { return route->HasRoomAside(side); }}, others);
   }
   aside = Lerp(aside, swerve.aside, kSwervesPerSecond * seconds);
   const float brakingLimit = std::max(kCreepSpeed, std::sqrt(2 * acceleration * distanceLeft));
@@ -98,7 +100,9 @@ Vec3 NavAgent::Stride(float seconds, float distanceLeft, std::span<const Walker>
 void NavAgent::Face(Vec3 direction, float seconds) {
   if (Normalized(Flat(direction)) == Vec3{0}) return;
   Object& object = GetObject();
-  object.SetRotation(RotateTowards(object.Rotation(), LookRotation(Flat(direction)), turnSpeed * seconds));
+  // Easing into the turn keeps the small corrections of a side-step from showing as a wobble.
+  const Quat eased = Slerp(object.Rotation(), LookRotation(Flat(direction)), kTurnsPerSecond * seconds);
+  object.SetRotation(RotateTowards(object.Rotation(), eased, turnSpeed * seconds));
 }
 
 }  // namespace engine

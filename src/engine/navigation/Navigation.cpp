@@ -20,11 +20,21 @@ Navigation::Navigation() { World::Instance().On(Phase::Navigation).Add(*this, &N
 const WalkMesh& Navigation::CurrentMesh() {
   Physics& physics = Physics::Instance();
   const int revision = physics.SceneryRevision();
-  if (std::exchange(sceneryRevision, revision) != revision) {
-    const LibraryTime::Scope timed;
-    mesh.Rebuild(physics.Scenery());
-  }
+  if (sceneryRevision == revision && !obstaclesChanged) return mesh;
+  sceneryRevision = revision;
+  obstaclesChanged = false;
+
+  const LibraryTime::Scope timed;
+  std::map<int, Volume> solids = physics.Scenery();
+  solids.insert(obstacles.begin(), obstacles.end());
+  mesh.Rebuild(solids);
   return mesh;
+}
+
+void Navigation::SetObstacle(int objectId, std::optional<Volume> volume) {
+  obstacles.erase(-objectId);
+  if (volume) obstacles.emplace(-objectId, *volume);
+  obstaclesChanged = true;
 }
 
 std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius) {

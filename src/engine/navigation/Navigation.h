@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,13 +35,18 @@ class Navigation final : public Tracked {
 
  private:
   friend class NavAgent;
+  friend class NavObstacle;
 
   const WalkMesh& CurrentMesh();
+  void SetObstacle(int objectId, std::optional<Volume> volume);
   void Step();
   void SurveyWalkers();
 
   WalkMesh mesh;
   int sceneryRevision = 0;
+  // Under negative ids, apart from those of the colliders.
+  std::map<int, Volume> obstacles;
+  bool obstaclesChanged = false;
   std::vector<NavAgent*> agents;
   std::vector<Walker> walkers;
 };

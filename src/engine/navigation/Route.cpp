@@ -17,7 +17,14 @@ constexpr float kTaut = 0.1f;
 constexpr float kReached = 0.002f;
 // Short enough that the nearest walkable point after a stride is never on the far side of a rope.
 constexpr float kLongestStride = 0.25f;
-constexpr float kFunnel = 1;
+constexpr float kFunnel = 0.6f;
+constexpr float kCornerInSight = 0.6f;
+constexpr float kLane = 0.9f;
+constexpr float kLaneStart = 1.5f;
+constexpr float kStraight = 0.02f;
+constexpr float kSideStep = 0.25f;
+
+Vec3 RightOf(Vec3 ahead) { return {ahead.z, 0, -ahead.x}; }
 
 std::optional<WalkMesh::Spot> NearestAnywhere(const WalkMesh& mesh, Vec3 point) {
   for (const float radius : {1.0f, 8.0f, 64.0f}) {
@@ -77,8 +84,34 @@ std::optional<Route> Route::Plan(const WalkMesh& mesh, Vec3 from, Vec3 to) {
   return Route(mesh, std::move(corners), polygons[polygonCount - 1] == goal->polygon);
 }
 
+void Route::KeepRight() {
+  for (size_t i = std::max<size_t>(next, 1); i + 1 < corners.size(); ++i) {
+    const Vec3 in = Normalized(corners[i] - corners[i - 1]);
+    const Vec3 out = Normalized(corners[i + 1] - corners[i]);
+    const bool nearAnEnd = std::min(Distance(corners[i], position), Distance(corners[i], corners.back())) < kLaneStart;
+    if (nearAnEnd || glm::dot(out, RightOf(in)) >= 0) continue;
+    for (const float berth : {kLane, kLane / 2}) {
+      const Vec3 wide = corners[i] + RightOf(Normalized(in + out)) * berth;
+      if (!mesh->IsClear(corners[i - 1], wide) || !mesh->IsClear(wide, corners[i + 1])) continue;
+      corners[i] = wide;
+      break;
+    }
+  }
+}
+
 void Route::SkipReachedCorners() {
   while (!IsFinished() && glm::distance(position, corners[next]) < kReached) ++next;
+}
+
+// A walker who has swung wide of a corner need not come back to it.
+void Route::CutCorner() {
+  if (next + 1 >= corners.size() || glm::distance(position, corners[next]) > kCornerInSight) return;
+  if (mesh->IsClear(position, corners[next + 1])) ++next;
+}
+
+bool Route::HasRoomAside(float side) const {
+  const Vec3 ahead = Heading();
+  return mesh->Nearest(position + (ahead + RightOf(ahead) * side) * kSideStep, kSideStep / 2).has_value();
 }
 
 Vec3 Route::Heading() const { return IsFinished() ? Vec3{0} : glm::normalize(corners[next] - position); }
@@ -95,9 +128,9 @@ void Route::Advance(float distance, float aside) {
     const Vec3 ahead = Heading();
     const float toCorner = glm::distance(position, corners[next]);
     const float stride = std::min({distance, toCorner, kLongestStride});
-    // Drifting on beside a corner would mean circling it, or missing the door that it belongs to.
-    const float drift = aside * InverseLerp(kLongestStride, kFunnel, toCorner);
-    const Vec3 step = (ahead + Vec3{ahead.z, 0, -ahead.x} * drift) * (stride / std::hypot(1.0f, drift));
+    // Drifting on right beside a corner would mean circling it.
+    const float drift = aside * InverseLerp(kLongestStride / 2, kFunnel, toCorner);
+    const Vec3 step = (ahead + RightOf(ahead) * drift) * (stride / std::hypot(1.0f, drift));
 
     const Vec3 before = position;
     if (const auto spot = mesh->Nearest(before + step, stride + kReached)) position = spot->position;
@@ -105,6 +138,7 @@ void Route::Advance(float distance, float aside) {
     distance -= stride;
     SkipReachedCorners();
   }
+  if (std::abs(aside) > kStraight) CutCorner();
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ class Route {
   // None when there is no floor.
   static std::optional<Route> Plan(const WalkMesh& mesh, Vec3 from, Vec3 to);
 
+  // Gives left turns a wide berth where there is room, so that people who meet at a corner are in lanes of their own.
+  void KeepRight();
+
   bool IsComplete() const { return complete; }
   bool IsFinished() const { return next == corners.size(); }
   // The mesh has changed, or side-steps have put something between the walker and the next corner.
@@ -26,12 +29,15 @@ class Route {
   Vec3 Heading() const;
   float Length() const;
 
+  // Whether a step can be taken ahead and to that side: -1 is left, 1 right.
+  bool HasRoomAside(float side) const;
   // Walks on, drifting `aside` metres to the right for each metre ahead where the mesh leaves room.
   void Advance(float distance, float aside);
 
  private:
   Route(const WalkMesh& mesh, std::vector<Vec3> way, bool complete);
   void SkipReachedCorners();
+  void CutCorner();
 
   const WalkMesh* mesh;
   std::vector<Vec3> corners;

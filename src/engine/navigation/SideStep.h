@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -17,13 +18,21 @@ struct Walker {
   int priority = 0;
 };
 
+struct Course {
+  float distanceLeft = 0;
+  // The swerve that the walker is in.
+  float aside = 0;
+  // Whether there is floor to step to on that side: -1 is left, 1 right.
+  std::function<bool(float side)> hasRoom;
+};
+
 struct Swerve {
   float aside = 0;  // metres to the right for each metre ahead
   float pace = 1;   // share of the full speed
 };
 
-// How `self`, wanting to go on at its velocity for `distanceLeft`, should give way to the others. It never amounts
+// How `self`, wanting to go on at its velocity, should give way to the others. It never amounts
 // to stopping or turning back, and fades out near the goal: people brush past each other rather than jam.
-Swerve SideStep(const Walker& self, float distanceLeft, std::span<const Walker> others);
+Swerve SideStep(const Walker& self, const Course& course, std::span<const Walker> others);
 
 }  // namespace engine

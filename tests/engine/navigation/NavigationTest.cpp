@@ -131,6 +131,25 @@ TEST_F(NavigationTest, PeoplePassEachOtherAtArmsLength) {
   }
 }
 
+TEST_F(NavigationTest, PeopleWhoMeetAtACornerAreInLanesOfTheirOwn) {
+  Solid({-5, 1, 5}, {10, 2, 10});
+  NavAgent& one = Agent({-5, 0, -0.5f});
+  NavAgent& other = Agent({0.5f, 0, 5});
+  one.SetDestination(Where(other));
+  other.SetDestination(Where(one));
+  while (one.HasPath() || other.HasPath()) {
+    Step();
+    ASSERT_GT(Distance(Where(one), Where(other)), 0.5f);
+  }
+}
+
+TEST_F(NavigationTest, AnObstacleIsInTheWayWhileItIsActive) {
+  Object& pile = Spawn(R"({"NavObstacle": [2, 1, 2]})");
+  EXPECT_GT(Across().Length(), 10.2f);
+  pile.SetActive(false);
+  EXPECT_NEAR(Across().Length(), 10, 0.01f);
+}
+
 TEST_F(NavigationTest, ACrowdPressingBothWaysThroughADoorAllArrivesWithoutJitter) {
   Solid({-6.55f, 1, 0}, {12, 2, 0.3f});
   Solid({6.55f, 1, 0}, {12, 2, 0.3f});

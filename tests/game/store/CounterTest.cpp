@@ -132,6 +132,9 @@ TEST_F(CounterTest, GuestsStandInLineCrowdBehindItAndPreferAShorterOne) {
     const engine::Vec3 point = line.GetObject().TransformPoint(line.WaitingPoints[std::min<std::size_t>(place, 3)]);
     EXPECT_LE(engine::Distance(line.Customers[place]->GetObject().Position(), point),
               place < 4 ? 0.32 : line.randomRange);
+    for (std::size_t ahead = 0; ahead < place; ++ahead) {
+      EXPECT_GT(engine::Distance(line.Customers[place]->GetObject().Position(), line.Customers[ahead]->GetObject().Position()), 0.6f);
+    }
   }
 
   EXPECT_EQ(InstanceManager::Instance()->GetMinCustomerCounter(), &Till());

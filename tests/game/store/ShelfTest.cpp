@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
@@ -21,6 +22,11 @@ TEST_F(ShelfTest, TheSavedLevelPicksTheLayoutAndOneWithoutALayoutKeepsTheLast) {
   InstanceManager::Instance()->FillAllShelfs();
   EXPECT_GT(stack.GetProductCount(), atFirst);
   EXPECT_TRUE(At<Shelf>("Shelf_2").IsEmpty());
+
+  engine::Object& label = Spawn(R"({"Canvas": {"mode": "World"}, "Text": {}, "DebugShelfLevelText": {"text": "."}})");
+  label.SetParent(&stack.GetObject());
+  Play(0.1);
+  EXPECT_EQ(label.Require<ui::Text>().GetText(), "Level: 2, Model: 0");
 
   At<Shelf>("Shelf_1").SetUsingStockpilerDefinition(9);
   EXPECT_EQ(&stack.UsingStockpilerDefinition(), stack.AllLevelStockpilerDefinitions()[2]);

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
 #include "game/store/facilities/Shelf.h"
@@ -55,6 +56,12 @@ TEST_F(ShelfEmployeeTest, UpgradesChangeValuesAndModelAndTheBoostDoublesThem) {
   ASSERT_TRUE(PlayUntilState(employee, ShelfEmployee::State::GoingToShelf));
   EXPECT_EQ(Carried(employee), 6);
   EXPECT_EQ(body.Require<engine::NavAgent>().speed, 6);
+
+  engine::Object& label = Spawn(R"({"Canvas": {"mode": "World"}, "Text": {},
+    "ShelfEmployeeDebugText": {"text": "."}})");
+  label.SetParent(&employee.GetObject());
+  Play(0.1);
+  EXPECT_EQ(label.Require<ui::Text>().GetText(), "Capacity: 6, Speed: 6.0");
 }
 
 TEST_F(ShelfEmployeeTest, DiscardsItsLoadWhenTheShelfFillsUpOnTheWay) {
