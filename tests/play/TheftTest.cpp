@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/core/Fields.h"
+#include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/inventory/IInteractor.h"
@@ -34,7 +35,10 @@ class TheftTest : public PlayTest {
       const engine::Json entry = engine::Json::Parse(line);
       if (entry.At("call") != "event" || entry.At("name") != name) continue;
       reports.emplace_back();
-      for (const std::string& key : keys) reports.back() += entry.At("values").At(key).AsString();
+      for (const std::string& key : keys) {
+        const engine::Json& value = entry.At("values").At(key);
+        reports.back() += value.IsString() ? value.AsString() : engine::ToText(value.AsNumber());
+      }
     }
     return reports;
   }

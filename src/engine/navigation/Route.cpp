@@ -85,9 +85,10 @@ std::optional<Route> Route::Plan(const WalkMesh& mesh, Vec3 from, Vec3 to) {
 }
 
 void Route::KeepRight() {
+  const std::vector<Vec3> tight = corners;
   for (size_t i = std::max<size_t>(next, 1); i + 1 < corners.size(); ++i) {
-    const Vec3 in = Normalized(corners[i] - corners[i - 1]);
-    const Vec3 out = Normalized(corners[i + 1] - corners[i]);
+    const Vec3 in = Normalized(tight[i] - tight[i - 1]);
+    const Vec3 out = Normalized(tight[i + 1] - tight[i]);
     const bool nearAnEnd = std::min(Distance(corners[i], position), Distance(corners[i], corners.back())) < kLaneStart;
     if (nearAnEnd || glm::dot(out, RightOf(in)) >= 0) continue;
     for (const float berth : {kLane, kLane / 2}) {

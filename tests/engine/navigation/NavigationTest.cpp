@@ -139,7 +139,7 @@ TEST_F(NavigationTest, PeopleWhoMeetAtACornerAreInLanesOfTheirOwn) {
   other.SetDestination(Where(one));
   while (one.HasPath() || other.HasPath()) {
     Step();
-    ASSERT_GT(Distance(Where(one), Where(other)), 0.5f);
+    ASSERT_GT(Distance(Where(one), Where(other)), 0.6f);
   }
 }
 
