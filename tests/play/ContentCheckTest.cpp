@@ -4,6 +4,7 @@
 
 #include "drive/Popups.h"
 #include "engine/animation/AnimationGraph.h"
+#include "engine/assets/Model.h"
 #include "engine/assets/ModelAsset.h"
 #include "engine/core/Blueprint.h"
 #include "engine/core/Template.h"
@@ -196,6 +197,21 @@ TEST_P(StoreCheck, EveryRowCanBeReachedAndWalkedToInEveryCycle) {
     if (cycle == 0) ExpectServicePointsWalkable();
   }
   EXPECT_EQ(rig.Errors(), 0);
+}
+
+TEST_P(StoreCheck, StandInsMakeWayForWhatIsBought) {
+  const auto standIns = [] {
+    return std::ranges::count_if(engine::World::Instance().FindAll<engine::Model>(), [](const engine::Model* model) {
+      return model->GetObject().Name().ends_with("Site");
+    });
+  };
+  Enter();
+  EXPECT_GT(standIns(), 0);
+  BuyEverything();
+  EXPECT_EQ(standIns(), 0);
+  Run("console Save");
+  Enter();
+  EXPECT_EQ(standIns(), 0) << "after loading";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StoreCheck, testing::Range(0, 4));

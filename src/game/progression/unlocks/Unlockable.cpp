@@ -11,7 +11,7 @@
 namespace Tolvane {
 
 void Unlockable::Describe(engine::Fields<Unlockable>& fields) {
-  ENGINE_FIELDS(fields, ID, unlockerPos, AddMaxCustomerNum, ExtraMaxCustomerNum, DefaultModel, UpgradeModel_One,
+  ENGINE_FIELDS(fields, ID, unlockerPos, AddMaxCustomerNum, ExtraMaxCustomerNum, standIn, DefaultModel, UpgradeModel_One,
                 UpgradeModel_Two, UpgradeModel_Advance, UpgradeVFX, UnlockVFX, UnlockSoundName, UpgradeSoundName);
 }
 ENGINE_REGISTER(Unlockable);
@@ -38,13 +38,13 @@ void Unlockable::OnStart() {
 }
 
 void Unlockable::GameStartInit() {
-  GetObject().SetActive(HasUnlocked());
+  SetOpen(HasUnlocked());
   if (HasUnlocked()) RefreshModel(ModelIdx());
 }
 
 void Unlockable::Unlock() {
   SoundManager::Instance()->Play2DRandomSound(UnlockSoundName);
-  GetObject().SetActive(true);
+  SetOpen(true);
   PersistenceData::Instance().SetUnlockedState(ID, true);
   SetLevel(0, ModelIdx());
   PlayEffect(UnlockVFX, " 未配置解锁特效");
@@ -53,6 +53,11 @@ void Unlockable::Unlock() {
 void Unlockable::Upgrade() { SetLevel(Level() + 1, 0); }
 
 void Unlockable::DebugDownGrade() { SetLevel(Level() - 1, 0); }
+
+void Unlockable::SetOpen(bool open) {
+  if (standIn) standIn->SetActive(!open);
+  GetObject().SetActive(open);
+}
 
 void Unlockable::SetLevel(int level, int modelIdx) {
   PersistenceData::Instance().SceneData.IDtoLevels[ID] = level;

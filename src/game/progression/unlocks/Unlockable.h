@@ -49,6 +49,8 @@ class Unlockable : public engine::Component {
 
   void OnStart() override;
 
+  // Scenery that keeps its place while it is locked. It must lie outside this object, which is inactive then.
+  engine::Ref<engine::Object> standIn;
   engine::Ref<engine::Object> DefaultModel;
   // For each look, the models of levels 1 and up.
   Models UpgradeModel_One;
@@ -60,6 +62,7 @@ class Unlockable : public engine::Component {
   std::string UpgradeSoundName = "CommonUpgrade";
 
  private:
+  void SetOpen(bool open);
   void SetLevel(int level, int modelIdx);
   void PlayEffect(engine::ParticleEmitter* effect, const char* complaintWhenMissing) const;
 };
