@@ -1,5 +1,7 @@
 #include "drive/Popups.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/ui/Inspection.h"
@@ -10,14 +12,20 @@ namespace {
 // The names of the buttons that lead out for nothing, the better ones first.
 constexpr std::string_view kWaysOut[] = {"Cancel",   "Free", "Normal",      "Claim",        "Collect", "Close",
                                          "CloseAll", "OK",   "CloseAdvert", "SelectDevice", "Yes"};
+// Those of the popups that come up by themselves.
+constexpr std::string_view kWaysOutOfInterruptions[] = {"Normal", "Collect", "CloseAdvert"};
 
 constexpr double kReadingSeconds = 0.6;
 constexpr double kSecondsBeforeBackKey = 12;
 constexpr double kMostSeconds = 90;
 
-bool TapWayOut(Hand& hand) {
+void Read(const Rig& rig, Hand& hand) {
+  for (const double end = rig.Seconds() + kReadingSeconds; rig.Seconds() < end && !CanWalk();) hand.Rest();
+}
+
+bool TapWayOut(Hand& hand, std::span<const std::string_view> waysOut) {
   const std::vector<std::string> names = ui::TappableNames();
-  for (const std::string_view wanted : kWaysOut) {
+  for (const std::string_view wanted : waysOut) {
     for (const std::string& name : names) {
       if (std::string_view(name).substr(name.rfind('/') + 1) != wanted) continue;
       hand.Tap(name);
@@ -29,12 +37,17 @@ bool TapWayOut(Hand& hand) {
 
 }  // namespace
 
+void AnswerInterruption(const Rig& rig, Hand& hand) {
+  Read(rig, hand);
+  if (!CanWalk()) TapWayOut(hand, kWaysOutOfInterruptions);
+}
+
 void BackOutToTheStore(const Rig& rig, Hand& hand) {
   const double start = rig.Seconds();
   for (double lastAnswer = start; !CanWalk();) {
-    for (const double read = rig.Seconds() + kReadingSeconds; rig.Seconds() < read && !CanWalk();) hand.Rest();
+    Read(rig, hand);
     if (CanWalk()) return;
-    if (TapWayOut(hand)) {
+    if (TapWayOut(hand, kWaysOut)) {
       lastAnswer = rig.Seconds();
     } else if (rig.Seconds() - lastAnswer > kSecondsBeforeBackKey) {
       hand.PressBack();

@@ -8,12 +8,14 @@
 #include "drive/AutoPlayer.h"
 #include "drive/Bench.h"
 #include "drive/Monkey.h"
+#include "drive/Popups.h"
 #include "drive/Readings.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Inspection.h"
 #include "game/debug/Console.h"
+#include "game/gameplay/actors/UIJoystick.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -71,6 +73,7 @@ class Line {
 namespace {
 
 constexpr double kLongestWalk = 120;
+constexpr double kLongestOpening = 15;
 
 void Print(const engine::Json& json) {
   fmt::print("{}\n", json.Dump());
@@ -98,6 +101,14 @@ engine::Vec3 Goal(const std::string& words) {
   return parts.size() > 1 && x && z ? engine::Vec3(*x, 0, *z) : PlaceNamed(words);
 }
 
+// The buttons and the stick are deaf during the camera's tour, so a touch would be lost without a word.
+void SitOutOpening(Rig& rig) {
+  if (Tolvane::UIJoystick::Flags().EnableColdOpenUI) return;
+  const Condition noPopup("popups", "==", 0);
+  const double end = rig.Seconds() + kLongestOpening;
+  while (!CanWalk() && noPopup.Holds(rig) && rig.Seconds() < end) rig.Frame();
+}
+
 }  // namespace
 
 void Script::Run(std::istream& lines, const std::string& name) {
@@ -122,6 +133,7 @@ void Script::Step(Line& line) {
   } else if (step == "walk-to") {
     WalkTo(line);
   } else if (step == "tap") {
+    SitOutOpening(rig);
     hand.Tap(line.Rest("a name"));
   } else if (step == "drag") {
     Drag(line);
@@ -168,7 +180,7 @@ void Script::WalkTo(Line& line) {
   const double deadline = rig.Seconds() + kLongestWalk;
   const auto late = [&] { return rig.Seconds() > deadline; };
   for (;;) {
-    while (!CanWalk() && !late()) rig.Frame();
+    while (!CanWalk() && !late()) AnswerInterruption(rig, hand);
     if (late()) throw Failure(CanWalk() ? "the player did not get there in time" : "the joystick stays dead");
     const Hand::Walk outcome = hand.WalkTo(goal, late);
     if (outcome == Hand::Walk::Arrived) return;
@@ -181,6 +193,7 @@ void Script::WalkTo(Line& line) {
 void Script::Drag(Line& line) {
   const engine::Vec2 from = line.Point();
   const engine::Vec2 to = line.Point();
+  SitOutOpening(rig);
   hand.Drag(from, to, line.Seconds());
 }
 

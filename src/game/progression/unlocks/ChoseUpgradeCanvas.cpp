@@ -2,6 +2,7 @@
 
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -52,6 +53,10 @@ void ChoseUpgradeCanvas::OnWake() {
   AdvanceUpgradeAdBtn->onClick.Add(*this, &ChoseUpgradeCanvas::WatchAdLevelUp);
   AdvanceUpgradeDiamondBtn->onClick.Add(*this, &ChoseUpgradeCanvas::SpendDiamondLevelUp);
   GetObject().KeepAcrossScenes();
+  // A shelf that is gone has no look to choose.
+  engine::World::Instance().sceneUnloaded.Add(*this, [this] {
+    if (std::exchange(isUndecided, false)) InternalHide();
+  });
 }
 
 void ChoseUpgradeCanvas::Init(Unlockable& upgradeTarget) {

@@ -3,6 +3,7 @@
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,10 @@ void StoreUpgradeCanvas::OnWake() {
   NormalBtn->onClick.Add(*this, &StoreUpgradeCanvas::GetNormalRewardMoney);
   PersistenceData::Instance().DontDestroy_OnStoreLevelChange.Add(*this, &StoreUpgradeCanvas::Show);
   GetObject().KeepAcrossScenes();
+  // The reward is paid already, and doubling it now would pay the next store.
+  engine::World::Instance().sceneUnloaded.Add(*this, [this] {
+    if (std::exchange(awaitsChoice, false)) InternalHide();
+  });
 }
 
 void StoreUpgradeCanvas::Show(int /*oldLevel*/, int newLevel) {
