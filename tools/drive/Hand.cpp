@@ -7,7 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Pointer.h"
+#include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
+#include "game/progression/map/ChoseSceneBase.h"
 #include "game/store/facilities/InstanceManager.h"
 
 namespace drive {
@@ -59,6 +61,17 @@ bool CanWalk() {
   const engine::World& world = engine::World::Instance();
   return Tolvane::InstanceManager::Instance() && !world.Held() && !world.IsLoadingScene() &&
          Tolvane::Brimwork::UIJoystick::IsJoystickEnable();
+}
+
+std::vector<std::string> TappableNames() {
+  std::vector<std::string> names = ui::TappableNames();
+  for (const auto* landmark : engine::World::Instance().FindAll<Tolvane::ChoseSceneBase>()) {
+    const std::string& name = landmark->GetObject().Name();
+    if (!Tolvane::PersistenceData::Instance().IsSceneLocked(landmark->Idx()) && FindInWorld(name).screenPoint) {
+      names.push_back(name);
+    }
+  }
+  return names;
 }
 
 void Hand::Tap(Vec2 screenPoint) { Drag(screenPoint, screenPoint, 0); }

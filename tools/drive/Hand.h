@@ -39,5 +39,7 @@ class Hand {
 // Where the player stands. Fails outside a store.
 engine::Vec3 PlayerPosition();
 bool CanWalk();
+// The buttons, and the open stores of the map.
+std::vector<std::string> TappableNames();
 
 }  // namespace drive

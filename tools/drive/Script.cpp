@@ -84,13 +84,16 @@ engine::Json ListOf(const std::vector<std::string>& texts) { return engine::Json
 
 // A pad on show goes by the id of its row, which is often also the name of what it will open.
 engine::Vec3 PlaceNamed(const std::string& name) {
+  std::vector<std::string> pads;
   if (const auto store = Tolvane::InstanceManager::Instance()) {
     for (const auto* pad : store->unlockManager->ShowingUnlockers()) {
       if (pad->ID() == name) return pad->GetObject().Position();
+      pads.push_back(pad->ID());
     }
   }
   const engine::Object* object = engine::World::Instance().Find("#" + name);
-  if (!object) throw Failure(fmt::format("nothing is named \"{}\"", name));
+  if (!object)
+    throw Failure(fmt::format("nothing is named \"{}\"; the pads on show are {}", name, ListOf(pads).Dump()));
   return object->Position();
 }
 
@@ -163,7 +166,7 @@ void Script::Step(Line& line) {
   } else if (step == "state") {
     Print(ReadState(rig));
   } else if (step == "screen") {
-    Print(engine::Json::Object({{"texts", ListOf(ui::VisibleTexts())}, {"tappable", ListOf(ui::TappableNames())}}));
+    Print(engine::Json::Object({{"texts", ListOf(ui::VisibleTexts())}, {"tappable", ListOf(TappableNames())}}));
   } else if (step == "screenshot") {
     const std::string file = line.Rest("a file");
     rig.Renderer().Draw();
