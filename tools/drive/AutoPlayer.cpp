@@ -7,7 +7,10 @@
 #include "drive/Hand.h"
 #include "drive/Popups.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/navigation/Navigation.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/progression/map/ChoseSceneBase.h"
 
 namespace drive {
 namespace {
@@ -15,6 +18,7 @@ namespace {
 using engine::Vec3;
 
 constexpr int kFramesBetweenChecks = 6;
+constexpr int kFramesToLook = 36;
 // Every chore costs this much on top of the walk to it.
 constexpr float kSettlingMetres = 5;
 constexpr float kApproachMetres = 1.7f;
@@ -47,10 +51,25 @@ class AutoPlayer {
   }
 
   void TakeTurn() {
+    TravelOn();
     BackOutToTheStore(rig, hand);
     const std::optional<Chore> chore = Choose();
     if (chore && !Do(*chore) && CanWalk()) leftAloneUntil[NameOf(*chore)] = rig.Seconds() + kSecondsToLeaveAlone;
     for (int frames = chore ? 1 : 20; frames > 0; --frames) Frame();
+  }
+
+  // When the journey to a new store was cut short, the way out only opens the map.
+  void TravelOn() {
+    for (const auto* landmark : engine::World::Instance().FindAll<Tolvane::ChoseSceneBase>()) {
+      if (landmark->Idx() != Tolvane::ConfigManager::CurrentStoreIndex() + 1 || !IsNextStoreUntouched()) continue;
+      for (const std::string& name : {landmark->GetObject().Name(), std::string("Go")}) {
+        for (int frames = 0; frames < kFramesToLook; ++frames) Frame();
+        if (std::ranges::count(TappableNames(), name) == 0) return;
+        hand.Tap(name);
+      }
+      for (int frames = 0; frames < kFramesToLook; ++frames) Frame();
+      return;
+    }
   }
 
   std::optional<Chore> Choose() {

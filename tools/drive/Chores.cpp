@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/inventory/InventoryManager.h"
@@ -160,7 +161,7 @@ class Survey {
 
   // Only to a store that it has not seen, and only when there is nothing left to buy in this one.
   void ConsiderExit() {
-    if (!pads.empty() || save.CurrentStoreDataGlobal().isUnlockNextStore) return;
+    if (!pads.empty() || (save.CurrentStoreDataGlobal().isUnlockNextStore && !IsNextStoreUntouched())) return;
     const auto* exit = world.FindFirst<OpenChoseSceneCanvasTrigger>();
     if (!exit || !exit->GetObject().Require<engine::Collider>().Enabled()) return;
     chores.push_back({exit->GetObject(), "leave", MiddleOf(*exit), 200, [] { return false; }, 2, true});
@@ -176,6 +177,12 @@ class Survey {
 };
 
 }  // namespace
+
+bool IsNextStoreUntouched() {
+  const auto& stores = PersistenceData::Instance().GlobalData.GlobalStoreDatas;
+  const auto next = stores.find(ConfigManager::CurrentStoreIndex() + 1);
+  return next == stores.end() || next->second.Star == 0;
+}
 
 std::vector<Chore> SurveyChores() { return Survey().Take(); }
 

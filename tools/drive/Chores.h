@@ -23,5 +23,6 @@ struct Chore {
 
 // Everything worth doing in the store as it stands.
 std::vector<Chore> SurveyChores();
+bool IsNextStoreUntouched();
 
 }  // namespace drive

@@ -8,6 +8,8 @@ namespace Tolvane {
 namespace {
 
 void GoToShop(int index) {
+  // Leaving the boot scene early would leave the game half loaded.
+  if (!ConfigManager::LastStoreIndex()) throw engine::InvalidOperation("No store has been entered yet");
   const std::string scene = ConfigManager::LevelMapperConfigDatabase().GetSceneAddressByLevelID(index);
   if (scene.empty()) throw engine::ArgumentError(engine::Format("There is no store {0}", index));
   engine::World::Instance().LoadScene(scene);
