@@ -59,6 +59,13 @@ void Window::HandleEvents(int waitMilliseconds) {
 
 void Window::Draw() {
   renderer.Draw();
+  drawnSize = area.size;
+  Present();
+}
+
+void Window::Repaint() { drawnSize == area.size ? Present() : Draw(); }
+
+void Window::Present() {
   renderer.Present(area.origin, area.size);
   SDL_GL_SwapWindow(surface.Handle());
 }

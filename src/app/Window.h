@@ -28,8 +28,11 @@ class Window {
   // Closing the window, SIGINT and SIGTERM become World::RequestQuit.
   void HandleEvents(int waitMilliseconds = 0);
   void Draw();
+  // Shows a game that stands still: the last picture again, unless the window has changed its size.
+  void Repaint();
 
  private:
+  void Present();
   void FitScreen();
   void Handle(const SDL_Event& event);
   glm::vec2 ToScreen(int x, int y) const;
@@ -37,6 +40,7 @@ class Window {
   engine::Surface surface;
   engine::Renderer renderer;
   GameArea area;
+  glm::ivec2 drawnSize{0};
   glm::ivec2 pixels{1};
   float pixelsPerPoint = 1;
 };

@@ -50,7 +50,7 @@ void Play(app::Window& window, app::Session& session, bool announceStart) {
       std::this_thread::sleep_until(start + frame);
     } else {
       session.Desktop().Pump();
-      if (!world.Paused()) window.Draw();
+      if (!world.Paused()) window.Repaint();
     }
     window.HandleEvents(inFront ? 0 : kIdleMilliseconds);
   }

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 constexpr int kMostBootFrames = 120 * 60;
 
+// Simulated seconds take no time, so a save that would long be over may still be under way.
+void AwaitSave() { Tolvane::PersistenceData::Instance().FinishBackgroundSave(/*wait=*/true); }
+
 // As when two saves are offered to choose from.
 bool BootWaitsForPlayer() { return engine::World::Instance().SceneName() == "Booting" && !ui::TappableNames().empty(); }
 
@@ -60,6 +63,7 @@ void Rig::FailOnEscapedException() const {
 
 void Rig::Wait(double seconds) {
   for (long left = std::lround(seconds / kFrame); left > 0; --left) Frame();
+  AwaitSave();
 }
 
 void Rig::Away(double seconds) {
@@ -89,8 +93,7 @@ void Rig::Restart(double seconds) {
 
 void Rig::Crash(double seconds) {
   const platform::local::TemporaryFolder snapshot;
-  // Simulated seconds take no time, so an autosave that would long be over may still be under way.
-  Tolvane::PersistenceData::Instance().FinishBackgroundSave(/*wait=*/true);
+  AwaitSave();
   fs::copy(options.dataFolder, snapshot.Path(), fs::copy_options::recursive);
   Drop();
   for (const auto& entry : fs::directory_iterator(options.dataFolder)) {

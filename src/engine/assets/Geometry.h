@@ -33,6 +33,9 @@ struct ColorSlot {
 
 // Everything that is built from one model file.
 struct Geometry : std::enable_shared_from_this<Geometry> {
+  // Small enough to be lit at its vertices alone.
+  bool IsSmall() const { return glm::length(bounds.Size()) < 1; }
+
   Mesh solid;
   Mesh glass;   // The see-through parts.
   Mesh shadow;  // A coarse stand-in without the small and the flat parts.

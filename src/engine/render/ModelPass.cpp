@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kOcclusionDepth = 0.2f;
 constexpr float kShadowBlurTexels = 1.25f;
-// Anything larger than this across is lit pixel by pixel.
-constexpr float kSmallModelMetres = 1;
 
 void DescribeInstances(size_t first) {
   const auto at = [&](size_t offset) { return first * sizeof(Instance) + offset; };
@@ -52,9 +50,10 @@ void ModelPass::Add(const Drawable& drawable) {
   const bool posed = instance.firstJoint != Instance::kUnposed;
   const bool faded = instance.tint.a < 255;
   const Placement placement = posed ? Placement::Jointed : Placement::Instanced;
-  const Shading lit = posed || glm::length(geometry.bounds.Size()) < kSmallModelMetres ? Shading::PerVertex : Shading::PerPixel;
+  const Shading lit = posed || geometry.IsSmall() ? Shading::PerVertex : Shading::PerPixel;
   const auto queue = [&](std::vector<Item>& items, const Mesh& mesh, Shading shading) {
-    if (!mesh.indices.empty()) items.push_back({{{placement, shading}, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
+    if (!mesh.indices.empty())
+      items.push_back({{{placement, shading}, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
   };
 
   if (drawable.inView) queue(glassItems, geometry.glass, Shading::PerVertex);
@@ -88,7 +87,8 @@ void ModelPass::DrawSolid(RenderStats& stats) {
 void ModelPass::DrawGlass(RenderStats& stats) { stats.triangles += DrawItems(glassItems, stats); }
 
 void ModelPass::Use(Technique technique) {
-  if (!programs.contains(technique)) programs.try_emplace(technique, VertexShader(technique), FragmentShader(technique));
+  if (!programs.contains(technique))
+    programs.try_emplace(technique, VertexShader(technique), FragmentShader(technique));
   const gl::Program& program = programs.at(technique);
   program.Use();
   program.Set("poses", kPoseUnit);

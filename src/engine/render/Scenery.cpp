@@ -156,7 +156,8 @@ void Scenery::Bake(const Mesh& mesh, bool asShadow, Entry& entry) {
     std::map<Shading, std::vector<uint32_t>> sorted;
     for (uint32_t i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; i += 3) {
       const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1 + mirrored], c = mesh.indices[i + 2 - mirrored];
-      const auto shading = ShadingOf(baked[a].position, baked[b].position, baked[c].position, asShadow);
+      auto shading = ShadingOf(baked[a].position, baked[b].position, baked[c].position, asShadow);
+      if (shading == Shading::PerPixel && entry.geometry->IsSmall()) shading = Shading::PerVertex;
       if (shading) sorted[*shading].insert(sorted[*shading].end(), {base + a, base + b, base + c});
     }
     for (const auto& [shading, run] : sorted) {

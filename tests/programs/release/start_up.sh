@@ -28,7 +28,10 @@ windowed() {
   game=
 }
 
-for way in headless windowed; do
+# The graphics driver has no compiled shaders yet.
+first_ever() { MESA_SHADER_CACHE_DIR=$(mktemp -d -p "$work") windowed; }
+
+for way in headless windowed first_ever; do
   best=
   for attempt in {1..5}; do
     started_at=$(now)

@@ -129,8 +129,8 @@ PersistenceData::SaveResult PersistenceData::WriteRecords(OnSaveState reason) {
   }
   files.push_back({GetGlobalSaveName(), RecordFile::Encode(GlobalData)});
 
-  // The timer strikes in the middle of play, where waiting for the disk would show.
-  if (reason == OnSaveState::AutoTimer) {
+  // The timer and unlocks strike in the middle of play, where waiting for the disk would show.
+  if (reason == OnSaveState::AutoTimer || reason == OnSaveState::OnUnlock) {
     backgroundSave = std::make_unique<BackgroundSave>(Platform().saveFiles.WriteInBackground(std::move(files)));
     return SaveResult::Writing;
   }

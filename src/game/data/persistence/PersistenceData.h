@@ -86,7 +86,7 @@ class PersistenceData {
 
   // Routine saves are dropped within half a second of the last one; those that may be the last chance never are.
   SaveResult Save(OnSaveState reason);
-  // The outcome of the autosave being written, once it is known (or awaited); a failure is logged here.
+  // The outcome of the save being written, once it is known (or awaited); a failure is logged here.
   std::optional<SaveResult> FinishBackgroundSave(bool wait = false);
 
   void ClearCallBack();
