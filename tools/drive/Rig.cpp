@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostBootFrames = 120 * 60;
+constexpr engine::Rgba8 kBorder{43, 36, 56, 255};
 
 // Simulated seconds take no time, so a save that would long be over may still be under way.
 void AwaitSave() { Tolvane::PersistenceData::Instance().FinishBackgroundSave(/*wait=*/true); }
@@ -30,7 +31,10 @@ struct Rig::Display {
 };
 
 Rig::Rig(app::Session::Options options, std::int64_t unixSeconds, engine::Screen screen)
-    : options(std::move(options)), screen(screen), clock(unixSeconds) {
+    : options(std::move(options)),
+      window(screen.width, screen.height),
+      area(app::GameArea::Within(window)),
+      clock(unixSeconds) {
   Boot();
   frames = 0;
 }
@@ -41,7 +45,7 @@ void Rig::Boot() {
   app::Session::Options run = options;
   run.seed += 1000 * boots++;
   session.emplace(run, clock);
-  engine::Screen::Instance().Fit(screen.width, screen.height);
+  engine::Screen::Instance().Fit(area.size.x, area.size.y);
   for (const auto& [service, mode] : serviceModes) session->Desktop().SetMode(service, mode);
   for (int waited = 0; !session->IsPlayable() && !BootWaitsForPlayer(); ++waited) {
     if (waited == kMostBootFrames) throw Failure("the game did not get past " + engine::World::Instance().SceneName());
@@ -112,6 +116,20 @@ void Rig::SetServiceMode(const std::string& service, const std::string& mode) {
 engine::Renderer& Rig::Renderer() {
   if (!display) display = std::make_unique<Display>();
   return display->renderer;
+}
+
+engine::Picture Rig::Screenshot() {
+  Renderer().Draw();
+  const engine::Picture game = Renderer().Capture();
+  if (area.size == window) return game;
+  engine::Picture whole(window, kBorder);
+  for (int y = 0; y < area.size.y; ++y) {
+    for (int x = 0; x < area.size.x; ++x) {
+      whole.At(area.origin.x + x, area.origin.y + y) =
+          game.At(x * game.size.x / area.size.x, y * game.size.y / area.size.y);
+    }
+  }
+  return whole;
 }
 
 int Rig::Errors() const { return earlierErrors + engine::Log::Instance().ErrorCount(); }

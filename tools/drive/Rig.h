@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Session.h"
+#include "app/Window.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Screen.h"
 
@@ -47,6 +48,9 @@ class Rig {
   platform::local::Desktop& Desktop() { return session->Desktop(); }
   // Made on first use.
   engine::Renderer& Renderer();
+  // Of the whole window, which shows the game centred when it is too wide or too tall for it.
+  engine::Picture Screenshot();
+  engine::Vec2 ToGameArea(engine::Vec2 windowPoint) const { return windowPoint - engine::Vec2(area.origin); }
   std::uint64_t Seed() const { return options.seed; }
   // Of play, since the first playable frame.
   double Seconds() const { return static_cast<double>(frames) * kFrame; }
@@ -61,7 +65,8 @@ class Rig {
   void FailOnEscapedException() const;
 
   app::Session::Options options;
-  engine::Screen screen;
+  glm::ivec2 window;
+  app::GameArea area;
   engine::SimulatedClock clock;
   std::map<std::string, std::string> serviceModes;
   std::unique_ptr<Display> display;

@@ -12,7 +12,6 @@
 #include "drive/Readings.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/Inspection.h"
 #include "game/debug/Console.h"
 #include "game/gameplay/actors/UIJoystick.h"
@@ -168,9 +167,7 @@ void Script::Step(Line& line) {
   } else if (step == "screen") {
     Print(engine::Json::Object({{"texts", ListOf(ui::VisibleTexts())}, {"tappable", ListOf(TappableNames())}}));
   } else if (step == "screenshot") {
-    const std::string file = line.Rest("a file");
-    rig.Renderer().Draw();
-    rig.Renderer().Capture().SavePng(file);
+    rig.Screenshot().SavePng(line.Rest("a file"));
   } else if (step == "bench") {
     Bench(line);
   } else {
@@ -194,8 +191,8 @@ void Script::WalkTo(Line& line) {
 }
 
 void Script::Drag(Line& line) {
-  const engine::Vec2 from = line.Point();
-  const engine::Vec2 to = line.Point();
+  const engine::Vec2 from = rig.ToGameArea(line.Point());
+  const engine::Vec2 to = rig.ToGameArea(line.Point());
   SitOutOpening(rig);
   hand.Drag(from, to, line.Seconds());
 }
