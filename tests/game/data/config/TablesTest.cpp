@@ -154,9 +154,9 @@ TEST_F(TablesTest, MissingIconsFallBackOnTheDefault) {
   const auto& byId = Load<IDtoSpriteScriptObject>(R"({"DefaultIcon": "ui/gift", "idToIconDictionary": {"blank": ""}})");
   EXPECT_EQ(byId.GetIconById("blank").Name(), "ui/gift");
   const auto choice = Load<UpgradeIconAsset>(R"({"DefaultUpgradeIcon": "ui/gift", "UpgradeIcons": [
-    {"ID": "Shelf", "NormalUpgradeOneIcons": ["ui/plus", "ui/minus"], "AdvanceUpgradeIcons": ["ui/plus"]}]})")
+    {"ID": "Shelf", "NormalUpgradeOneIcons": ["ui/plus", "ui/upgrade"], "AdvanceUpgradeIcons": ["ui/plus"]}]})")
                           .GetUpgradeIcons("Shelf", 1);
-  EXPECT_EQ(choice.normalOne.Name(), "ui/minus");
+  EXPECT_EQ(choice.normalOne.Name(), "ui/upgrade");
   EXPECT_EQ(choice.advance.Name(), "ui/gift");
 
   const auto& currency = Load<CurrencyIconScriptObject>(R"({"DefaultCurrencyIcons": {"SmallIcon": "ui/gift"}})");
