@@ -84,7 +84,8 @@ TEST_F(WorkshopTest, TheIconSellerPaysAsTheIconArrivesOrAtOnceWithoutATarget) {
   Play(2);
   Give(Player(), Kind("bouquet")).ModifySellValue(12);
   ASSERT_TRUE(PlayUntil([] { return !At("Hud/Purse").Children().empty(); }));
-  EXPECT_LT(glm::distance(ui::ScreenPoint(At("#Icon")), engine::Vec2(270, 480)), 40);
+  const engine::Vec2 seller(engine::Camera::Main()->WorldToScreen(At("IconSeller").Position()));
+  EXPECT_LT(glm::distance(ui::ScreenPoint(At("#Icon")), seller), 40);
   Play(1.2);
   EXPECT_LT(glm::distance(ui::ScreenPoint(At("#Icon")), ui::ScreenPoint(At("Hud/Purse"))), 1);
   EXPECT_EQ(Coins().RuntimeValue(), 0);
