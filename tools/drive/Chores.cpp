@@ -45,7 +45,7 @@ class Survey {
     for (Counter* counter : store.activeCounters) ConsiderCounter(*counter);
     for (Couch* couch : store.activeCouches) ConsiderGarbage(*couch);
     for (auto* guest : world.FindAll<Brimwork::Workers::CouchCustomer>()) ConsiderSleeper(*guest);
-    ConsiderBins();
+    if (hands->HasGarbage()) ConsiderBins(24);
     ConsiderPiles();
     ConsiderThief();
     ConsiderExit();
@@ -67,7 +67,10 @@ class Survey {
       chores.push_back({pad->GetObject(), "pay", pad->GetObject().Position(), 120, done, 5, true});
     }
     for (const PickableDefinition* kind : pad->RequiredPickableDefinitions) {
-      if (pad->MissingAmount(*kind) > hands->GetPickableCount(*kind)) ConsiderFetching(*kind, 50);
+      if (pad->MissingAmount(*kind) <= hands->GetPickableCount(*kind)) continue;
+      ConsiderFetching(*kind, 50);
+      // Full shelves may never take what is in the way.
+      if (hands->IsFull() && !holdsWanted()) ConsiderBins(30);
     }
   }
 
@@ -127,13 +130,14 @@ class Survey {
     }
   }
 
-  void ConsiderBins() {
-    if (!hands->HasGarbage()) return;
+  void ConsiderBins(float worth) {
+    const auto done = [hands = hands, garbage = hands->HasGarbage()] {
+      return garbage ? !hands->HasGarbage() : !hands->HasAnyVisiblePickable();
+    };
     for (TrashBin* bin : world.FindAll<TrashBin>()) {
       const auto* zone = bin->GetObject().Parent()->GetInChildren<InventoryCollectingZone>();
       if (!zone) continue;
-      chores.push_back(
-          {bin->GetObject(), "throw away", MiddleOf(*zone), 24, [hands = hands] { return !hands->HasGarbage(); }});
+      chores.push_back({bin->GetObject(), "throw away", MiddleOf(*zone), worth, done});
     }
   }
 
