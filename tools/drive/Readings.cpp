@@ -15,6 +15,8 @@
 #include "game/progression/map/ChoseSceneCanvas.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/services/cloud_save/CloudSaveManager.h"
+#include "game/services/cloud_save/CloudSaveUI.h"
 #include "game/store/customers/Customer.h"
 
 namespace drive {
@@ -44,9 +46,11 @@ int OpenMapScreens() {
 
 double OpenPopups(const Rig&) {
   const auto manager = Tolvane::PopPanelManager::Instance();
+  const auto cloud = Tolvane::CloudSaveManager::Instance();
   const auto views = engine::World::Instance().FindAll<ui::View>();
   return static_cast<double>((manager ? manager->OpenPanels().size() : 0) +
                              std::ranges::count_if(views, &ui::View::IsVisible) + OpenMapScreens() +
+                             (cloud && cloud->cloudSaveUI->IsOpening()) +
                              !Tolvane::OfflineRewardCollectPanel::EnableJoystick());
 }
 

@@ -80,6 +80,12 @@ void PopCanvasPanelBase::InternalHide() {
   PopPanelManager::Instance()->OnPopPanelClose(*this);
 }
 
+void PopCanvasPanelBase::Withdraw() {
+  fade.Stop();
+  _isPlayingShowAnim = _isPlayingHideAnim = false;
+  InternalHide();
+}
+
 engine::Routine PopCanvasPanelBase::FadeIn() {
   co_await Appear(fadeDuration, [this](float presence) { SetPresence(presence); });
   _isPlayingShowAnim = false;

@@ -49,6 +49,8 @@ class PopCanvasPanelBase : public engine::Component, public IPopPanel {
 
   void InternalShow();
   void InternalHide();
+  // Hides it at once, even in mid-fade, and saves nothing.
+  void Withdraw();
 
   engine::Ref<ui::Group> _canvasGroup;
 

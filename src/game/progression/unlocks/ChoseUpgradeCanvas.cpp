@@ -55,7 +55,7 @@ void ChoseUpgradeCanvas::OnWake() {
   GetObject().KeepAcrossScenes();
   // A shelf that is gone has no look to choose.
   engine::World::Instance().sceneUnloaded.Add(*this, [this] {
-    if (std::exchange(isUndecided, false)) InternalHide();
+    if (std::exchange(isUndecided, false)) Withdraw();
   });
 }
 

@@ -54,7 +54,7 @@ void StoreUpgradeCanvas::OnWake() {
   GetObject().KeepAcrossScenes();
   // The reward is paid already, and doubling it now would pay the next store.
   engine::World::Instance().sceneUnloaded.Add(*this, [this] {
-    if (std::exchange(awaitsChoice, false)) InternalHide();
+    if (std::exchange(awaitsChoice, false)) Withdraw();
   });
 }
 
