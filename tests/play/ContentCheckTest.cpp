@@ -85,7 +85,6 @@ TEST_F(ContentCheck, EveryTextAndSoundThatTheCodeNamesExists) {
 
 class StoreCheck : public PlayTest, public testing::WithParamInterface<int> {
  protected:
-  static InstanceManager& Store() { return *InstanceManager::Instance(); }
   static const std::vector<UnlockConfig>& Rows() { return ConfigManager::UnlockConfigDB().UnlockConfigs; }
 
   void Enter() {
@@ -193,7 +192,7 @@ TEST_P(StoreCheck, EveryRowCanBeReachedAndWalkedToInEveryCycle) {
       const bool isOffered = cycle == 0 || row.behaviour != UnlockConfig::UnlockBehaviour::UnlockNewStore;
       ASSERT_EQ(UnlockManager::IsUnlocked(row), isOffered) << row.BranchOrder << " " << row.ID;
     }
-    EXPECT_EQ(PersistenceData::Instance().CurrentStoreLevel(), thresholds[cycle]);
+    EXPECT_EQ(Data().CurrentStoreLevel(), thresholds[cycle]);
     if (cycle == 0) ExpectServicePointsWalkable();
   }
   EXPECT_EQ(rig.Errors(), 0);

@@ -39,7 +39,6 @@ class HudTest : public PlayTest {
  protected:
   HudTest() { Run("wait 6"); }
 
-  static PersistenceData& Data() { return PersistenceData::Instance(); }
   static engine::Object& Hud(const std::string& name) { return *UIManager::Instance()->GetObject().Find("#" + name); }
   static std::string TextOf(const std::string& name) { return Hud(name).Require<ui::Text>().GetText(); }
 

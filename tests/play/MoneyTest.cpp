@@ -24,7 +24,6 @@ namespace {
 
 class MoneyTest : public PlayTest {
  protected:
-  static engine::Object& Player() { return *InstanceManager::Instance()->Player; }
   static MoneySpawner& FirstMoney() {
     return *engine::World::Instance().FindFirst<Brimwork::Processors::Spawners::FirstMoneySpawner>(
         engine::Inactive::Include);
@@ -39,7 +38,7 @@ class MoneyTest : public PlayTest {
   static int PaidIntoPads() {
     int total = 0;
     for (const UnlockConfig& row : ConfigManager::UnlockConfigDB().UnlockConfigs) {
-      total += PersistenceData::Instance().GetUnlockerHasSpendMoney(row);
+      total += Data().GetUnlockerHasSpendMoney(row);
     }
     return total;
   }
@@ -82,7 +81,7 @@ TEST_F(MoneyTest, NoMixOfCollectingPayingAndQuittingMakesOrLosesAny) {
   const double earned = Reading("floor_money");
   engine::Random dice(7);
   for (int turn = 0; turn < 60 && Reading("rows_done") < 3; ++turn) {
-    const auto pads = InstanceManager::Instance()->unlockManager->ShowingUnlockers();
+    const auto pads = Store().unlockManager->ShowingUnlockers();
     StepOnto(dice.Value() < 0.3f ? FirstMoney().GetObject() : dice.Pick(pads)->GetObject());
     rig.Wait(dice.Range(0.05f, 1.4f) * dice.Value());
     if (const float way = dice.Value(); way < 0.4f) Run(way < 0.25f ? "restart" : "crash");

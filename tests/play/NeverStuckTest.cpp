@@ -23,8 +23,6 @@ class NeverStuckTest : public PlayTest, public testing::WithParamInterface<int> 
     start = Player().Position();
   }
 
-  static InstanceManager& Store() { return *InstanceManager::Instance(); }
-  static engine::Object& Player() { return *Store().Player; }
   static std::vector<Unlocker*> Pads() { return Store().unlockManager->ShowingUnlockers(); }
 
   void Settle(double seconds) {
@@ -103,7 +101,7 @@ TEST_P(NeverStuckTest, PadsBoughtInAnyOrderFinishTheStoreAndNeverShutThePlayerIn
 TEST_P(NeverStuckTest, RunningAtWallsLeadsNeitherOffTheFloorNorOntoTheFurniture) {
   constexpr engine::Vec2 kThumb{270, 300};
   engine::Random dice(GetParam());
-  PersistenceData::Instance().AddMovementBufferSeconds(1000);
+  Data().AddMovementBufferSeconds(1000);
   for (int run = 0; run < 120; ++run) {
     hand.Drag(kThumb, kThumb + engine::Normalized(dice.InUnitDisc()) * 50.0f, dice.Range(0.3f, 2.5f));
     const engine::Vec3 at = Player().Position();

@@ -26,8 +26,8 @@ TEST_F(OpeningTest, AFirstLevelUpThatWasNeverClosedStillCounts) {
   PersistenceData& save = PersistenceData::Instance();
   while (save.CurrentStoreLevel() < 2) save.AddStar(1, false);
   Run("restart");
-  EXPECT_FALSE(PersistenceData::Instance().GlobalData.isFirstUpgradeStore);
-  EXPECT_TRUE(PersistenceData::Instance().GlobalData.isStorePassButtonActive);
+  EXPECT_FALSE(Data().GlobalData.isFirstUpgradeStore);
+  EXPECT_TRUE(Data().GlobalData.isStorePassButtonActive);
 }
 
 }  // namespace

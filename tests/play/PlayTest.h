@@ -11,9 +11,10 @@
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
 #include "platform/local/TemporaryFolder.h"
+#include "play/Glances.h"
 
 // The shipped game, new and at its first playable frame, for tests that mix driver steps with a look at the world.
-class PlayTest : public testing::Test {
+class PlayTest : public testing::Test, protected Glances {
  protected:
   explicit PlayTest(engine::Screen screen = {})
       : rig({.dataFolder = dataFolder.Path(), .contentFolder = engine::Content::ShippedFolder(), .developer = true},

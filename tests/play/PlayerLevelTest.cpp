@@ -20,17 +20,15 @@ class PlayerLevelTest : public PlayTest {
  protected:
   PlayerLevelTest() { Run("console GoToShop 1\nwait 3"); }
 
-  static PersistenceData& Save() { return PersistenceData::Instance(); }
-  static PlayerLevelData& Level() { return Save().GlobalData.PlayerLevelPersistData; }
+  static PlayerLevelData& Level() { return Data().GlobalData.PlayerLevelPersistData; }
   static const auto& Rows() { return ConfigManager::PlayerLevelDataBase().PlayerLevelConfigs; }
   static int LastRow() { return static_cast<int>(Rows().size()) - 1; }
-  static engine::Object& Named(const std::string& path) { return *engine::World::Instance().Find("#" + path); }
   static bool HudShows() { return Named("SettingsButton").IsActive(); }
 
   void OpenAt(int row, int skillCoins) {
     Level().PlayerLevel = row;
     Level().IsFirstUpgrade = false;
-    Save().SetSkillCoin(skillCoins);
+    Data().SetSkillCoin(skillCoins);
     Run("tap PlayerLevelButton\nwait 1");
   }
 
@@ -42,7 +40,7 @@ class PlayerLevelTest : public PlayTest {
 };
 
 TEST_F(PlayerLevelTest, TheFirstStepIsFreeAndBringsOutTheSkillCoins) {
-  Save().SetSkillCoin(Rows()[1].Cost);
+  Data().SetSkillCoin(Rows()[1].Cost);
   EXPECT_FALSE(Named("SkillCoins").IsActive());
   EXPECT_FALSE(Named("PlayerLevelButton/RedDot").ActiveSelf());
   Run("tap PlayerLevelButton\nwait 0.2");
@@ -50,12 +48,12 @@ TEST_F(PlayerLevelTest, TheFirstStepIsFreeAndBringsOutTheSkillCoins) {
   Run("tap LevelUp\nwait 2\ntap Close\nwait 0.2\nexpect popups == 0\ncrash\nwait 5");
 
   EXPECT_EQ(Level().PlayerLevel, 1);
-  EXPECT_EQ(Save().GetSkillCoin(), Rows()[1].Cost);
+  EXPECT_EQ(Data().GetSkillCoin(), Rows()[1].Cost);
   EXPECT_GT(Level().GetPlayerLevelMultiplier(Rows()[0].RewardType), 0);
   EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstUpgradePlayerLevelClose"));
   EXPECT_TRUE(Named("SkillCoins").IsActive());
   EXPECT_TRUE(Named("PlayerLevelButton/RedDot").ActiveSelf());
-  Save().AddSkillCoin(-1, "test");
+  Data().AddSkillCoin(-1, "test");
   EXPECT_FALSE(Named("PlayerLevelButton/RedDot").ActiveSelf());
 }
 
@@ -68,7 +66,7 @@ TEST_F(PlayerLevelTest, HurriedTapsPayForEachStepOnceAndBonusesReplaceEachOther)
     Run("tap LevelUp");
     left -= row.Cost;
     expected.SetPlayerLevelMultiplier(row.RewardType, row.RewardValue);
-    ASSERT_EQ(Save().GetSkillCoin(), left);
+    ASSERT_EQ(Data().GetSkillCoin(), left);
     ASSERT_EQ(Level().Dic_UpgradeValue, expected.Dic_UpgradeValue);
   }
   EXPECT_THAT(ui::TappableNames(), Not(Contains("LevelUp")));
@@ -101,8 +99,8 @@ TEST_F(PlayerLevelTest, TheExchangeSellsTheMissingCoinsOnceAndNeverOnCredit) {
 
   Run("tap Cancel\nconsole AddDiamond100\nwait 0.2\ntap LevelUp\nwait 0.2\ntap Trade");
   EXPECT_THAT(ui::TappableNames(), Not(Contains("Trade")));
-  EXPECT_EQ(Save().GetSkillCoin(), cost);
-  EXPECT_EQ(Save().GetDiamond(), 100 - 2 * (cost - 1));
+  EXPECT_EQ(Data().GetSkillCoin(), cost);
+  EXPECT_EQ(Data().GetDiamond(), 100 - 2 * (cost - 1));
   Run("wait 1.3\ntap LevelUp\nexpect skill_coins == 0\ntap Close");
   EXPECT_EQ(Level().PlayerLevel, 6);
 }

@@ -107,7 +107,7 @@ TEST_P(ScreensTest, EachIsLegibleAndTappableAndTheBackKeyLeadsOut) {
   Look("rewards", "");
   ExpectBackInTheStoreAfter(1);
 
-  PersistenceData::Instance().GlobalData.PlayerLevelPersistData.IsFirstUpgrade = false;
+  Data().GlobalData.PlayerLevelPersistData.IsFirstUpgrade = false;
   Look("skills", "tap PlayerLevelButton");
   Look("exchange", "tap LevelUp\nwait 2\ntap LevelUp");
   ExpectBackInTheStoreAfter(1);

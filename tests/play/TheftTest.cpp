@@ -49,7 +49,7 @@ TEST_F(TheftTest, AnEscapeAndEachKindOfCaptureAreReported) {
   AwaitTheft();
   Run("wait 17");
 
-  PersistenceData::Instance().CurrentStoreDataGlobal().SceneShopSaveData.hasPurchasePatrol = true;
+  Data().CurrentStoreDataGlobal().SceneShopSaveData.hasPurchasePatrol = true;
   const double before = Reading("money");
   engine::Object& guard = engine::Object::Create("Guard");
   guard.SetPosition(AwaitTheft());

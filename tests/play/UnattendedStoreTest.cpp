@@ -31,7 +31,7 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
 
   void BuildEverything(int store) {
     if (store != 0) {
-      PersistenceData::Instance().SetSceneLocked(store, false);
+      Data().SetSceneLocked(store, false);
       OnSwitchSceneLoad::SwitchTo(*ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(store));
     }
     Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nwait 2");
@@ -49,7 +49,7 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
 
   // What guests paid onto the floor, whatever thieves took off it.
   int TakingsOver(int seconds) {
-    const auto onFloor = [] { return PersistenceData::Instance().CurrentStoreDataGlobal().GetStorageMoney(); };
+    const auto onFloor = [] { return Data().CurrentStoreDataGlobal().GetStorageMoney(); };
     int takings = 0;
     for (int frame = 0; frame < seconds / drive::Rig::kFrame; ++frame) {
       const int before = onFloor();
@@ -79,7 +79,8 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
     for (const engine::NavAgent* person : people) {
       ++sightings;
       overlaps += std::ranges::any_of(people, [&](const engine::NavAgent* other) {
-        return other != person && engine::Distance(other->GetObject().Position(), person->GetObject().Position()) < kOverlap;
+        return other != person &&
+               engine::Distance(other->GetObject().Position(), person->GetObject().Position()) < kOverlap;
       });
     }
   }

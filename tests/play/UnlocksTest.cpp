@@ -22,7 +22,7 @@ namespace {
 
 class UnlocksTest : public PlayTest {
  protected:
-  static UnlockManager& Manager() { return *InstanceManager::Instance()->unlockManager; }
+  static UnlockManager& Manager() { return *Store().unlockManager; }
 
   // Backs out of every popup until the camera has finished its tour.
   void WatchTheShow() {
@@ -69,7 +69,7 @@ TEST_F(UnlocksTest, EveryKindOfRowPlaysOutInTheFirstStoreAndSurvivesARestart) {
   Run("crash\nwait 1");
   EXPECT_THAT(WhatIsBuilt(), testing::ContainerEq(built));
   EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));
-  EXPECT_FALSE(PersistenceData::Instance().IsSceneLocked(1));
+  EXPECT_FALSE(Data().IsSceneLocked(1));
   EXPECT_EQ(Reading("errors"), 0);
 }
 

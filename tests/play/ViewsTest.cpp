@@ -98,7 +98,7 @@ TEST_F(ViewsTest, TheRewardCardShowsAsManyRewardsAsItHasSlots) {
 TEST_F(ViewsTest, SwitchesActAtOnceAndAfterARestartWithoutOpeningTheSettings) {
   const auto expectQuiet = [] {
     EXPECT_TRUE(SoundManager::Instance()->IsMuteBGM());
-    EXPECT_TRUE(PersistenceData::Instance().GlobalData.IsSoundOn);
+    EXPECT_TRUE(Data().GlobalData.IsSoundOn);
     EXPECT_FALSE(dynamic_cast<platform::local::LocalHaptics&>(Platform().haptics).enabled);
   };
   Run("tap SettingsButton\nwait 0.3\ntap Music\ntap Haptics");

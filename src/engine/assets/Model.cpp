@@ -21,12 +21,6 @@ Bounds Model::WorldBounds() const {
   return model ? model->GetGeometry().bounds.Transformed(GetObject().Matrix()) : Bounds();
 }
 
-Bounds Model::BoundsUnder(const Object& object) {
-  Bounds bounds;
-  for (const Model* model : object.GetAllInChildren<Model>(Inactive::Include)) bounds.Add(model->WorldBounds());
-  return bounds;
-}
-
 void Model::Validate() const {
   for (const auto& [slot, color] : colors) {
     if (model && !model->Slots().contains(slot)) throw ArgumentError(model->Name() + " has no slot \"" + slot + "\"");

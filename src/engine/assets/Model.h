@@ -35,8 +35,6 @@ class Model final : public Component {
 
   // The box round the model as built, also while it is inactive.
   Bounds WorldBounds() const;
-  // The box round all models on and below an object, inactive ones included.
-  static Bounds BoundsUnder(const Object& object);
 
   // Multiplies every colour: grey dims the model, and an alpha below 1 fades it.
   Color tint = kWhite;

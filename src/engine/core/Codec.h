@@ -86,14 +86,6 @@ std::string EnumName(T value) {
   return std::to_string(static_cast<std::int64_t>(value));
 }
 
-template <class T>
-std::optional<T> EnumFromName(std::string_view wanted) {
-  for (const auto& [name, number] : detail::EnumeratorsOf<T>()) {
-    if (name == wanted) return static_cast<T>(number);
-  }
-  return std::nullopt;
-}
-
 template <>
 struct Codec<bool> {
   static void Read(const Reader& from, bool& value);

@@ -40,7 +40,6 @@ class Json {
   // On one line.
   std::string Dump() const;
 
-  Kind GetKind() const { return kind; }
   bool IsNull() const { return kind == Kind::Null; }
   bool IsBool() const { return kind == Kind::Bool; }
   bool IsInteger() const { return kind == Kind::Integer; }

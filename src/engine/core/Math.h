@@ -72,8 +72,6 @@ constexpr float InverseLerp(float from, float to, float value) {
 
 // Wraps into [0, length).
 inline float Repeat(float value, float length) { return value - std::floor(value / length) * length; }
-// The shortest turn from one angle to another, in [-180, 180).
-inline float DeltaAngle(float from, float to) { return Repeat(to - from + 180, 360) - 180; }
 
 inline float SquaredLength(Vec3 v) { return glm::dot(v, v); }
 inline float SquaredDistance(Vec3 a, Vec3 b) { return SquaredLength(a - b); }

@@ -146,10 +146,6 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
   RefreshActivity();
 }
 
-int Object::SiblingIndex() const {
-  return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
-}
-
 void Object::SetSiblingIndex(int index) {
   if (!parent) return;
   auto& siblings = parent->children;

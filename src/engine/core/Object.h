@@ -38,7 +38,6 @@ class Object final : public Tracked {
   const std::string& Name() const { return name; }
   void SetName(std::string newName) { name = std::move(newName); }
   const std::string& Tag() const { return tag; }
-  void SetTag(std::string newTag) { tag = std::move(newTag); }
   // The bit of a camera's culling mask that shows it, from 0 to 31. An object that sets none has its parent's.
   int Layer() const { return layer != 0 || !parent ? layer : parent->Layer(); }
   void SetLayer(int newLayer) { layer = newLayer; }
@@ -65,7 +64,6 @@ class Object final : public Tracked {
   const std::vector<Object*>& Children() const { return children; }
   bool IsUnder(const Object& ancestor) const;
   void SetParent(Object* newParent, bool keepWorldPose = true);
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
 
   // Follows a path, inactive objects included; null when it leads nowhere. "A/B" goes down, ".." up, "." stays and a

@@ -8,11 +8,6 @@ void Subscription::Cancel() {
   if (const auto held = listener.lock()) held->removed = true;
 }
 
-bool Subscription::Active() const {
-  const auto held = listener.lock();
-  return held && held->Listening();
-}
-
 Subscription SignalBase::Append(const Tracked& owner, detail::Listener* listener) {
   auto next = std::make_shared<Listeners>();
   if (listeners) std::ranges::copy_if(*listeners, std::back_inserter(*next), &detail::Listener::Listening);

@@ -26,7 +26,6 @@ class Subscription {
   explicit Subscription(std::weak_ptr<detail::Listener> listener) : listener(std::move(listener)) {}
 
   void Cancel();
-  bool Active() const;
 
  private:
   std::weak_ptr<detail::Listener> listener;

@@ -13,11 +13,6 @@ constexpr float kLongestFrame = 0.1f;
 
 float Time::Real() { return static_cast<float>(Clock::Instance().SteadySeconds() - State<Time>().clockAtStartUp); }
 
-float Time::FixedFraction() {
-  const Time& time = State<Time>();
-  return Clamp01(static_cast<float>(time.owedToFixedSteps) / time.fixedDelta);
-}
-
 void Time::Advance(bool held) {
   const double real = Clock::Instance().SteadySeconds() - clockAtStartUp;
   unscaledDelta = static_cast<float>(real - unscaled);

@@ -21,8 +21,6 @@ struct Time {
   static void SetScale(float scale) { State<Time>().scale = scale; }
   static float FixedDelta() { return State<Time>().fixedDelta; }
   static void SetFixedDelta(float seconds) { State<Time>().fixedDelta = seconds; }
-  // How far this frame lies between the last fixed step and the next, from 0 to 1.
-  static float FixedFraction();
 
   // Begins a frame. A held frame has no game time.
   void Advance(bool held);

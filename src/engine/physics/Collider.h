@@ -27,7 +27,6 @@ class Collider final : public Component {
   void SetLayer(CollisionLayer newLayer) { Change(layer, newLayer); }
   void SetLayer(std::string_view name) { SetLayer(CollisionLayer::Named(name)); }
   void SetRadius(float newRadius) { Change(radius, newRadius); }
-  void SetSize(Vec3 newSize) { Change(size, newSize); }
 
   // Where it stands now; none when it is scaled to nothing.
   std::optional<Volume> WorldVolume() const;

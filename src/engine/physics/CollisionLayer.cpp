@@ -40,16 +40,19 @@ struct LoadedLayers {
 
 }  // namespace
 
+std::optional<CollisionLayer> CollisionLayer::Find(std::string_view name) {
+  if (std::ranges::count(State<LoadedLayers>().table.layers, name) == 0) return std::nullopt;
+  return Named(name);
+}
+
 CollisionLayer CollisionLayer::Named(std::string_view name) { return {State<LoadedLayers>().table.IndexOf(name)}; }
 
 LayerMask CollisionLayer::Meets() const { return State<LoadedLayers>().table.masks.at(index); }
 
 void Codec<CollisionLayer>::Read(const Reader& from, CollisionLayer& layer) {
-  try {
-    layer = CollisionLayer::Named(from.Text());
-  } catch (const KeyNotFound&) {
-    from.Expected("a layer of tables/layers.json");
-  }
+  const auto found = CollisionLayer::Find(from.Text());
+  if (!found) from.Expected("a layer of tables/layers.json");
+  layer = *found;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Reader.h"
@@ -12,6 +13,7 @@ inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
 // One of the layers in tables/layers.json. The first, which a collider is on unless it says otherwise, is the scenery.
 struct CollisionLayer {
+  static std::optional<CollisionLayer> Find(std::string_view name);
   // Throws KeyNotFound for a name that the table lacks.
   static CollisionLayer Named(std::string_view name);
 

@@ -7,11 +7,10 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <LinearMath/btAabbUtil2.h>
 
+#include "engine/physics/BulletMath.h"
+
 namespace engine {
 namespace {
-
-btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 btTransform PoseOf(const Volume& volume) {
   const Quat& turn = volume.rotation;

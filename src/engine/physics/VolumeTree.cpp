@@ -2,13 +2,14 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include "engine/physics/BulletMath.h"
+
 namespace engine {
 namespace {
 
 // A walker's leaf is this much too large, so that it needs refiling only every few steps.
 constexpr float kSlack = 0.2f;
 
-btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 btDbvtVolume BoxAround(Vec3 center, Vec3 reach) { return btDbvtVolume::FromCE(ToBullet(center), ToBullet(reach)); }
 
 }  // namespace

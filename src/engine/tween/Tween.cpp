@@ -164,10 +164,6 @@ void Resume(const engine::Tracked& target) {
   for (const auto& timeline : Runner::Instance().On(target)) timeline->paused = false;
 }
 
-bool IsTweening(const engine::Tracked& target) {
-  return std::ranges::any_of(Runner::Instance().On(target), &Timeline::IsPlaying);
-}
-
 void KillAll() {
   for (const auto& timeline : Runner::Instance().All()) timeline->killed = true;
 }

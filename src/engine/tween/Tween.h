@@ -133,7 +133,6 @@ void Kill(const engine::Tracked& target);
 void Complete(const engine::Tracked& target);
 void Pause(const engine::Tracked& target);
 void Resume(const engine::Tracked& target);
-bool IsTweening(const engine::Tracked& target);
 
 void KillAll();
 void CompleteAll();

@@ -17,7 +17,6 @@ class Image final : public Graphic {
 
   static void Describe(engine::Fields<Image>& fields);
 
-  const Sprite& GetSprite() const { return sprite; }
   // An image that is given no sprite shows nothing.
   void SetSprite(Sprite newSprite);
   float Fill() const { return fill; }

@@ -17,10 +17,8 @@ Tween FieldTo(engine::Tracked& holder, Value& field, Value to, float seconds) {
 
 Tween Fade(ui::Group& group, float alpha, float seconds) { return FieldTo(group, group.alpha, alpha, seconds); }
 
-Tween Fade(ui::Graphic& graphic, float alpha, float seconds) { return FieldTo(graphic, graphic.color.a, alpha, seconds); }
-
-Tween Tint(ui::Graphic& graphic, engine::Color color, float seconds) {
-  return FieldTo(graphic, graphic.color, color, seconds);
+Tween Fade(ui::Graphic& graphic, float alpha, float seconds) {
+  return FieldTo(graphic, graphic.color.a, alpha, seconds);
 }
 
 Tween Fill(ui::Image& image, float amount, float seconds) {

@@ -16,7 +16,6 @@ namespace tween {
 
 Tween Fade(ui::Group& group, float alpha, float seconds);
 Tween Fade(ui::Graphic& graphic, float alpha, float seconds);
-Tween Tint(ui::Graphic& graphic, engine::Color color, float seconds);
 Tween Fill(ui::Image& image, float amount, float seconds);
 Tween MoveAnchored(ui::Rect& rect, engine::Vec2 at, float seconds);
 Tween MoveAnchoredY(ui::Rect& rect, float y, float seconds);

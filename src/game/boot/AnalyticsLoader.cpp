@@ -12,6 +12,7 @@
 #include "game/services/analytics/AnalyticsHelper.h"
 #include "game/services/analytics/AppAnalyticsHelper.h"
 #include "game/services/analytics/EventAnalyticsHelper.h"
+#include "game/util/Debug.h"
 #include "game/util/VersionGetter.h"
 #include "platform/Attribution.h"
 #include "platform/Device.h"
@@ -33,7 +34,7 @@ void AdoptRemoteSchedule() {
   try {
     GlobalConfigManager::Instance()->activityPeriodConfig = RemoteConfigLoader::GetActivityPeriodConfig();
   } catch (const std::exception& error) {
-    engine::Log::Error(engine::Format("RemoteConfig GetActivityPeriodConfig error: {0}", error.what()));
+    Debug::LogErrorFormat("RemoteConfig GetActivityPeriodConfig error: {0}", error.what());
   }
 }
 
@@ -46,7 +47,7 @@ void ReportOpening() {
   const engine::DateTime now = engine::DateTime::Now();
   Analytics::SetUserOnce({{"first_open_time", now.ToString()},
                           {"first_open_app_version", Platform().device.Info().appVersion},
-                          {"install_open_app_version", PersistenceData::Instance().GlobalData.FirstPlayAppVersion}});
+                          {"install_open_app_version", Account().FirstPlayAppVersion}});
   Analytics::SetUser("last_open_time", now);
   Analytics::SetSuperProperties("version_code", Utils::VersionGetter::GetVersionCode());
 }

@@ -3,8 +3,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "game/boot/SoleStep.h"
 #include "game/services/Platform.h"
+#include "game/util/Debug.h"
+#include "game/util/Singleton.h"
 #include "platform/BundleCache.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
@@ -64,7 +65,7 @@ engine::Routine AppVersionConfigLoader::LoadAppVersionConfig() {
   const auto response = Download(url);
   co_await engine::Until([&] { return response->done; });
   if (!response->succeeded) {
-    engine::Log::Error(engine::Format("Download app version config failed. url: {0} error: {1}", url, response->error));
+    Debug::LogErrorFormat("Download app version config failed. url: {0} error: {1}", url, response->error);
     co_return SetLoadFail();
   }
 
@@ -77,7 +78,7 @@ engine::Routine AppVersionConfigLoader::LoadAppVersionConfig() {
 }
 
 engine::Ref<AssetBundleVersionFileLoader> AssetBundleVersionFileLoader::Instance() {
-  return SoleStep<AssetBundleVersionFileLoader>::Instance();
+  return LiveInstance<AssetBundleVersionFileLoader>();
 }
 
 int AssetBundleVersionFileLoader::GetAbVersion(const std::string& abName) {
@@ -100,7 +101,7 @@ Versions AssetBundleVersionFileLoader::GetLastTimeAbNameToVersionDict() {
   return ParseAbNameToVersionDict(Platform().preferences.GetString(kLastListKey));
 }
 
-void AssetBundleVersionFileLoader::OnWake() { SoleStep<AssetBundleVersionFileLoader>::Register(*this); }
+void AssetBundleVersionFileLoader::OnWake() { BecomeLiveInstance(*this); }
 
 void AssetBundleVersionFileLoader::OnLoadStart() {
   if (Files()._abNameToVersion) return SetLoadSuccess();

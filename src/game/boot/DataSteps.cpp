@@ -38,7 +38,7 @@ void ConfigsLoader::OnLoadStart() {
 }
 
 void ConfigStoresManagerLoader::OnLoadStart() {
-  std::string& firstVersion = PersistenceData::Instance().GlobalData.FirstPlayAppVersion;
+  std::string& firstVersion = Account().FirstPlayAppVersion;
   if (firstVersion.empty()) firstVersion = kOldestVersion;
   GlobalInstanceManager::Instance()->ConfigStoresManager =
       InstantiateForGood<ConfigStoresManager>("BootingMisc/ConfigStoresManager");

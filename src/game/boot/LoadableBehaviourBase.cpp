@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "game/util/Debug.h"
 
 namespace Ovra::Loadable {
 
@@ -56,7 +57,7 @@ engine::Routine LoadableBehaviourBase::FailOnError(engine::Routine work) {
 }
 
 void LoadableBehaviourBase::FailWith(const std::exception& error) {
-  engine::Log::Exception(error);
+  Tolvane::Debug::LogException(error);
   if (!isLoaded) SetLoadFail();
 }
 

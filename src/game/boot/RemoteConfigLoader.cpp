@@ -1,13 +1,13 @@
 #include "game/boot/RemoteConfigLoader.h"
 
 #include "engine/core/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/service/ReportService.h"
 #include "game/services/Platform.h"
 #include "game/services/PushMessageHelper.h"
 #include "game/services/analytics/AppAnalyticsHelper.h"
+#include "game/util/Debug.h"
 #include "platform/AppServices.h"
 #include "platform/Device.h"
 
@@ -45,7 +45,7 @@ RemoteConfigLoader::ReportConfig RemoteConfigLoader::ParseReportConfig() {
     return {static_cast<Analytics::ReportLevel>(config.At("level").AsInteger()),
             config.At("user_property_tag").AsString()};
   } catch (const std::exception& error) {
-    engine::Log::Error(engine::Format("RemoteConfig ParseReportConfig error: {0}", error.what()));
+    Debug::LogErrorFormat("RemoteConfig ParseReportConfig error: {0}", error.what());
     return {};
   }
 }
@@ -64,7 +64,7 @@ void RemoteConfigLoader::ParseDebugEnableCallback() {
       ReportService::Instance().SetDebugEnable(true);
     }
   } catch (const std::exception& error) {
-    engine::Log::Error(engine::Format("RemoteConfig ParseDebugEnable error: {0}", error.what()));
+    Debug::LogErrorFormat("RemoteConfig ParseDebugEnable error: {0}", error.what());
   }
 }
 
@@ -83,7 +83,7 @@ void RemoteConfigLoader::OnBundleChecked(bool available) {
   using enum AppAnalyticsHelper::SDKStatus;
   AppAnalyticsHelper::SetStatus(available ? Available : Fail);
   if (!available) {
-    engine::Log::Error("The app-services bundle failed to start.");
+    Debug::LogError("The app-services bundle failed to start.");
     return SetLoadFail();
   }
   Platform().appAnalytics.SetCollectionEnabled(true);
@@ -104,8 +104,8 @@ void RemoteConfigLoader::OnFetched() {
   if (status == FetchStatus::Success) {
     return Platform().remoteConfig.Activate(Answer(*this, [this] { SetLoadSuccess(); }));
   }
-  engine::Log::Error(engine::Format("FetchRemoteConfig was unsuccessful\n{0}: {1}", "LastFetchStatus",
-                                    status == FetchStatus::Pending ? "Pending" : "Failure"));
+  Debug::LogErrorFormat("FetchRemoteConfig was unsuccessful\n{0}: {1}", "LastFetchStatus",
+                        status == FetchStatus::Pending ? "Pending" : "Failure");
   SetLoadFail();
 }
 

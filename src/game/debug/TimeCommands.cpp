@@ -50,7 +50,7 @@ CONSOLE_COMMANDS(console) {
   console.Add("TimeAddDays", "Moves the clock on", {"days"}, MoveClockIn(86400));
   console.Add("TimeRestoreNormal", "Puts the clock back to the real time", &RestoreClock);
   console.Add("UseLocalTime", "Makes the clock follow the device's", {"isUseLocalTime"},
-              [](bool use) { PersistenceData::Instance().GlobalData.UseLocalTime = use; });
+              [](bool use) { Account().UseLocalTime = use; });
   console.Add("ActivityIsRunning", "Moves the clock to the festival's start or end, or back to normal", {"isRunning"},
               &MoveToFestival);
   console.Add("MoveTimeToHalloween", "Moves the clock to Halloween", [] { MoveToSeason(SpecialEventType::Halloween); });

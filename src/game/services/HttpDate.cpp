@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Text.h"
 
 namespace Tolvane {
@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr"
 int Number(std::string_view digits) {
   int number = 0;
   for (const char digit : digits) {
-    if (digit < '0' || digit > '9') throw std::invalid_argument("a digit was expected");
+    if (digit < '0' || digit > '9') throw engine::FormatError("a digit was expected");
     number = number * 10 + (digit - '0');
   }
   return number;
@@ -24,14 +24,14 @@ int Number(std::string_view digits) {
 
 int Month(std::string_view name) {
   const auto month = std::ranges::find(kMonths, engine::ToLower(name));
-  if (month == kMonths.end()) throw std::invalid_argument("the month is unknown");
+  if (month == kMonths.end()) throw engine::FormatError("the month is unknown");
   return static_cast<int>(month - kMonths.begin()) + 1;
 }
 
 }  // namespace
 
 engine::DateTime ParseHttpDate(std::string_view text) {
-  if (text.size() < kShortestDate) throw std::invalid_argument("the date is too short");
+  if (text.size() < kShortestDate) throw engine::FormatError("the date is too short");
   return {Number(text.substr(12, 4)), Month(text.substr(8, 3)),   Number(text.substr(5, 2)), Number(text.substr(17, 2)),
           Number(text.substr(20, 2)), Number(text.substr(23, 2)), engine::DateTimeKind::Utc};
 }

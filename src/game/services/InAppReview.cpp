@@ -22,18 +22,20 @@ void InAppReview::RequestReview() {
   }));
 }
 
-void InAppReview::OnStart() { engine::EventBus::Subscribe<TutorialUnlockerPayload>(*this, &InAppReview::ProcessUnlocker); }
+void InAppReview::OnStart() {
+  engine::EventBus::Subscribe<TutorialUnlockerPayload>(*this, &InAppReview::ProcessUnlocker);
+}
 
 void InAppReview::ProcessUnlocker(const TutorialUnlockerPayload& paid) {
-  const bool isTrigger = ConfigManager::CurrentStoreIndex() == storeIndex && paid.branch == branch &&
-                         paid.order == order && paid.ID == Id;
-  if (isTrigger && !PersistenceData::Instance().GlobalData.IsStoreReviewed) RequestReview();
+  const bool isTrigger =
+      ConfigManager::CurrentStoreIndex() == storeIndex && paid.branch == branch && paid.order == order && paid.ID == Id;
+  if (isTrigger && !Account().IsStoreReviewed) RequestReview();
 }
 
 void InAppReview::Launch() {
   Platform().review.LaunchFlow(Answer(*this, [](int error) {
     if (error != 0) return Debug::LogErrorFormat("InAppReview: LaunchReviewFlow Error: {0}", error);
-    PersistenceData::Instance().GlobalData.IsStoreReviewed = true;
+    Account().IsStoreReviewed = true;
   }));
 }
 

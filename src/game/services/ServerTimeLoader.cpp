@@ -3,12 +3,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
-#include "game/boot/SoleStep.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/debug/DebuggerOpen.h"
 #include "game/services/HttpDate.h"
 #include "game/services/Platform.h"
 #include "game/util/Debug.h"
+#include "game/util/Singleton.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
@@ -18,6 +18,7 @@ namespace {
 
 using engine::DateTime;
 namespace Debug = Tolvane::Debug;
+using Tolvane::Account;
 using Tolvane::PersistenceData;
 using Tolvane::Platform;
 
@@ -42,26 +43,25 @@ std::optional<DateTime> TryGetDate(std::string_view source) {
   try {
     return Tolvane::ParseHttpDate(source);
   } catch (const std::exception& error) {
-    Debug::LogError(engine::Format("Error while parsing date! error: {0}", error.what()));
+    Debug::LogErrorFormat("Error while parsing date! error: {0}", error.what());
     return std::nullopt;
   }
 }
 
 std::optional<DateTime> DateIn(const platform::HttpResponse& response, int failedBefore) {
   if (!response.succeeded) {
-    Debug::LogError(
-        engine::Format("Load server time task failed: {0}, failed task count: {1}", response.error, failedBefore));
+    Debug::LogErrorFormat("Load server time task failed: {0}, failed task count: {1}", response.error, failedBefore);
     return std::nullopt;
   }
   const auto header = response.headers.find("date");
   if (header == response.headers.end() || header->second.empty()) {
-    Debug::LogError(engine::Format("Couldn't find 'Date' response header value! responseCode: {0}", response.status));
+    Debug::LogErrorFormat("Couldn't find 'Date' response header value! responseCode: {0}", response.status);
     return std::nullopt;
   }
   const std::optional<DateTime> date = TryGetDate(header->second);
   if (!date) {
-    Debug::LogError(engine::Format("Couldn't find 'Date' response header value! dateHeader: {0}, responseCode: {1}",
-                                   header->second, response.status));
+    Debug::LogErrorFormat("Couldn't find 'Date' response header value! dateHeader: {0}, responseCode: {1}",
+                          header->second, response.status);
   }
   return date;
 }
@@ -70,7 +70,7 @@ std::optional<DateTime> DateIn(const platform::HttpResponse& response, int faile
 
 ENGINE_REGISTER(ServerTimeLoader);
 
-engine::Ref<ServerTimeLoader> ServerTimeLoader::Instance() { return Tolvane::SoleStep<ServerTimeLoader>::Instance(); }
+engine::Ref<ServerTimeLoader> ServerTimeLoader::Instance() { return Tolvane::LiveInstance<ServerTimeLoader>(); }
 
 std::int64_t ServerTimeLoader::TsInSec() {
   if (FollowsDeviceClock()) return DateTime::UtcNow().ToUnixSeconds() + DebugAddSeconds();
@@ -79,7 +79,8 @@ std::int64_t ServerTimeLoader::TsInSec() {
 
 std::int64_t ServerTimeLoader::TsInMs() {
   if (FollowsDeviceClock()) return DateTime::UtcNow().ToUnixMilliseconds() + DebugAddSeconds() * 1000;
-  return Online()._onlineMsUtc + DebugAddSeconds() * 1000 + static_cast<std::int64_t>(Online().SecondsSinceTaken() * 1000);
+  return Online()._onlineMsUtc + DebugAddSeconds() * 1000 +
+         static_cast<std::int64_t>(Online().SecondsSinceTaken() * 1000);
 }
 
 DateTime ServerTimeLoader::CalculateUtcDateTime(std::int64_t tsInSec) { return DateTime::FromUnixSeconds(tsInSec); }
@@ -111,12 +112,12 @@ std::string ServerTimeLoader::GetLeftTimeToNextDay() {
   return (now.Date().AddDays(1) - now).ToClockString();
 }
 
-std::int64_t ServerTimeLoader::DebugAddSeconds() { return PersistenceData::Instance().GlobalData.DebugAddSeconds; }
+std::int64_t ServerTimeLoader::DebugAddSeconds() { return Account().DebugAddSeconds; }
 
 void ServerTimeLoader::SetDebugAddSeconds(std::int64_t seconds) {
   // The offset is saved, so one that leaves the calendar would break every later run. This throws for it.
   NowUtcDateTime().AddSeconds(static_cast<double>(seconds - DebugAddSeconds()));
-  PersistenceData::Instance().GlobalData.DebugAddSeconds = seconds;
+  Account().DebugAddSeconds = seconds;
   try {
     Platform().shell.ShowDialog("Time Debug", Tolvane::DebuggerOpen::GetDebugTime());
   } catch (const std::exception&) {
@@ -124,7 +125,7 @@ void ServerTimeLoader::SetDebugAddSeconds(std::int64_t seconds) {
   }
 }
 
-void ServerTimeLoader::OnWake() { Tolvane::SoleStep<ServerTimeLoader>::Register(*this); }
+void ServerTimeLoader::OnWake() { Tolvane::BecomeLiveInstance(*this); }
 
 void ServerTimeLoader::OnLoadStart() {
   GetObject().KeepAcrossScenes();
@@ -151,7 +152,9 @@ engine::Routine ServerTimeLoader::LoadServerTime() {
 }
 
 void ServerTimeLoader::TakeTime(const DateTime& utc) {
-  Online() = {._isLoadedBefore = true, ._onlineMsUtc = utc.ToUnixMilliseconds(), ._realtimeSinceServerTimeOnLoaded = engine::Time::Real()};
+  Online() = {._isLoadedBefore = true,
+              ._onlineMsUtc = utc.ToUnixMilliseconds(),
+              ._realtimeSinceServerTimeOnLoaded = engine::Time::Real()};
   SetLoadSuccess();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "game/data/persistence/PersistenceData.h"
-#include "game/data/persistence/ValueOr.h"
+#include "game/util/Lookup.h"
 
 namespace Quenby::TUTORIAL_SYSTEM {
 namespace {
@@ -35,7 +35,7 @@ bool TutorialSave::IsTest() { return engine::State<TestMode>().isOn; }
 void TutorialSave::SetIsTest(bool isTest) { engine::State<TestMode>().isOn = isTest; }
 
 TutorialSaveData& TutorialSave::SaveData() {
-  return IsTest() ? engine::State<TestMode>().data : Tolvane::PersistenceData::Instance().GlobalData.TutorialSaveData;
+  return IsTest() ? engine::State<TestMode>().data : Tolvane::Account().TutorialSaveData;
 }
 
 void TutorialSave::SetSaveData(TutorialSaveData data) {

@@ -12,7 +12,7 @@
 namespace Tolvane::Numerics {
 
 using BigInteger = boost::multiprecision::cpp_int;
-// Stands for a decimal of 28 digits.
+// For sums of up to 28 digits.
 using Decimal = long double;
 
 // A number far beyond the range of a double, to about seven digits: m x 10^n, where m is 0 or lies from 1 up to 10.

@@ -23,7 +23,7 @@ namespace engine {
 class Object;
 }
 
-// The one way for game code to write to developers. Nothing written here is shown to the player.
+// How game code reports trouble to developers. Nothing written here is shown to the player.
 namespace Tolvane::Debug {
 
 #ifdef ENABLE_LOG
@@ -48,7 +48,7 @@ void LogErrorFormat(const engine::Object& context, std::string_view pattern, con
   LogError(engine::Format(pattern, values...), &context);
 }
 
-// These speak to an editor, its scene view and its console. The game runs without one, so they do nothing.
+// Hooks for a debugging overlay. The game has none, so they do nothing.
 inline void Break() {}
 inline void DebugBreak() {}
 inline void ClearDeveloperConsole() {}

@@ -31,7 +31,7 @@ engine::Routine RigidProductGenerator::Generate() {
 }
 
 void RigidProductGenerator::ThrowOne() const {
-  auto* body = productTemplate.Instantiate(GetObject().Position(), engine::Quat(1, 0, 0, 0)).Get<engine::Body>();
+  auto* body = productTemplate.Instantiate(GetObject().Position(), {}).Get<engine::Body>();
   if (!body) return;
   engine::Random& random = engine::Random::Instance();
   const engine::Vec3 outwards{random.Range(-0.5f, 0.5f), 0, random.Range(-0.5f, 0.5f)};

@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Registry.h"
 #include "engine/physics/CollisionLayer.h"
 
@@ -14,12 +13,9 @@ struct KnownLayers {
   std::map<std::string, int, std::less<>> _layerNameToLayerIndex;
 };
 
-int AskEngine(std::string_view layerName) {
-  try {
-    return engine::CollisionLayer::Named(layerName).index;
-  } catch (const engine::KeyNotFound&) {
-    return -1;
-  }
+int IndexOf(std::string_view layerName) {
+  const auto layer = engine::CollisionLayer::Find(layerName);
+  return layer ? layer->index : -1;
 }
 
 }  // namespace
@@ -27,7 +23,7 @@ int AskEngine(std::string_view layerName) {
 int GetLayerIndex(std::string_view layerName) {
   auto& known = engine::State<KnownLayers>()._layerNameToLayerIndex;
   const auto entry = known.find(layerName);
-  return entry != known.end() ? entry->second : known.emplace(layerName, AskEngine(layerName)).first->second;
+  return entry != known.end() ? entry->second : known.emplace(layerName, IndexOf(layerName)).first->second;
 }
 
 }  // namespace Tolvane::Utils::LayerUtils

@@ -10,25 +10,30 @@ void ReportDuplicate(const engine::Component& first, const engine::Component& du
 [[noreturn]] void RejectDuplicate(engine::Component& duplicate);
 }  // namespace detail
 
-// A component of which a scene holds one. It is the instance from its wake until it is destroyed; a second one destroys
-// its own object and throws. A subclass with a wake hook calls this one first, so that a duplicate goes no further.
+// Where the one T in charge puts itself as it wakes. It reads as null again once that one is destroyed.
+template <class T>
+engine::Ref<T>& LiveInstance() {
+  return engine::State<engine::Ref<T>>();
+}
+
+// Makes it the live one. When there is one already, the newcomer destroys its own object and throws.
+template <class T>
+void BecomeLiveInstance(T& newcomer) {
+  engine::Ref<T>& instance = LiveInstance<T>();
+  if (instance && instance.Get() != &newcomer) detail::RejectDuplicate(newcomer);
+  instance = newcomer;
+}
+
+// A component of which a scene holds one. A subclass with a wake hook calls this one first, so that a duplicate goes
+// no further.
 template <class T, class Base = engine::Component>
 class DestroyableSingleton : public Base {
  public:
   // Null while there is none; nothing is made on demand.
-  static engine::Ref<T> Instance() { return engine::State<Slot>().instance; }
+  static engine::Ref<T> Instance() { return LiveInstance<T>(); }
 
  protected:
-  void OnWake() override {
-    engine::Ref<T>& instance = engine::State<Slot>().instance;
-    if (instance && instance.Get() != this) detail::RejectDuplicate(*this);
-    instance = static_cast<T*>(this);
-  }
-
- private:
-  struct Slot {
-    engine::Ref<T> instance;
-  };
+  void OnWake() override { BecomeLiveInstance(static_cast<T&>(*this)); }
 };
 
 // The same for the whole process: its object survives scene loads.
@@ -48,3 +53,8 @@ class DontDestroySingleton : public DestroyableSingleton<T> {
 namespace Pendrel::Util {
 using Ovra::Util::DestroyableSingleton;
 }
+
+namespace Tolvane {
+using Ovra::Util::BecomeLiveInstance;
+using Ovra::Util::LiveInstance;
+}  // namespace Tolvane

@@ -98,7 +98,8 @@ TEST_F(ModelTest, BoundsCountInactiveModelsAndSurviveAScaleOfZero) {
   const Object& shelf = Spawn(R"({"name": "Shelf", "at": [10, 0, 0], "children": [
     {"name": "Gone", "scale": 0, "Model": "test/cube"},
     {"name": "Locked", "active": false, "at": [3, 0, 0], "Model": "test/cube"}]})");
-  EXPECT_EQ(Model::BoundsUnder(shelf).Center(), Vec3(12, 0, 0));
+  EXPECT_EQ(shelf.Find("Gone")->Require<Model>().WorldBounds().Center(), Vec3(10, 0, 0));
+  EXPECT_EQ(shelf.Find("Locked")->Require<Model>().WorldBounds().max, Vec3(14, 1, 1));
 }
 
 TEST_F(ModelTest, EveryShippedModelBuilds) {

@@ -18,27 +18,22 @@ class MapTest : public PlayTest {
  protected:
   void SetUp() override { Run("wait 4"); }
 
-  static PersistenceData& Save() { return PersistenceData::Instance(); }
-  static StoreDataGlobal& Store(int index) { return Save().GetStoreDataGlobalByIdx(index); }
+  static StoreDataGlobal& RecordOf(int index) { return Data().GetStoreDataGlobalByIdx(index); }
   static ChoseScenceManager& Map() { return *ChoseScenceManager::Instance(); }
-  static engine::Object& Find(const std::string& name) {
-    return *engine::Ref(engine::World::Instance().Find("#" + name));
-  }
-  static bool Shows(const std::string& text) { return std::ranges::count(ui::VisibleTexts(), text) > 0; }
   static bool CanTap(const std::string& name) {
     return std::ranges::any_of(ui::TappableNames(), [&](const std::string& each) { return each.ends_with(name); });
   }
 
   static void SetLevel(int store, int level) {
-    for (Store(store).Star = 0; Store(store).StoreLevel() < level;) ++Store(store).Star;
+    for (RecordOf(store).Star = 0; RecordOf(store).StoreLevel() < level;) ++RecordOf(store).Star;
   }
   static const StoreLevelConfigDatabase& Levels(int store) {
     return ConfigStoresManager::Store(store).StoreLevelConfigDatabase();
   }
   // As if the player had been to the bakery already.
   static void OpenBakery() {
-    Store(0).isUnlockNextStore = true;
-    Save().SetSceneLocked(1, false);
+    RecordOf(0).isUnlockNextStore = true;
+    Data().SetSceneLocked(1, false);
   }
   static void EarnRebirthOfFirstStore() {
     SetLevel(0, Levels(0).StoreRebrithThresholds[0]);

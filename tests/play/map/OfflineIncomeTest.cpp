@@ -17,21 +17,21 @@ class OfflineIncomeTest : public MapTest {
  protected:
   void SetUp() override {
     MapTest::SetUp();
-    Store(0).OfflineRewardSpeed = 20;
-    Store(0).OfflineRewardLimit = 1000;
-    Save().GlobalData.ShopSaveData.CanShowShop = true;
+    RecordOf(0).OfflineRewardSpeed = 20;
+    RecordOf(0).OfflineRewardLimit = 1000;
+    Data().GlobalData.ShopSaveData.CanShowShop = true;
   }
 
   static OfflineRewardCollectPanel& Popup() { return *SceneEventManager::Instance()->offlineRewardCollectPanel; }
-  static std::string MoneyCounter() { return Find("CurrencyBar").Find("Money/Amount")->Require<ui::Text>().GetText(); }
+  static std::string MoneyCounter() { return Named("CurrencyBar").Find("Money/Amount")->Require<ui::Text>().GetText(); }
 
   // 300 on its floor and 600 earned meanwhile.
   void OpenPanelOfRichBakery() {
     OpenBakery();
-    Store(1).OfflineRewardSpeed = 20;
-    Store(1).OfflineRewardLimit = 1000;
-    Store(1).TotalOffineMinutes = 30;
-    Store(1).IDtoPickableMoney["Counter"] = 300;
+    RecordOf(1).OfflineRewardSpeed = 20;
+    RecordOf(1).OfflineRewardLimit = 1000;
+    RecordOf(1).TotalOffineMinutes = 30;
+    RecordOf(1).IDtoPickableMoney["Counter"] = 300;
     OpenPanelOf("Bakery");
     Run("expect-text 900/");
   }
@@ -67,8 +67,8 @@ TEST_F(OfflineIncomeTest, EachWayOutPaysExactlyOnce) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);
-    Save().SetMoney(0);
-    Save().SetDiamond(20);
+    Data().SetMoney(0);
+    Data().SetDiamond(20);
     Run("away 1800\nwait 0.3");
     each.choose();
     Run("wait 3");
@@ -80,13 +80,13 @@ TEST_F(OfflineIncomeTest, EachWayOutPaysExactlyOnce) {
 }
 
 TEST_F(OfflineIncomeTest, ItComesUpOverAPopupThatWasLeftOpen) {
-  Save().SetDiamond(20);
+  Data().SetDiamond(20);
   Run("console AddStar 10\nwait 0.5\naway 1800\nwait 0.3");
   EXPECT_TRUE(CanTap("TripleByDiamonds"));
 }
 
 TEST_F(OfflineIncomeTest, AnAdvertCutShortOrTooFewDiamondsLeaveTheOfferStanding) {
-  Save().SetDiamond(4);
+  Data().SetDiamond(4);
   Run("away 1800\nwait 0.3\ntap TripleByDiamonds\ntap DoubleByAdvert\nwait 0.5\ntap CloseAdvert\nwait 0.5");
   Run("expect money == 0\nexpect diamonds == 4\nexpect-text +600");
 }
@@ -95,24 +95,24 @@ TEST_F(OfflineIncomeTest, StepsAsideForANewGuardAndComesBackWithItsBonus) {
   StaffManager::Instance().patrolAndThiefShowCondition.showOnGameStart = true;
   Run("away 1800\nwait 0.3");
   EXPECT_TRUE(Shows("Thieves who came by: 16\nA guard would have saved you 60."));
-  Store(0).SceneShopSaveData.hasPurchasePatrol = true;
+  RecordOf(0).SceneShopSaveData.hasPurchasePatrol = true;
   ShopItem guard;
   guard.contents.emplace_back().type = ShopItemContentType::patrol;
-  InstanceManager::Instance()->OnPurchaseSuccessWithShopItem.Emit(guard);
+  Store().OnPurchaseSuccessWithShopItem.Emit(guard);
 
   Run("wait 0.5\nkey escape\nwait 0.6\nexpect money == 0\nkey escape\nwait 2.2\nexpect-text +660");
-  EXPECT_FALSE(Find("WelcomeBack").Find("#Thieves")->IsActive());
+  EXPECT_FALSE(Named("WelcomeBack").Find("#Thieves")->IsActive());
   Run("tap Collect\nwait 0.3");
   Popup().ReShow();
   ExpectBackAtWorkIn(0);
 }
 
 TEST_F(OfflineIncomeTest, AnotherStoreIsEmptiedOnceFromTheMap) {
-  Save().SetDiamond(20);
+  Data().SetDiamond(20);
   OpenPanelOfRichBakery();
   Hammer("CollectByDiamonds");
   Run("wait 3\nexpect-text 0/\nexpect diamonds == 15\nexpect money == 0");
-  EXPECT_EQ(Store(1).Money, 900);
+  EXPECT_EQ(RecordOf(1).Money, 900);
   EXPECT_EQ(MoneyCounter(), "900");
   EXPECT_FALSE(CanTap("CollectByAdvert"));
 }
@@ -120,12 +120,12 @@ TEST_F(OfflineIncomeTest, AnotherStoreIsEmptiedOnceFromTheMap) {
 TEST_F(OfflineIncomeTest, MoneyThatLandsAfterThePanelClosedLeavesTheCounterToThisStore) {
   OpenPanelOfRichBakery();
   Run("tap CollectByAdvert\nwait 0.2\ntap GainReward\ntap CloseAdvert\ntap StoreWindow/Close\nwait 3");
-  EXPECT_EQ(Store(1).Money, 900);
+  EXPECT_EQ(RecordOf(1).Money, 900);
   EXPECT_EQ(MoneyCounter(), "0");
 }
 
 TEST_F(OfflineIncomeTest, TheCurrentStoreSellsNothingOnTheMap) {
-  Save().SetSkillCoin(100);
+  Data().SetSkillCoin(100);
   OpenPanelOf("GardenShop");
   for (const char* button : {"CollectByAdvert", "CollectByDiamonds", "Buy"}) EXPECT_FALSE(CanTap(button)) << button;
 }
@@ -135,7 +135,7 @@ TEST_F(OfflineIncomeTest, TheRowsAlwaysOfferTheFirstTwoUpgradesLeft) {
   const auto offered = [] {
     std::vector<std::pair<float, std::string>> rows;
     for (const char* name : {"UpgradeA", "UpgradeB"}) {
-      const engine::Object& title = *Find(name).Find("Title");
+      const engine::Object& title = *Named(name).Find("Title");
       const std::string text = title.Require<ui::Text>().GetText();
       if (Shows(text)) rows.emplace_back(-ui::ScreenPoint(title).y, text);
     }
@@ -150,7 +150,7 @@ TEST_F(OfflineIncomeTest, TheRowsAlwaysOfferTheFirstTwoUpgradesLeft) {
   };
   OpenPanelOfRichBakery();
   EXPECT_FALSE(CanTap("Buy"));
-  Save().SetSkillCoin(500);
+  Data().SetSkillCoin(500);
   rig.Frame();
 
   buy("UpgradeB");
@@ -162,7 +162,7 @@ TEST_F(OfflineIncomeTest, TheRowsAlwaysOfferTheFirstTwoUpgradesLeft) {
   buy("UpgradeA");
   Run("expect-text Every upgrade is yours!");
   EXPECT_EQ(Reading("skill_coins"), 500 - std::reduce(upgrades.Costs.begin(), upgrades.Costs.end()));
-  EXPECT_EQ(Store(1).ExtraSpeed, std::reduce(upgrades.ExtraRewardSpeed.begin(), upgrades.ExtraRewardSpeed.end()));
+  EXPECT_EQ(RecordOf(1).ExtraSpeed, std::reduce(upgrades.ExtraRewardSpeed.begin(), upgrades.ExtraRewardSpeed.end()));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(RebirthTest, IsOfferedPastTheGateAndAllowedAtTheThreshold) {
     SCOPED_TRACE(&each - cases);
     SetLevel(0, each.level);
     SetLevel(1, each.bakeryLevel);
-    Store(0).RebirthLevel = each.rebirths;
+    RecordOf(0).RebirthLevel = each.rebirths;
     Quenby::TUTORIAL_SYSTEM::TutorialSave::SetBool("IsUnlocker_1_1_130_Shelf_Roll_2", each.gateRow);
     OpenPanelOf("GardenShop");
     EXPECT_EQ(Shows("Rebirth"), each.button != Button::Hidden);
@@ -49,7 +49,7 @@ TEST_F(RebirthTest, IsOfferedPastTheGateAndAllowedAtTheThreshold) {
 TEST_F(RebirthTest, EmptiesTheFloorAndPaysOnceWhateverIsPressedUnderTheOverlay) {
   Run("console UnlockNext\nconsole AddMoney 70\nwait 3");
   EarnRebirthOfFirstStore();
-  const int stars = Store(0).Star;
+  const int stars = RecordOf(0).Star;
   OpenPanelOf("GardenShop");
   Run("tap Rebirth");
   Hammer("GoRebirth", 3);
@@ -59,9 +59,9 @@ TEST_F(RebirthTest, EmptiesTheFloorAndPaysOnceWhateverIsPressedUnderTheOverlay) 
   Run("wait 2\nexpect rebirths == 1\nexpect rows_done == 0");
 
   ExpectBackAtWorkIn(0);
-  EXPECT_EQ(Store(0).Money, 70 + Levels(0).GetRebirthReward(1));
-  EXPECT_EQ(Store(0).Star, stars);
-  EXPECT_FALSE(Save().IsSceneLocked(1));
+  EXPECT_EQ(RecordOf(0).Money, 70 + Levels(0).GetRebirthReward(1));
+  EXPECT_EQ(RecordOf(0).Star, stars);
+  EXPECT_FALSE(Data().IsSceneLocked(1));
 }
 
 TEST_F(RebirthTest, NothingOfABusyStoreSeepsIntoItsNewLife) {
@@ -72,16 +72,14 @@ TEST_F(RebirthTest, NothingOfABusyStoreSeepsIntoItsNewLife) {
   OpenPanelOf("GardenShop");
   Run("tap Rebirth\ntap GoRebirth\nwait 2\nexpect rebirths == 1\nexpect rows_done == 0");
   ExpectBackAtWorkIn(0);
-  for (const auto& [pile, money] : Store(0).IDtoPickableMoney) {
+  for (const auto& [pile, money] : RecordOf(0).IDtoPickableMoney) {
     EXPECT_TRUE(money == 0 || pile.starts_with("SpawnFirstMoney")) << pile;
   }
-  EXPECT_FALSE(Save().SceneData.StorageEmployeeHasAssigned);
+  EXPECT_FALSE(Data().SceneData.StorageEmployeeHasAssigned);
 }
 
 TEST_F(RebirthTest, RaisesEveryPriceByItsRate) {
-  const auto firstPrice = [] {
-    return InstanceManager::Instance()->unlockManager->ShowingUnlockers().at(0)->RequiredResource();
-  };
+  const auto firstPrice = [] { return Store().unlockManager->ShowingUnlockers().at(0)->RequiredResource(); };
   const int before = firstPrice();
   EarnRebirthOfFirstStore();
   OpenPanelOf("GardenShop");
@@ -93,7 +91,7 @@ TEST_F(RebirthTest, ARewardTooLargeForTheTillFillsIt) {
   RebirthRow().rebirthReward = 5'000'000'000;
   Run("console AddMoney 70");
   PerformRebirth(0);
-  EXPECT_EQ(Store(0).Money, std::numeric_limits<int>::max());
+  EXPECT_EQ(RecordOf(0).Money, std::numeric_limits<int>::max());
 }
 
 TEST_F(RebirthTest, ReachesTheDiskEvenRightAfterAnotherSave) {
@@ -101,7 +99,7 @@ TEST_F(RebirthTest, ReachesTheDiskEvenRightAfterAnotherSave) {
   EarnRebirthOfFirstStore();
   OpenPanelOf("GardenShop");
   Run("tap Rebirth\nconsole Save\ntap GoRebirth\ncrash\nexpect rebirths == 1\nexpect rows_done == 0");
-  EXPECT_EQ(Store(0).Money, Levels(0).GetRebirthReward(1));
+  EXPECT_EQ(RecordOf(0).Money, Levels(0).GetRebirthReward(1));
 }
 
 TEST_F(RebirthTest, OnAFullDiskIsRefusedAndCostsNothing) {

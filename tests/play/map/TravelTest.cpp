@@ -11,13 +11,13 @@ namespace {
 
 class TravelTest : public MapTest {
  protected:
-  void StandAtExit(double seconds) { StandAt(Find("WayOut").Position(), seconds); }
-  void StepAside() { StandAt(Find("ExitSpot").Position(), 0.1); }
+  void StandAtExit(double seconds) { StandAt(Named("WayOut").Position(), seconds); }
+  void StepAside() { StandAt(Named("ExitSpot").Position(), 0.1); }
   void StandAt(engine::Vec3 spot, double seconds) {
-    InstanceManager::Instance()->Player->SetPosition(spot);
+    Store().Player->SetPosition(spot);
     rig.Wait(seconds);
   }
-  static engine::Vec3 CameraPlace() { return Find("MapCamera").LocalPosition(); }
+  static engine::Vec3 CameraPlace() { return Named("MapCamera").LocalPosition(); }
 };
 
 TEST_F(TravelTest, TheExitUnveilsTheNextStoreOnceAndOpensTheMapEverAfter) {
@@ -48,14 +48,14 @@ TEST_F(TravelTest, AnotherVisitorLeavingDoesNotRearmTheExit) {
   OpenBakery();
   StandAtExit(0.7);
   engine::Object& passerBy = engine::Object::Create("PasserBy");
-  Find("WayOut").NotifyTrigger(engine::TriggerPhase::Exit, passerBy.Add<engine::Collider>());
+  Named("WayOut").NotifyTrigger(engine::TriggerPhase::Exit, passerBy.Add<engine::Collider>());
   Run("tap CloseAll\nwait 2");
   ExpectBackAtWorkIn(0);
 }
 
 TEST_F(TravelTest, OnlyTheLiveExitHearsOfANewStoreAfterAReload) {
   Run("console GoToShop 0\nwait 1\nconsole UnlockNextStore\nwait 1");
-  EXPECT_TRUE(Find("Bay").Find("Car")->IsActive());
+  EXPECT_TRUE(Named("Bay").Find("Car")->IsActive());
   ExpectBackAtWorkIn(0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(TravelTest, TwentyRoundsOfTravelAndRebirthLeaveNothingBehind) {
     ExpectBackAtWorkIn(0);
     EXPECT_LE(Reading("objects"), objects.value_or(Reading("objects")));
     if (!objects) objects = Reading("objects");
-    Store(0).RebirthLevel = 0;
+    RecordOf(0).RebirthLevel = 0;
     EarnRebirthOfFirstStore();
   }
 }

@@ -2,11 +2,11 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/adverts/DebugController.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
 #include "play/PlayTest.h"
 #include "play/services/BootTest.h"
 
@@ -22,7 +22,7 @@ class AdvertsTest : public BootTest {
     Step(30);
   }
   void PayProtectPad() {
-    Save().SetUnlocked(1, 110, "Shelf_Plant_2", true);
+    Data().SetUnlocked(1, 110, "Shelf_Plant_2", true);
     engine::EventBus::Publish(TutorialUnlockerPayload{.branch = 1, .order = 110, .ID = "Shelf_Plant_2"});
   }
   void Touch() {
@@ -118,7 +118,7 @@ TEST_F(AdvertsTest, RemovingAdvertsLeavesOnlyTheRewardedOnes) {
   PayProtectPad();
   Boot();
   EXPECT_TRUE(Shows("Placeholder banner advert"));
-  Save().GlobalData.SetHasPurchaseRemoveAD(true);
+  Data().GlobalData.SetHasPurchaseRemoveAD(true);
   Touch();
   EXPECT_FALSE(Shows("Placeholder banner advert"));
   EXPECT_EQ(SecondsToInterstitial(), 120);
@@ -129,8 +129,9 @@ TEST_F(AdvertsTest, CanvasesEndAboveTheBannerAlsoWhenShownLateOrResized) {
   Boot();
   engine::Screen::Instance().Fit(540, 960);
   PayProtectPad();
-  auto& canvas = Spawn("late", R"({"Canvas": {}, "ScalerForBanner": {}, "children": [{"name": "Dot", "Rect": {"size": 9}}]})")
-                     .Require<ui::Canvas>();
+  auto& canvas =
+      Spawn("late", R"({"Canvas": {}, "ScalerForBanner": {}, "children": [{"name": "Dot", "Rect": {"size": 9}}]})")
+          .Require<ui::Canvas>();
   const auto pixelsRaised = [&] {
     Step(2);
     return ui::Rect::Of(*canvas.GetObject().Children().front()).margin.bottom * canvas.ScaleFactor();
@@ -161,14 +162,14 @@ using ShippedAdverts = PlayTest;
 TEST_F(ShippedAdverts, TheFirstStoreHasThePadThatOpensAdvertsAndAsksForAReview) {
   const std::string touchAndRest = "drag 270 300 270 310 0.1\nwait 3.2";
   Run("wait 10\n" + touchAndRest + "\nwait 100");
-  EXPECT_EQ(PersistenceData::Instance().GlobalData.ReportData.TotalAdShowTimes, 0);
+  EXPECT_EQ(Data().GlobalData.ReportData.TotalAdShowTimes, 0);
   EXPECT_FALSE(AdManager::Instance()->IsBannerShowing);
 
   Run("console UnlockUntil 1 110 Shelf_Plant_2\nwait 15");
   for (int presses = 0; presses < 10 && Reading("popups") > 0; ++presses) Run("key escape\nwait 5");
   Run("expect-text Placeholder banner advert\nwait 10\n" + touchAndRest + "\nwait 6");
-  EXPECT_EQ(PersistenceData::Instance().GlobalData.ReportData.TotalAdShowTimes, 1);
-  EXPECT_TRUE(PersistenceData::Instance().GlobalData.IsStoreReviewed);
+  EXPECT_EQ(Data().GlobalData.ReportData.TotalAdShowTimes, 1);
+  EXPECT_TRUE(Data().GlobalData.IsStoreReviewed);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/Content.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Input.h"
 #include "engine/core/Template.h"
 #include "engine/core/Text.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Inspection.h"
 #include "game/debug/Console.h"
 #include "game/progression/unlocks/SceneEventManager.h"
-#include "engine/core/EventBus.h"
 
 namespace {
 
@@ -92,8 +92,6 @@ engine::Object& BootTest::Spawn(const std::string& address, const std::string& j
   engine::Content::Instance().Put("templates/" + address + ".json", json);
   return engine::Template::Load(address).Instantiate();
 }
-
-bool BootTest::Shows(const std::string& text) { return std::ranges::count(ui::VisibleTexts(), text) > 0; }
 
 std::vector<engine::Json> BootTest::Events(const std::string& log, const std::string& name) const {
   std::vector<engine::Json> events;

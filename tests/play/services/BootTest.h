@@ -1,13 +1,13 @@
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "app/Session.h"
 #include "engine/core/Clock.h"
@@ -15,10 +15,11 @@
 #include "engine/core/Object.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "platform/local/TemporaryFolder.h"
+#include "play/Glances.h"
 
 // The shipped boot and services, frame by frame, with bare stores behind them. It can play any of several devices that
 // share one cloud account.
-class BootTest : public testing::Test {
+class BootTest : public testing::Test, protected Glances {
  protected:
   using Modes = std::map<std::string, std::string>;
 
@@ -42,8 +43,6 @@ class BootTest : public testing::Test {
 
   static const std::string& Scene();
   static engine::Object& Spawn(const std::string& address, const std::string& json);
-  static bool Shows(const std::string& text);
-  static Tolvane::PersistenceData& Save() { return Tolvane::PersistenceData::Instance(); }
   std::filesystem::path DataFolder() const { return folder.Path() / device; }
   // The events of that name which a service's log holds, and the names of all of them.
   std::vector<engine::Json> Events(const std::string& log, const std::string& name = "") const;

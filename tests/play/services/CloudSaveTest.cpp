@@ -19,8 +19,8 @@ class CloudSaveTest : public BootTest {
     device = "tablet";
     Boot();
     SignIn();
-    Save().SetDiamond(kTablet);
-    Save().SetUnlockedState("TabletPad", true);
+    Data().SetDiamond(kTablet);
+    Data().SetUnlockedState("TabletPad", true);
     Command("Save");
     Quit();
     device = "phone";
@@ -32,8 +32,8 @@ class CloudSaveTest : public BootTest {
   }
   void PlayOnPhone() {
     Boot();
-    Save().SetDiamond(kPhone);
-    Save().SetUnlockedState("PhonePad", true);
+    Data().SetDiamond(kPhone);
+    Data().SetUnlockedState("PhonePad", true);
     Command("Save");
   }
   void StaySignedIn() { platform::local::ReplaceFile(DataFolder() / "signed-in", ""); }
@@ -70,8 +70,8 @@ TEST_F(CloudSaveTest, ADeviceWithoutASaveTakesTheCloudsUnasked) {
   StaySignedIn();
   Boot();
   EXPECT_EQ(Scene(), "Store0");
-  EXPECT_EQ(Save().GetDiamond(), kTablet);
-  EXPECT_TRUE(Save().IsUnlocked("TabletPad"));
+  EXPECT_EQ(Data().GetDiamond(), kTablet);
+  EXPECT_TRUE(Data().IsUnlocked("TabletPad"));
 }
 
 TEST_F(CloudSaveTest, ARecordThatHasOpenedUnknownStoresCanStillBeChosen) {
@@ -92,8 +92,8 @@ TEST_F(CloudSaveTest, TheBootWaitsForTheChoiceAndTheLastConfirmedOneHolds) {
   Tap("No");
   Choose("SelectCloud");
   EXPECT_EQ(Scene(), "Store0");
-  EXPECT_EQ(Save().GetDiamond(), kTablet);
-  EXPECT_FALSE(Save().IsUnlocked("PhonePad"));
+  EXPECT_EQ(Data().GetDiamond(), kTablet);
+  EXPECT_FALSE(Data().IsUnlocked("PhonePad"));
 }
 
 TEST_F(CloudSaveTest, OnceReconciledADeviceWinsUnasked) {
@@ -115,8 +115,8 @@ TEST_F(CloudSaveTest, ARestoreIntoTheStoreBeingPlayedSurvivesSavingAndRestarting
   Choose("SelectCloud");
   for (int run = 0; run < 2; ++run) {
     EXPECT_EQ(Scene(), "Store0");
-    EXPECT_TRUE(Save().IsUnlocked("TabletPad"));
-    EXPECT_FALSE(Save().IsUnlocked("PhonePad"));
+    EXPECT_TRUE(Data().IsUnlocked("TabletPad"));
+    EXPECT_FALSE(Data().IsUnlocked("PhonePad"));
     EXPECT_EQ(CloudDiamonds(), kTablet);
     Boot();
   }
@@ -135,7 +135,7 @@ TEST_F(CloudSaveTest, NoOrderOfFailuresLosesEitherSideBeforeThePlayerChooses) {
         Command("Save");
         SignIn();
         Command("Save");
-        EXPECT_EQ(Save().GetDiamond(), kPhone);
+        EXPECT_EQ(Data().GetDiamond(), kPhone);
         Quit();
         ASSERT_EQ(CloudFile(), untouched);
       }
@@ -178,15 +178,15 @@ TEST_F(CloudSaveTest, AnUnusableCloudSaveIsLoggedAndTouchesNeitherSide) {
     Command("Save");
     EXPECT_EQ(Scene(), "Store0");
     EXPECT_TRUE(Logged("CloudSaveManager: AutoLoad Game Success, Exception"));
-    EXPECT_TRUE(Save().IsUnlocked("PhonePad"));
+    EXPECT_TRUE(Data().IsUnlocked("PhonePad"));
     EXPECT_EQ(CloudFile(), untouched);
   }
 }
 
 TEST_F(CloudSaveTest, ACardShowsAStoreThatWasUnlockedButNeverEntered) {
   PlayOnPhone();
-  Save().SetSceneLocked(1, false);
-  Save().GlobalData.GlobalStoreDatas.erase(1);
+  Data().SetSceneLocked(1, false);
+  Data().GlobalData.GlobalStoreDatas.erase(1);
   SignIn();
   EXPECT_TRUE(Asks());
   EXPECT_THAT(errors, testing::IsEmpty());
@@ -200,13 +200,13 @@ TEST_F(CloudSaveTest, DeletingTheAccountEmptiesBothSidesAndStopsUploadsForTheRun
   Step(30);
   Command("Save");
   EXPECT_EQ(Scene(), "Store0");
-  EXPECT_NE(Save().GetDiamond(), kTablet);
-  EXPECT_FALSE(Save().IsUnlocked("TabletPad"));
+  EXPECT_NE(Data().GetDiamond(), kTablet);
+  EXPECT_FALSE(Data().IsUnlocked("TabletPad"));
   EXPECT_EQ(CloudFile(), std::nullopt);
 
   Boot();
   Command("Save");
-  EXPECT_EQ(CloudDiamonds(), Save().GetDiamond());
+  EXPECT_EQ(CloudDiamonds(), Data().GetDiamond());
 }
 
 TEST_F(CloudSaveTest, TheDeveloperPanelsDeleteButtonDeletes) {
@@ -225,8 +225,8 @@ TEST_F(CloudSaveTest, TheDeveloperPanelFetchesTheCloudsSaveByHand) {
     Tap(button);
   }
   EXPECT_EQ(Scene(), "Store0");
-  EXPECT_EQ(Save().GetDiamond(), kTablet);
-  EXPECT_TRUE(Save().IsUnlocked("TabletPad"));
+  EXPECT_EQ(Data().GetDiamond(), kTablet);
+  EXPECT_TRUE(Data().IsUnlocked("TabletPad"));
 }
 
 TEST_F(CloudSaveTest, TheDeveloperPanelUploadsTestProfilesAndHandsTheBootBack) {

@@ -6,18 +6,18 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "game/boot/AssetSteps.h"
+#include "game/boot/CameraPostProcessManager.h"
+#include "game/boot/DynamicResolution.h"
 #include "game/boot/GlobalInstanceManager.h"
 #include "game/boot/SceneLoader.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/service/ReportService.h"
 #include "game/data/variables/IntVariable.h"
-#include "game/services/cloud_save/OnSwitchSceneLoad.h"
-#include "game/tutorial/TutorialUnlockerPayload.h"
-#include "game/boot/DynamicResolution.h"
 #include "game/services/Platform.h"
 #include "game/services/adverts/DebugController.h"
-#include "game/boot/CameraPostProcessManager.h"
+#include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/tutorial/TutorialUnlockerPayload.h"
 #include "platform/local/LocalDevice.h"
 #include "play/services/BootTest.h"
 
@@ -67,7 +67,7 @@ TEST_F(StartUpTest, OnlyTheNetworkAndAnswersThatNeverComeHoldTheBoot) {
 TEST_F(StartUpTest, AStoreThatCannotBeLoadedFailsTheLastStep) {
   Launch({{"sign-in", "hang"}});
   Step(5);
-  Save().GlobalData.LastVisitStoreIndex = 77;
+  Data().GlobalData.LastVisitStoreIndex = 77;
   std::string outcome;
   engine::World::Instance().FindFirst<SceneLoader>()->Load([&] { outcome = "success"; }, [&] { outcome = "failure"; });
   EXPECT_THROW(Step(), engine::ContentError);
@@ -165,7 +165,7 @@ TEST_F(StartUpTest, TheReviewIsAskedAtItsPadUntilItHasWorked) {
   const auto reviewedAfter = [&](const TutorialUnlockerPayload& paid) {
     engine::EventBus::Publish(paid);
     Step(5);
-    return Save().GlobalData.IsStoreReviewed;
+    return Data().GlobalData.IsStoreReviewed;
   };
   const TutorialUnlockerPayload trigger{.branch = 1, .order = 110, .ID = "Shelf_Plant_2"};
   Boot({{"review", "fail"}});

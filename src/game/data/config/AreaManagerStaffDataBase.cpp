@@ -4,11 +4,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
 #include "game/data/config/ConfigManager.h"
-#include "game/data/config/FindRow.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/persistence/RealTimer.h"
-#include "game/data/persistence/ValueOr.h"
 #include "game/util/Debug.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 namespace {
@@ -23,15 +22,9 @@ bool IsAreaUnlocked(const AreaManagerStaffConfig& manager) {
   return isUnlocked(manager.AreaID);
 }
 
-// Past its end a list keeps giving its last entry.
-template <class T>
-T EntryFor(const std::vector<T>& perLevel, int index) {
-  return perLevel.at(std::min(index, static_cast<int>(perLevel.size()) - 1));
-}
-
 template <class T>
 T BonusInForce(const AreaManagerStaffConfig& manager, const std::vector<T>& perLevel) {
-  return manager.IsNotVisible() ? 0 : EntryFor(perLevel, std::max(manager.Level() - 1, 0));
+  return manager.IsNotVisible() ? 0 : AtOrLast(perLevel, std::max(manager.Level() - 1, 0));
 }
 
 }  // namespace
@@ -55,14 +48,14 @@ float AreaManagerStaffConfig::GetOfflineCashMultiply() const { return BonusInFor
 
 int AreaManagerStaffConfig::GetExtraCustomerCount() const { return BonusInForce(*this, ExtraCustomerCount); }
 
-float AreaManagerStaffConfig::GetPreviewExtraCashMultiply() const { return EntryFor(ExtraCashMultiply, Level()); }
+float AreaManagerStaffConfig::GetPreviewExtraCashMultiply() const { return AtOrLast(ExtraCashMultiply, Level()); }
 
 float AreaManagerStaffConfig::GetExtraCustomerCountUI() const {
   return Level() < std::ssize(ExtraCustomerMultiply_UI) ? ExtraCustomerMultiply_UI.at(Level()) : 0;
 }
 
 int AreaManagerStaffConfig::GetUpgradeCost() const {
-  return UpgradeCosts.empty() || Level() == MaxLevel() ? 0 : EntryFor(UpgradeCosts, Level());
+  return UpgradeCosts.empty() || Level() == MaxLevel() ? 0 : AtOrLast(UpgradeCosts, Level());
 }
 
 void AreaManagerStaffDataBase::Describe(engine::Fields<AreaManagerStaffDataBase>& fields) {

@@ -110,7 +110,7 @@ void ConfigManager::OnWake() {
   PersistenceData::Instance().Load();
   SeedStartingValues();
   if (CurrentStoreMode() == LevelMode::Main) {
-    PersistenceData::Instance().GlobalData.LastVisitStoreIndex = CurrentStoreIndex();
+    Account().LastVisitStoreIndex = CurrentStoreIndex();
   }
 }
 

@@ -93,4 +93,6 @@ class ConfigManager final : public engine::Component {
   void SeedStartingValues() const;
 };
 
+inline bool IsInFestivalStore() { return ConfigManager::CurrentStoreLevelConfig().IsActivity(); }
+
 }  // namespace Tolvane

@@ -12,7 +12,7 @@
 namespace Tolvane {
 namespace {
 
-DailyTaskData& Record() { return PersistenceData::Instance().GlobalData.DailyTaskPersistData; }
+DailyTaskData& Record() { return Account().DailyTaskPersistData; }
 
 engine::DateTime RefreshOnDayOf(engine::DateTime local) {
   return local.Date().AddHours(DailyTaskConfigDataBase::TaskRefreshHour);

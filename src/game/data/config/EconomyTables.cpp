@@ -1,9 +1,9 @@
 #include "game/data/config/EconomyTables.h"
 
 #include "engine/core/Fields.h"
-#include "game/data/config/FindRow.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/util/Debug.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 namespace {

@@ -83,7 +83,7 @@ LevelMapperConfigDatabase& GlobalConfigManager::LevelMapperConfigDatabase() cons
 
 int GlobalConfigManager::ApplyConfigIdx() {
   if (applyConfigIdx) return *applyConfigIdx;
-  const std::string& version = PersistenceData::Instance().GlobalData.FirstPlayAppVersion;
+  const std::string& version = Account().FirstPlayAppVersion;
   applyConfigIdx = FindConfigTier(VersionDatabase(), version);
   if (!applyConfigIdx) throw engine::InvalidOperation("No configuration tier fits version " + version);
   return *applyConfigIdx;

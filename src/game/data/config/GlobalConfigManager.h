@@ -7,6 +7,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "game/data/config/MiscConfig.h"
 #include "game/events/ActivityPeriodConfig.h"
 
 namespace Tolvane {
@@ -76,5 +77,16 @@ class GlobalConfigManager final : public engine::Component {
 
   std::optional<int> applyConfigIdx;
 };
+
+// From the settings that all stores share. Without a default, a missing key throws.
+template <SettingValue T>
+T GlobalSetting(const std::string& key) {
+  return GlobalConfigManager::Instance()->MiscConfig().GetValue<T>(key);
+}
+
+template <SettingValue T>
+T GlobalSetting(const std::string& key, T defaultValue) {
+  return GlobalConfigManager::Instance()->MiscConfig().GetValue(key, defaultValue);
+}
 
 }  // namespace Tolvane

@@ -2,9 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
-#include "game/data/config/FindRow.h"
-#include "game/data/persistence/ValueOr.h"
 #include "game/util/Debug.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 namespace {

@@ -8,15 +8,15 @@
 #include "engine/core/Text.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
-#include "game/data/persistence/ValueOr.h"
 #include "game/debug/DebuggerOpen.h"
 #include "game/services/ServerTimeLoader.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 namespace {
 
 engine::DateTime Now() { return ServerTimeLoader::NowUtcDateTime(); }
-ActivityModeData& Festival() { return PersistenceData::Instance().GlobalData.ActivityModeData; }
+ActivityModeData& Festival() { return Account().ActivityModeData; }
 bool HasEnteredFestival() { return Festival().LastVisitStoreIndex >= 0; }
 
 }  // namespace

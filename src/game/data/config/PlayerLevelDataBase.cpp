@@ -1,8 +1,7 @@
 #include "game/data/config/PlayerLevelDataBase.h"
 
 #include "engine/core/Fields.h"
-#include "game/data/config/FindRow.h"
-#include "game/data/persistence/ValueOr.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 

@@ -3,21 +3,12 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
-#include "game/data/config/FindRow.h"
 #include "game/data/config/ParseEnum.h"
 #include "game/util/Debug.h"
+#include "game/util/Lookup.h"
+#include "game/util/NumberedId.h"
 
 namespace Tolvane {
-namespace {
-
-// "Cleaner_3" is slot 2.
-int SlotOf(const std::string& employeeID) {
-  const std::vector<std::string> parts = engine::Split(employeeID, '_');
-  if (parts.size() < 2) throw engine::FormatError("\"" + employeeID + "\" is not an employee, such as \"Cleaner_1\"");
-  return engine::ParseInt(parts[1]) - 1;
-}
-
-}  // namespace
 
 void UpgradeEmployeeConfig::Describe(engine::Fields<UpgradeEmployeeConfig>& fields) {
   ENGINE_FIELDS(fields, type, applyToEmployeeIDs, datas);
@@ -27,7 +18,8 @@ void UpgradeEmployeeConfig::ParseColumns() {
   upgradeEmployeeType = ParseEnum<UpgradeEmployeeType>(type);
   applyToEmployeeIndexList.clear();
   if (applyToEmployeeIDs.empty()) return;
-  for (const std::string& id : engine::Split(applyToEmployeeIDs, ',')) applyToEmployeeIndexList.push_back(SlotOf(id));
+  for (const std::string& id : engine::Split(applyToEmployeeIDs, ','))
+    applyToEmployeeIndexList.push_back(IndexInId(id));
 }
 
 void UpgradeEmployeeDatabase::Describe(engine::Fields<UpgradeEmployeeDatabase>& fields) {
@@ -97,7 +89,7 @@ void EmployeeHandleAreaConfig::Describe(engine::Fields<EmployeeHandleAreaConfig>
 }
 
 void EmployeeHandleAreaConfig::ParseColumns() {
-  EmployeeIndex = SlotOf(EmployeeID);
+  EmployeeIndex = IndexInId(EmployeeID);
   employeeType = ParseEnum<EmployeeType>(engine::Split(EmployeeID, '_').front());
   WorkAreaIDs = engine::Split(engine::Replace(WorkAreas, " ", ""), ',');
 }

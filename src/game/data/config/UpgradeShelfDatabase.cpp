@@ -1,7 +1,7 @@
 #include "game/data/config/UpgradeShelfDatabase.h"
 
 #include "engine/core/Fields.h"
-#include "game/data/config/FindRow.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 

@@ -11,6 +11,7 @@
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/cloud_save/CloudSaveManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
 #include "game/util/Debug.h"
 #include "platform/Preferences.h"
 
@@ -171,9 +172,9 @@ void PersistenceData::ClearSceneSaveForActivity(int index) {
   GlobalData.GlobalStoreDatas.erase(index);
   // The festival can be claimed from inside its store, whose next save would bring the file back.
   if (index == hasLoadStoreDataIndex) SceneData.Init(index);
-  TutorialCommonTrigger::DeletePublishSave(engine::Format("first_money_{0}", index));
+  TutorialCommonTrigger::DeletePublishSave(FirstMoneyTakenId(index));
   for (int level = 0; level < kTutorialLevelIds; ++level) {
-    TutorialCommonTrigger::DeletePublishSave(engine::Format("Store_{0}_Level_{1}", index, level));
+    TutorialCommonTrigger::DeletePublishSave(StoreLevelReachedId(index, level));
   }
 }
 

@@ -313,4 +313,8 @@ class PersistenceData {
   int diffStar = 0;  // gained since the last announcement
 };
 
+inline globalData& Account() { return PersistenceData::Instance().GlobalData; }
+
+inline void CountForDailyTask(DailyTaskType task) { Account().DailyTaskPersistData.SetTaskProgress(task, 1); }
+
 }  // namespace Tolvane

@@ -6,10 +6,11 @@
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/MoneyRules.h"
 #include "game/data/persistence/PersistenceData.h"
-#include "game/data/persistence/ValueOr.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
 #include "game/util/Debug.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 namespace {
@@ -230,13 +231,12 @@ void PersistenceData::CheckUpgradeStoreLevel(int lastStar, int currentStoreStar)
   OnStoreLevelChange.Emit(oldLevel, newLevel);
   DontDestroy_OnStoreLevelChange.Emit(oldLevel, newLevel);
   Analytics::CreateEvent("T0Q", Analytics::ReportLevel::Basic)
-      .Record("M", ConfigManager::CurrentStoreLevelConfig().IsActivity() ? 2 : 1)
+      .Record("M", IsInFestivalStore() ? 2 : 1)
       .Record("STORE_ID", GlobalData.LastVisitStoreIndex)
       .Record("RESPAWN_TIMES", CurrentRebirthCount())
       .Record("L", CurrentStoreLevel())
       .Send(Analytics::ReportPlatform::TrackingSdk);
-  TutorialCommonTrigger::PublishAndSave(
-      engine::Format("Store_{0}_Level_{1}", ConfigManager::CurrentStoreIndex(), CurrentStoreLevel()));
+  TutorialCommonTrigger::PublishAndSave(StoreLevelReachedId(ConfigManager::CurrentStoreIndex(), CurrentStoreLevel()));
 }
 
 int PersistenceData::GetLevelSum() const { return SumOfMainStoreLevels(GlobalData, /*countStarless=*/true); }

@@ -6,8 +6,8 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/persistence/RealTimer.h"
 #include "game/data/persistence/RecordFile.h"
-#include "game/data/persistence/ValueOr.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/util/Lookup.h"
 #include "platform/Attribution.h"
 
 namespace Tolvane {

@@ -1,7 +1,7 @@
 #include "game/data/persistence/PlayerLevelData.h"
 
 #include "engine/core/Fields.h"
-#include "game/data/persistence/ValueOr.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane {
 

@@ -19,7 +19,6 @@ struct Boost {
   double now;
 };
 
-globalData& Account() { return PersistenceData::Instance().GlobalData; }
 StoreDataGlobal& CurrentStore() { return PersistenceData::Instance().CurrentStoreDataGlobal(); }
 
 Boost Carry() { return {Account().CarryBufferFinishRealPlayTime, RealTimer::TotalPlayTime()}; }

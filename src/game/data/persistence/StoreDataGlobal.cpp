@@ -6,7 +6,6 @@
 #include "game/data/config/AreaManagerStaffDataBase.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/GlobalConfigManager.h"
-#include "game/data/config/MiscConfig.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/MoneyRules.h"
 #include "game/services/ServerTimeLoader.h"
@@ -92,9 +91,7 @@ int StoreDataGlobal::GetOfflineMoney() const {
   // The current store folded its time away into the minutes when its scene started.
   const bool isCurrent = ConfigManager::LastStoreIndex() == StoreIdx;
   const int64_t minutes = int64_t{TotalOffineMinutes} + (isCurrent ? 0 : CalculateLastOfflineMinutes());
-  const float guardBonus = SceneShopSaveData.hasPurchasePatrol
-                               ? GlobalConfigManager::Instance()->MiscConfig().GetValue("ThiefStealMoneyFactor", 0.1f)
-                               : 0;
+  const float guardBonus = SceneShopSaveData.hasPurchasePatrol ? GlobalSetting("ThiefStealMoneyFactor", 0.1f) : 0;
   return OfflineIncome(GetTotalOfflineRewardSpeed(), minutes, OfflineRewardLimit, guardBonus);
 }
 

@@ -30,7 +30,7 @@ ENGINE_REGISTER(MarlowMover);
 
 void MarlowMover::Validate() const {
   if (!_rbd || !actorMovementData || !inputChannel) {
-    throw engine::ArgumentError("the mover needs _rbd, actorMovementData and inputChannel");
+    throw engine::ContentError("the mover needs _rbd, actorMovementData and inputChannel");
   }
 }
 
@@ -61,7 +61,7 @@ void MarlowMover::OnFixedStep() {
 
 void MarlowMover::OnUpdate() {
   if (engine::SquaredLength(lookDir) > kFacesAbove) GetObject().SetRotation(engine::LookRotation(lookDir));
-  if (playerTrail) playerTrail->SetActive(PersistenceData::Instance().GlobalData.HasPurchasePermanentParticleEffect());
+  if (playerTrail) playerTrail->SetActive(Account().HasPurchasePermanentParticleEffect());
 }
 
 engine::Vec3 MarlowMover::AdjustInputToCamera(engine::Vec2 input) const {

@@ -12,19 +12,12 @@ namespace {
 constexpr int kBoostCarryItems = 1;
 constexpr float kBoostSpeedRate = 0.5f;
 
-const globalData& Account() { return PersistenceData::Instance().GlobalData; }
-
-template <class T>
-T Setting(const std::string& key) {
-  return GlobalConfigManager::Instance()->MiscConfig().GetValue<T>(key);
-}
-
 int BoostCarry() { return Misc::RealTimer::IsCarryUpBufferOn() ? kBoostCarryItems : 0; }
 
 int LevelCarry() { return engine::RoundToInt(LevelBonus(PlayerLevelRewardType::Carry)); }
 
 float BoughtOrBoostedSpeed() {
-  if (Account().HasPurchasePermanentIncreaseSpeed()) return Setting<float>("permanent_increase_speed");
+  if (Account().HasPurchasePermanentIncreaseSpeed()) return GlobalSetting<float>("permanent_increase_speed");
   return Misc::RealTimer::IsMovementBufferOn() ? kBoostSpeedRate : 0;
 }
 
@@ -34,7 +27,7 @@ float LevelBonus(PlayerLevelRewardType type) { return Account().PlayerLevelPersi
 
 int ExtraCarry() {
   const bool bought = Account().HasPurchasePermanentIncreaseCapacity();
-  return (bought ? Setting<int>("permanent_increase_capacity") : BoostCarry()) + LevelCarry();
+  return (bought ? GlobalSetting<int>("permanent_increase_capacity") : BoostCarry()) + LevelCarry();
 }
 
 int ExtraLayers() { return BoostCarry() + LevelCarry(); }

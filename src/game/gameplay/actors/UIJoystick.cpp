@@ -48,7 +48,7 @@ void UIJoystick::ChangeImageAlpha(const engine::Object& image, float desiredAlph
 
 void UIJoystick::Validate() const {
   if (!inputChannel || !_background || _background->GetObject().Children().empty()) {
-    throw engine::ArgumentError("the joystick needs an inputChannel and a _background with a knob");
+    throw engine::ContentError("the joystick needs an inputChannel and a _background with a knob");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/variables/IntVariable.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/economy/ResourceSpender.h"
 #include "game/gameplay/helpers/TweenHelper.h"
 #include "game/gameplay/inventory/InventoryManager.h"

@@ -119,7 +119,7 @@ void InventoryInvisible::AddToList(Pickable& item) {
 }
 
 void InventoryInvisible::MovePickable(Pickable& item) {
-  item.MoveTo(*StackingPoint, {0, 0, 0}, engine::FromEuler({0, 0, 0}), PickUpDuration, _alwaysRelease, false);
+  item.MoveTo(*StackingPoint, {0, 0, 0}, {}, PickUpDuration, _alwaysRelease, false);
 }
 
 }  // namespace Tolvane::Brimwork

@@ -9,6 +9,7 @@
 #include "game/gameplay/actors/PlayerBonuses.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
 
 namespace Tolvane::Brimwork {
 namespace {
@@ -29,7 +30,7 @@ void SetReach(engine::Collider* sphere, PlayerLevelRewardType bonus) {
 void PublishHolding(const std::string& product) {
   TutorialCommonTrigger::PublishNotSave("hold_goods");
   TutorialCommonTrigger::PublishAndSave("hold_" + product);
-  if (TutorialCommonTrigger::IsPublished("Store_0_Level_3")) {
+  if (TutorialCommonTrigger::IsPublished(StoreLevelReachedId(0, 3))) {
     TutorialCommonTrigger::PublishNotSaveInSession("hold_goods_" + product);
   }
 }

@@ -39,7 +39,7 @@ void LevelGenerator::DestroyLevel() {
 }
 
 engine::Object& LevelGenerator::Place(const engine::Template& piece, engine::Vec3 position) {
-  return *_instantiatedLevel.emplace_back(piece.Instantiate(position, engine::FromEuler({0, 0, 0})));
+  return *_instantiatedLevel.emplace_back(piece.Instantiate(position, {}));
 }
 
 }  // namespace Tolvane::Brimwork::LevelGeneration

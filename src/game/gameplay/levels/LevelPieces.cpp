@@ -25,7 +25,7 @@ void Tile::SpawnGroup(const engine::Template& group) const {
 }
 
 void Tile::SpawnPortal(const engine::Template& portal, LevelGenerator& generator) const {
-  engine::Object& exit = portal.Instantiate(RaisedCentre(), engine::FromEuler({0, 0, 0}), &GetObject());
+  engine::Object& exit = portal.Instantiate(RaisedCentre(), {}, &GetObject());
   exit.Require<Portal>().Initialize(generator, true);
 }
 

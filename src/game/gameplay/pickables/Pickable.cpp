@@ -16,7 +16,7 @@ void Pickable::Describe(engine::Fields<Pickable>& fields) {
 ENGINE_REGISTER(Pickable);
 
 void Pickable::Validate() const {
-  if (!_definition) throw engine::ArgumentError("an item needs a _definition");
+  if (!_definition) throw engine::ContentError("an item needs a _definition");
 }
 
 void Pickable::OnWake() {

@@ -3,8 +3,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "game/gameplay/pickables/PickablePool.h"
-#include "game/tutorial/IdentityTransform.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
 #include "game/tutorial/TutorialSave.h"
 
 namespace Tolvane::Brimwork::Processors::Spawners {
@@ -14,8 +14,7 @@ namespace {
 void OfferToTutorial(engine::Object& garbage) {
   constexpr char kFirstGarbage[] = "FirstGarbageSpawn";
   if (Quenby::TUTORIAL_SYSTEM::TutorialSave::GetPublish("place_garbage")) return;
-  if (!garbage.Get<IdentityTransform>()) garbage.Add<IdentityTransform>();
-  garbage.Require<IdentityTransform>().SetID(kFirstGarbage);
+  MarkForTutorial(garbage, kFirstGarbage);
   TutorialCommonTrigger::PublishAndSave(kFirstGarbage);
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/pickables/PickablePool.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
 
 namespace Tolvane::Brimwork::Processors::Spawners {
 namespace {
@@ -18,8 +19,6 @@ Pickable& TakeNote(engine::Vec3 position, int value) {
   note.SetCashValue(value);
   return note;
 }
-
-std::string FirstMoneyTakenID() { return engine::Format("first_money_{0}", ConfigManager::CurrentStoreIndex()); }
 
 }  // namespace
 
@@ -149,9 +148,9 @@ void FirstMoneySpawner::Describe(engine::Fields<FirstMoneySpawner>& fields) {
 ENGINE_REGISTER(FirstMoneySpawner);
 
 void FirstMoneySpawner::OnStart() {
-  if (TutorialCommonTrigger::IsPublished(FirstMoneyTakenID())) return GetObject().SetActive(false);
-
   const int store = ConfigManager::CurrentStoreIndex();
+  if (TutorialCommonTrigger::IsPublished(FirstMoneyTakenId(store))) return GetObject().SetActive(false);
+
   PersistenceData& save = PersistenceData::Instance();
   Init(engine::Format("SpawnFirstMoney{0}", store));
   if (save.SceneData.isFirstCashRewardGiven) return SpawnMoneyFromSaveData();
@@ -164,7 +163,8 @@ void FirstMoneySpawner::OnStart() {
 
 void FirstMoneySpawner::PlayerPickMoney(int money) {
   MoneySpawner::PlayerPickMoney(money);
-  if (PersistenceData::Instance().GetPickableMoney(ID) == 0) TutorialCommonTrigger::PublishAndSave(FirstMoneyTakenID());
+  if (PersistenceData::Instance().GetPickableMoney(ID) != 0) return;
+  TutorialCommonTrigger::PublishAndSave(FirstMoneyTakenId(ConfigManager::CurrentStoreIndex()));
 }
 
 }  // namespace Tolvane::Brimwork::Processors::Spawners

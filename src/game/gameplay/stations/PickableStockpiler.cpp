@@ -13,7 +13,7 @@ void PickableStockpiler::Describe(engine::Fields<PickableStockpiler>& fields) {
 ENGINE_REGISTER(PickableStockpiler);
 
 void PickableStockpiler::Validate() const {
-  if (_allLevelStockpilerDefinitions.empty()) throw engine::ArgumentError("a stack needs a definition for level 0");
+  if (_allLevelStockpilerDefinitions.empty()) throw engine::ContentError("a stack needs a definition for level 0");
 }
 
 StockpilerDefinition& PickableStockpiler::UsingStockpilerDefinition() const {

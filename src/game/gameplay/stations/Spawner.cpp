@@ -16,7 +16,7 @@ void Spawner::Describe(engine::Fields<Spawner>& fields) { ENGINE_FIELDS(fields, 
 
 void Spawner::Validate() const {
   if (!_definition || !_definition->SpawningPickable) {
-    throw engine::ArgumentError("a spawner needs a _definition with a SpawningPickable");
+    throw engine::ContentError("a spawner needs a _definition with a SpawningPickable");
   }
 }
 

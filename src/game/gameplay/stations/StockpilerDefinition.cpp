@@ -5,17 +5,9 @@
 #include "engine/core/World.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
+#include "game/util/Lookup.h"
 
 namespace Tolvane::Brimwork::Processors::Transformers {
-namespace {
-
-// Levels beyond the list have its last entry.
-template <class T>
-const T& ForLevel(const std::vector<T>& entries, int level) {
-  return entries.at(std::min<size_t>(level, entries.size() - 1));
-}
-
-}  // namespace
 
 void StockpilerRuleset::Describe(engine::Fields<StockpilerRuleset>& fields) { ENGINE_FIELDS(fields, Input, Output); }
 
@@ -71,12 +63,12 @@ void MyStockpilerDefinition::OnLoaded() {
 
 void MyStockpilerDefinition::SetItemPlaceConfig(int level) {
   if (!useCustomPlacePoints) {
-    RowColumnHeight = ForLevel(AllRowColumnHeight, level);
+    RowColumnHeight = AtOrLast(AllRowColumnHeight, level);
     return;
   }
   customPlacePoints = DefaultCustomPlacePoints;
   if (level == 0 || ExtraCustomPlacePoints.empty()) return;
-  const std::vector<engine::Vec3>& extra = ForLevel(ExtraCustomPlacePoints, level).Points;
+  const std::vector<engine::Vec3>& extra = AtOrLast(ExtraCustomPlacePoints, level).Points;
   customPlacePoints.insert(customPlacePoints.end(), extra.begin(), extra.end());
 }
 

@@ -4,9 +4,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/helpers/TweenHelper.h"
 #include "game/gameplay/pickables/PickablePool.h"
-#include "game/gameplay/zones/ZoneHelpers.h"
 
 namespace Tolvane::Brimwork::Processors::Transformers {
 
@@ -16,7 +16,7 @@ void TransformerStockpiler::Describe(engine::Fields<TransformerStockpiler>& fiel
 
 void TransformerStockpiler::Validate() const {
   if (!_stockpilerDefinition || !_unmodifiedStockpilePoint) {
-    throw engine::ArgumentError("a transformer needs a _stockpilerDefinition and an _unmodifiedStockpilePoint");
+    throw engine::ContentError("a transformer needs a _stockpilerDefinition and an _unmodifiedStockpilePoint");
   }
 }
 

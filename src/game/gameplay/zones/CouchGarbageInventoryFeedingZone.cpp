@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/actors/PlayerBonuses.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
@@ -98,7 +99,7 @@ void CouchGarbageInventoryFeedingZone::HandOver(InventoryManager& actor) {
   if (const auto sound = SoundManager::Instance())
     sound->Play3DRandomSound(LoadingDoneSoundName, GetObject(), true, 1, 5);
   if (actor.IsPlayer()) {
-    PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskType::CleanVIP_Unit, 1);
+    CountForDailyTask(DailyTaskType::CleanVIP_Unit);
     QvAnalyticsManager::ReportStat(QvAnalyticsManager::StatType::pick_up_garbage, garbage.Definition().Name(), 1);
     PlaySwapFeedback();
   }

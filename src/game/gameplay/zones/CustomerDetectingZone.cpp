@@ -4,7 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
-#include "game/gameplay/zones/ZoneHelpers.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/store/customers/Customer.h"
 
 namespace Tolvane::Brimwork {

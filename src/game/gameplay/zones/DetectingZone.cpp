@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/progression/unlocks/OnEnterHint.h"
 
 namespace Tolvane::Brimwork {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
@@ -104,10 +105,9 @@ void InventoryCollectingZone::Announce(const InventoryManager& actor, const Pick
   const bool ontoStack = dynamic_cast<PickableStockpiler*>(_inventoryCollector.Get()) != nullptr;
   const bool garbageThrown = intoBin && kind.IsGarbash;
 
-  if (actor.GetObject().Tag() == kPlayerTag) {
-    DailyTaskData& tasks = PersistenceData::Instance().GlobalData.DailyTaskPersistData;
-    if (garbageThrown) tasks.SetTaskProgress(DailyTaskType::ThrowGarbage, 1);
-    if (ontoStack) tasks.SetTaskProgress(DailyTaskType::CarryGood, 1);
+  if (HasPlayerTag(actor.GetObject())) {
+    if (garbageThrown) CountForDailyTask(DailyTaskType::ThrowGarbage);
+    if (ontoStack) CountForDailyTask(DailyTaskType::CarryGood);
     QvAnalyticsManager::ReportStat(intoBin ? Stat::throwaway : Stat::placedown, kind.Name(), 1);
     PlaySwapFeedback();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/zones/InventoryZone.h"
 #include "game/gameplay/zones/ZoneHelpers.h"
 

@@ -11,11 +11,6 @@ class OnEnterHint;
 
 namespace Tolvane::Brimwork {
 
-inline constexpr std::string_view kDetectZoneLayer = "DetectZone";
-inline constexpr std::string_view kCashDetectZoneLayer = "CashDetectZone";
-inline constexpr std::string_view kGarbageDetectZoneLayer = "GarbageDetectZone";
-inline constexpr std::string_view kPlayerTag = "Player";
-
 // Swells a zone's hint when the player steps in, and lets it settle when the player leaves.
 void HintAtPlayer(OnEnterHint* hint, const engine::Collider& visitor, bool entering);
 

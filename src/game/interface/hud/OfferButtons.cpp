@@ -34,8 +34,7 @@ void AddButtonBase::OnStart() {
 }
 
 void AddButtonBase::Refresh() {
-  const bool canOpenShop =
-      PersistenceData::Instance().GlobalData.ShopSaveData.CanShowShop && _shopPanel && !_shopPanel->IsShowing();
+  const bool canOpenShop = Account().ShopSaveData.CanShowShop && _shopPanel && !_shopPanel->IsShowing();
   button->GetObject().SetActive(canOpenShop && activeByOther);
 }
 
@@ -57,7 +56,7 @@ void ShopButtonActive::OnStart() {
 }
 
 void ShopButtonActive::Check() {
-  globalData& account = PersistenceData::Instance().GlobalData;
+  globalData& account = Account();
   bool& canShowShop = account.ShopSaveData.CanShowShop;
   canShowShop = canShowShop || HasEarnedShop();
   for (const auto& object : objs) object->SetActive(canShowShop);

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
-#include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/interface/hud/LevelProgress.h"
 
 namespace Tolvane {
 
@@ -24,17 +24,8 @@ void StoreLevelBar::OnEnable() {
 void StoreLevelBar::OnDisable() { PersistenceData::Instance().OnStarChange.Remove(*this); }
 
 void StoreLevelBar::OnStarChange(int, int newValue) {
-  const StoreLevelConfigDatabase& levels = ConfigManager::StoreLevelConfigDatabase();
-  const int level = levels.GetStarAtLevel(newValue);
-  StoreLevel->SetText(std::to_string(level));
-  if (levels.HasReachedMaxLevel(level, PersistenceData::Instance().CurrentRebirthCount())) {
-    StoreExp->SetKey("StoreLevelMax");
-    StoreExpBar->SetFill(1);
-    return;
-  }
-  const int required = levels.GetLevelRequiredStar(level + 1);
-  StoreExp->SetText(engine::Format("{0}/{1}", newValue, required));
-  StoreExpBar->SetFill(static_cast<float>(newValue) / static_cast<float>(required));
+  const LevelProgress progress{*StoreLevel, *StoreExp, *StoreExpBar};
+  progress.Show(ConfigManager::CurrentStoreIndex(), newValue, PersistenceData::Instance().CurrentRebirthCount());
 }
 
 }  // namespace Tolvane

@@ -43,4 +43,7 @@ struct TinyAttractionPayload {
 namespace Tolvane {
 using UI::ParticleSystems::TinyAttractionPayload;
 using TinyAttractionType = TinyAttractionPayload::TinyAttractionType;
+
+// Flies icons of money, stars or a wallet item that is already credited. Its counter catches up as the first one lands.
+void FlyToCounter(TinyAttractionType type, engine::Vec2 screenPoint, int icons);
 }  // namespace Tolvane

@@ -40,10 +40,9 @@ void TopUIManager::OnStart() { StartRoutine(Watch()); }
 engine::Routine TopUIManager::Watch() {
   if (_activityRebirthButton) _activityRebirthButton->SetActive(false);
   co_await engine::Until([] { return PersistenceData::Instance().HasLoadStoreData(); });
-  std::erase_if(_uiIconDatas, [](const UIIconData& icon) {
-    return PersistenceData::Instance().GlobalData.TopUIIconOpenState.IsOpen(icon.Icon->Name());
-  });
-  const bool festival = ConfigManager::CurrentStoreMode() == LevelMode::Activity;
+  std::erase_if(_uiIconDatas,
+                [](const UIIconData& icon) { return Account().TopUIIconOpenState.IsOpen(icon.Icon->Name()); });
+  const bool festival = IsInFestivalStore();
   for (;;) {
     RevealIcons();
     if (festival && _activityRebirthButton) _activityRebirthButton->SetActive(IsFestivalRebirthDue());
@@ -56,7 +55,7 @@ void TopUIManager::RevealIcons() {
   std::erase_if(_uiIconDatas, [](const UIIconData& icon) {
     const bool reached = IsReached(icon.UnlockData);
     icon.Icon->SetActive(reached);
-    if (reached) PersistenceData::Instance().GlobalData.TopUIIconOpenState.IconActivate(icon.Icon->Name());
+    if (reached) Account().TopUIIconOpenState.IconActivate(icon.Icon->Name());
     return reached;
   });
 }

@@ -18,13 +18,10 @@
 #include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/util/Singleton.h"
 
 namespace Tolvane {
 namespace {
-
-struct LiveHud {
-  engine::Ref<UIManager> instance;
-};
 
 void ShowCount(ui::Text& counter, int value) { counter.SetText(std::to_string(value)); }
 
@@ -54,10 +51,10 @@ void UIManager::Describe(engine::Fields<UIManager>& fields) {
 }
 ENGINE_REGISTER(UIManager);
 
-engine::Ref<UIManager> UIManager::Instance() { return engine::State<LiveHud>().instance; }
+engine::Ref<UIManager> UIManager::Instance() { return LiveInstance<UIManager>(); }
 
 void UIManager::OnWake() {
-  engine::State<LiveHud>().instance = this;
+  LiveInstance<UIManager>() = this;
   currencyBar.Attach(*CurrencyBar);
   storeLevelBar.Attach(*StoreLevelBar);
 }
@@ -109,7 +106,7 @@ void UIManager::ShowCurrencyIcons() const {
 
 void UIManager::ShowWhatIsEarned() const {
   const PersistenceData& data = PersistenceData::Instance();
-  const bool festival = ConfigManager::CurrentStoreMode() == LevelMode::Activity;
+  const bool festival = IsInFestivalStore();
   MapBtn->GetObject().SetActive(!festival && TutorialCommonTrigger::IsPublished(ChoseScenceManager::kTravelledId));
   SkillCoinRoot->SetActive(TutorialCommonTrigger::IsPublished("FirstUpgradePlayerLevelEnd"));
   DiamondRoot->SetActive(data.GlobalData.ShopSaveData.CanShowShop);

@@ -55,7 +55,7 @@ void SoundManager::RestoreAllSoundBySettingStatic() {
 void SoundManager::OnWake() {
   InstanceManager::Instance()->SoundManager = this;
   engine::Audio::Instance().SetPaused(false);
-  const auto& settings = PersistenceData::Instance().GlobalData;
+  const auto& settings = Account();
   SetBGM(!settings.IsMusicOn);
   SetSound(!settings.IsSoundOn);
 }
@@ -161,7 +161,7 @@ engine::AudioSource& SoundManager::TakeSource() {
   engine::AudioSource& source = *_activeAudioSources.emplace_back(_soundsPool.back());
   _soundsPool.pop_back();
   source.GetObject().SetActive(true);
-  source.mute = !PersistenceData::Instance().GlobalData.IsSoundOn;
+  source.mute = !Account().IsSoundOn;
   return source;
 }
 

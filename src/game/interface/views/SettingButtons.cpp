@@ -13,11 +13,6 @@
 #include "platform/Device.h"
 
 namespace Tolvane::UI::Settings {
-namespace {
-
-globalData& Account() { return PersistenceData::Instance().GlobalData; }
-
-}  // namespace
 
 void SettingButton::Describe(engine::Fields<SettingButton>& fields) {
   ENGINE_FIELDS(fields, settingButtonOn, settingButtonOff, button);

@@ -29,7 +29,7 @@ struct SettingsReports {
 };
 
 void ReportSoundSettings() {
-  const globalData& account = PersistenceData::Instance().GlobalData;
+  const globalData& account = Account();
   Analytics::CreateEvent("sound_setting")
       .Record("b_music_state", account.IsMusicOn)
       .Record("b_sfx_state", account.IsSoundOn)

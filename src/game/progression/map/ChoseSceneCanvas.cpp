@@ -16,7 +16,6 @@
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/progression/map/Rebirth.h"
 #include "game/progression/map/RebirthPanel.h"
-#include "game/progression/map/StoreChain.h"
 #include "game/progression/offline/OfflineRewardPanel.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"

@@ -4,16 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/StoreChain.h"
 
 namespace Tolvane {
-namespace {
-
-bool IsPlayer(const engine::Collider& visitor) { return visitor.GetObject().Tag() == "Player"; }
-
-}  // namespace
 
 void OpenChoseSceneCanvasTrigger::Describe(engine::Fields<OpenChoseSceneCanvasTrigger>& fields) {
   ENGINE_FIELDS(fields, OnGameRunningUnlock, OnGameStartHasUnlocked, OnGameStartNotUnlockYet, DelayTime, SoundName,
@@ -21,7 +17,7 @@ void OpenChoseSceneCanvasTrigger::Describe(engine::Fields<OpenChoseSceneCanvasTr
 }
 ENGINE_REGISTER(OpenChoseSceneCanvasTrigger);
 
-void OpenChoseSceneCanvasTrigger::OnWake() { engine::SetCollisionLayer(GetObject(), "DetectZone"); }
+void OpenChoseSceneCanvasTrigger::OnWake() { engine::SetCollisionLayer(GetObject(), kDetectZoneLayer); }
 
 void OpenChoseSceneCanvasTrigger::OnStart() {
   if (IsNextStoreLocked()) {
@@ -40,7 +36,7 @@ void OpenChoseSceneCanvasTrigger::OnUnlockNewStore() const {
 }
 
 void OpenChoseSceneCanvasTrigger::OnTriggerStay(engine::Collider& visitor) {
-  if (isTrigger || !IsPlayer(visitor)) return;
+  if (isTrigger || !HasPlayerTag(visitor.GetObject())) return;
   if (_delayTime < DelayTime) {
     _delayTime += engine::Time::Delta();
     return;
@@ -50,7 +46,7 @@ void OpenChoseSceneCanvasTrigger::OnTriggerStay(engine::Collider& visitor) {
 }
 
 void OpenChoseSceneCanvasTrigger::OnTriggerExit(engine::Collider& visitor) {
-  if (!IsPlayer(visitor)) return;
+  if (!HasPlayerTag(visitor.GetObject())) return;
   _delayTime = 0;
   isTrigger = false;
 }

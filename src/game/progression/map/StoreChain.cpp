@@ -6,8 +6,6 @@
 
 namespace Tolvane {
 
-bool IsInFestivalStore() { return ConfigManager::CurrentStoreLevelConfig().IsActivity(); }
-
 bool IsNextStoreLocked() { return PersistenceData::Instance().IsSceneLocked(ConfigManager::CurrentStoreIndex() + 1); }
 
 bool UnlockStoreAfter(int storeIdx) {

@@ -3,7 +3,6 @@
 // The main stores open one after another. A festival store stands outside their chain.
 namespace Tolvane {
 
-bool IsInFestivalStore();
 // Of the store being played.
 bool IsNextStoreLocked();
 // False when no store follows that one.

@@ -11,13 +11,6 @@
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane {
-namespace {
-
-float Setting(const std::string& key, float defaultValue) {
-  return GlobalConfigManager::Instance()->MiscConfig().GetValue(key, defaultValue);
-}
-
-}  // namespace
 
 int ThievesWhileAway(int reward, int moneyPerMinute, float secondsBetweenThieves, float rarity) {
   if (moneyPerMinute == 0) return 1;
@@ -30,7 +23,9 @@ void OfflineRewardCanvasPatrolPart::Describe(engine::Fields<OfflineRewardCanvasP
 }
 ENGINE_REGISTER(OfflineRewardCanvasPatrolPart);
 
-float OfflineRewardCanvasPatrolPart::GetHirePatrolRewardFactor() { return Setting("ThiefStealMoneyFactor", 0.1f); }
+float OfflineRewardCanvasPatrolPart::GetHirePatrolRewardFactor() {
+  return GlobalSetting("ThiefStealMoneyFactor", 0.1f);
+}
 
 int OfflineRewardCanvasPatrolPart::GetHirePatrolReward(int offlineReward) {
   return engine::Saturate(GetHirePatrolRewardFactor() * static_cast<float>(offlineReward));
@@ -42,8 +37,8 @@ void OfflineRewardCanvasPatrolPart::Init(int offlineRewardSpeed, int offlineRewa
   GetObject().SetActive(isShown);
   if (!isShown) return;
 
-  const int thieves = ThievesWhileAway(offlineReward, offlineRewardSpeed, Setting("ThiefSpawnInterval", 110),
-                                       Setting("OfflineIncomeThiefHasComeNumFactor", 1));
+  const int thieves = ThievesWhileAway(offlineReward, offlineRewardSpeed, GlobalSetting("ThiefSpawnInterval", 110.0f),
+                                       GlobalSetting("OfflineIncomeThiefHasComeNumFactor", 1.0f));
   const std::string money = NumberToString::ToString(GetHirePatrolReward(offlineReward));
   moneyText->SetText(money);
   thiefNumText->SetText(engine::ToText(thieves));

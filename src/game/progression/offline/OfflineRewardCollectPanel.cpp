@@ -1,6 +1,5 @@
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
 
-#include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
@@ -12,8 +11,8 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/DiamondPrice.h"
 #include "game/interface/sound/ClickFeedback.h"
-#include "game/progression/DiamondPrice.h"
 #include "game/progression/offline/OfflineRewardCanvasPatrolPart.h"
 #include "game/progression/unlocks/SceneEventManager.h"
 #include "game/services/adverts/AdManager.h"
@@ -58,7 +57,7 @@ void OfflineRewardCollectPanel::Init() {
 
 bool OfflineRewardCollectPanel::CheckAndShow() {
   if (static_cast<float>(Store().TotalOffineMinutes) < ShowInterval) return false;
-  Btn_TripleByDiamond->GetObject().SetActive(PersistenceData::Instance().GlobalData.ShopSaveData.CanShowShop);
+  Btn_TripleByDiamond->GetObject().SetActive(Account().ShopSaveData.CanShowShop);
   Analytics::OpenUI("OfflinePopup");
   _isOpen = true;
   Offer();
@@ -125,8 +124,7 @@ void OfflineRewardCollectPanel::OnCLickTripleByDiamond() {
 
 void OfflineRewardCollectPanel::Collect(float multiple, const std::string& eventName, int icons) {
   Store().CollectOfflineMoney(multiple, eventName);
-  engine::EventBus::Publish(TinyAttractionPayload(MoneyPos(), TinyAttractionType::Money, icons,
-                                                  [] { PersistenceData::Instance().UpdateMoney(); }));
+  FlyToCounter(TinyAttractionType::Money, MoneyPos(), icons);
   Close();
 }
 

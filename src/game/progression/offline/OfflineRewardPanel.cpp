@@ -16,17 +16,17 @@
 #include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/DiamondPrice.h"
 #include "game/interface/sound/ClickFeedback.h"
-#include "game/progression/DiamondPrice.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
 #include "game/progression/map/RebirthPanel.h"
-#include "game/progression/map/StoreChain.h"
 #include "game/progression/map/StoreNames.h"
 #include "game/progression/offline/OfflineUpgradeItem.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
 #include "game/tutorial/TutorialUnlockerTrigger.h"
 #include "game/util/NumberToString.h"
 #include "game/util/StoreIndexSwitchObjects.h"
@@ -174,7 +174,7 @@ void OfflineRewardPanel::CollectByDiamond() {
 
 void OfflineRewardPanel::Collect(const ui::Button& flyFrom, int icons) {
   // The heap that greets a new owner counts as picked up with the rest of the floor.
-  TutorialCommonTrigger::PublishAndSave(engine::Format("first_money_{0}", _storeIdx));
+  TutorialCommonTrigger::PublishAndSave(FirstMoneyTakenId(_storeIdx));
   StoreDataGlobal().CollectStorageAndOfflineMoney();
   RefreshOfflineRewardInfo();
 

@@ -1,6 +1,5 @@
 #include "game/progression/player_level/ExchangePanel.h"
 
-#include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
@@ -9,11 +8,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "game/data/config/GlobalConfigManager.h"
-#include "game/data/config/MiscConfig.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/interface/popups/DiamondPrice.h"
 #include "game/interface/sound/ClickFeedback.h"
-#include "game/progression/DiamondPrice.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/NumberToString.h"
 
@@ -40,7 +38,7 @@ ENGINE_REGISTER(ExchangePanel);
 void ExchangePanel::Init() {
   Img_SkillCoin->SetSprite(InstanceManager::Instance()->GetSkillCoin());
   Img_Diamond->SetSprite(InstanceManager::Instance()->GetDiamondIcon());
-  DiamondToSkillCoinRate = GlobalConfigManager::Instance()->MiscConfig().GetValue<float>("DiamondToSkillCoinRate");
+  DiamondToSkillCoinRate = GlobalSetting<float>("DiamondToSkillCoinRate");
   Btn_Close->onClick.Add(*this, &ExchangePanel::Close);
   Btn_Exchange->onClick.Add(*this, &ExchangePanel::OnClickExchange);
 }
@@ -66,8 +64,7 @@ void ExchangePanel::OnClickExchange() {
   Btn_Exchange->interactable = false;
   PersistenceData::Instance().AddSkillCoin(ExchangeNumber, kReason, false);
   PersistenceData::Instance().AddDiamond(-Cost, kReason);
-  engine::EventBus::Publish(TinyAttractionPayload({ui::ScreenPoint(Img_SkillCoin->GetObject()), 0},
-                                                  PersistenceData::SKILLCOIN, ExchangeNumber));
+  FlyToCounter(TinyAttractionType::SkillCoin, ui::ScreenPoint(Img_SkillCoin->GetObject()), ExchangeNumber);
   After(kFlightSeconds, [this] { Close(); });
 }
 

@@ -39,7 +39,7 @@ constexpr float kPauseBeforeCard = 0.5f;
 
 const std::vector<PlayerLevelConfig>& Configs() { return ConfigManager::PlayerLevelDataBase().PlayerLevelConfigs; }
 int RowCount() { return static_cast<int>(Configs().size()); }
-PlayerLevelData& Data() { return PersistenceData::Instance().GlobalData.PlayerLevelPersistData; }
+PlayerLevelData& Data() { return Account().PlayerLevelPersistData; }
 const PlayerLevelConfig& NextRow() { return Configs().at(Data().PlayerLevel); }
 bool CanAffordNextRow() { return PersistenceData::Instance().HasEnoughSkillCoin(NextRow().Cost); }
 

@@ -38,7 +38,7 @@ void PlayerLevelReward::Init(int idx) {
   _canvasGroup = Root->Require<ui::Group>();
   _playerLevelConfig = ConfigManager::PlayerLevelDataBase().PlayerLevelConfigs.at(idx);
   SetInfo();
-  SetUpgradeState(idx < PersistenceData::Instance().GlobalData.PlayerLevelPersistData.PlayerLevel);
+  SetUpgradeState(idx < Account().PlayerLevelPersistData.PlayerLevel);
 }
 
 void PlayerLevelReward::SetInfo() {

@@ -1,6 +1,5 @@
 #include "game/progression/unlocks/ChoseUpgradeCanvas.h"
 
-#include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -13,8 +12,8 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/DiamondPrice.h"
 #include "game/interface/sound/SoundManager.h"
-#include "game/progression/DiamondPrice.h"
 #include "game/progression/unlocks/Unlockable.h"
 #include "game/services/Haptics.h"
 #include "game/services/adverts/AdManager.h"
@@ -97,7 +96,7 @@ void ChoseUpgradeCanvas::ShowCards(int level, int addedSlots) {
 }
 
 void ChoseUpgradeCanvas::ShowPrices() {
-  const globalData& account = PersistenceData::Instance().GlobalData;
+  const globalData& account = Account();
   _diamondPrice = AdvertPriceInDiamonds();
   AdvanceUpgradeDiamondBtn->GetObject().SetActive(account.ShopSaveData.CanShowShop);
   AdvanceUpgradeDiamondImg->SetSprite(InstanceManager::Instance()->GetDiamondIcon());
@@ -159,7 +158,7 @@ void ChoseUpgradeCanvas::WatchAdLevelUp() {
     GrantAdvancedStars();
     OnUpgradeSelected(kAdvanced);
   };
-  if (std::exchange(PersistenceData::Instance().GlobalData.IsFirstChooseUpgrade, false)) return takeAdvanced();
+  if (std::exchange(Account().IsFirstChooseUpgrade, false)) return takeAdvanced();
   OnClick();
   AdManager::Instance()->ShowReward(kPlacement, engine::WhileAlive(*this, takeAdvanced));
 }
@@ -179,8 +178,7 @@ void ChoseUpgradeCanvas::OnUpgradeSelected(int type) {
   Close();
   OnClick();
   // Last, because stars that cannot fly are announced at once, and a level-up must find the HUD given back.
-  engine::EventBus::Publish(TinyAttractionPayload({ui::ScreenPoint(*StarStarAnchor), 0}, TinyAttractionType::Star,
-                                                  StarsFor(type), [] { PersistenceData::Instance().UpdateStar(); }));
+  FlyToCounter(TinyAttractionType::Star, ui::ScreenPoint(*StarStarAnchor), StarsFor(type));
 }
 
 void ChoseUpgradeCanvas::TutorialComplete() const {

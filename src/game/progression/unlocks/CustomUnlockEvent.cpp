@@ -47,7 +47,7 @@ ENGINE_REGISTER(CustomUnlockEventSubEvent);
 
 void CustomUnlockEventSubEvent::Unlock() const {
   SwitchOn();
-  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskType, 1);
+  CountForDailyTask(DailyTaskType);
 }
 
 }  // namespace Tolvane

@@ -1,6 +1,5 @@
 #include "game/progression/unlocks/StoreUpgradeCanvas.h"
 
-#include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
@@ -13,7 +12,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
-#include "game/progression/DiamondPrice.h"
+#include "game/interface/popups/DiamondPrice.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -29,11 +28,6 @@ constexpr char kDoubleReason[] = "StoreUpgradeDouble";
 // The save model doubles this one by itself.
 bool IsFirstLevelUpOfFirstStore() {
   return ConfigManager::CurrentStoreIndex() == 0 && PersistenceData::Instance().CurrentStoreLevel() == 2;
-}
-
-void Fly(TinyAttractionType kind, const ui::Image& from, int icons, void (PersistenceData::*updateCounter)()) {
-  engine::EventBus::Publish(TinyAttractionPayload({ui::ScreenPoint(from.GetObject()), 0}, kind, icons,
-                                                  [updateCounter] { (PersistenceData::Instance().*updateCounter)(); }));
 }
 
 }  // namespace
@@ -61,7 +55,7 @@ void StoreUpgradeCanvas::OnWake() {
 void StoreUpgradeCanvas::Show(int /*oldLevel*/, int newLevel) {
   UIManager::Instance()->OnStoreUpgradeCanvasOpen.Emit();
 
-  const bool isFree = std::exchange(PersistenceData::Instance().GlobalData.isFirstUpgradeStore, false);
+  const bool isFree = std::exchange(Account().isFirstUpgradeStore, false);
   if (isFree) TutorialCommonTrigger::PublishAndSave("FirstStoreUpgradeAdButton");
   adIcon->SetActive(!isFree);
   freeStr->SetActive(isFree);
@@ -136,8 +130,8 @@ void StoreUpgradeCanvas::CloseDoubled() {
 
 void StoreUpgradeCanvas::FlyReward(int moneyIcons, int tokenIcons) {
   awaitsChoice = false;
-  Fly(TinyAttractionType::Money, *MoneyImg, moneyIcons, &PersistenceData::UpdateMoney);
-  Fly(TinyAttractionType::SkillCoin, *TokenImg, tokenIcons, &PersistenceData::UpdateSkillCoin);
+  FlyToCounter(TinyAttractionType::Money, ui::ScreenPoint(MoneyImg->GetObject()), moneyIcons);
+  FlyToCounter(TinyAttractionType::SkillCoin, ui::ScreenPoint(TokenImg->GetObject()), tokenIcons);
 }
 
 void StoreUpgradeCanvas::Close() {
@@ -145,7 +139,7 @@ void StoreUpgradeCanvas::Close() {
   if (UIManager* hud = UIManager::Instance()) {
     if (!TutorialCommonTrigger::IsPublished(kFirstCloseId)) {
       TutorialCommonTrigger::PublishAndSave(kFirstCloseId);
-      PersistenceData::Instance().GlobalData.isStorePassButtonActive = true;
+      Account().isStorePassButtonActive = true;
       hud->CheckStorePassState();
     }
     hud->SetCoveredBy(*this, false);

@@ -110,7 +110,6 @@ void TellTutorial(const UnlockKey& row) {
 }
 
 void Report(const UnlockConfig& row) {
-  PersistenceData& save = PersistenceData::Instance();
   const int store = ConfigManager::CurrentStoreIndex();
   Analytics::CreateEvent("unlock_module", Analytics::ReportLevel::Verbose)
       .Record("s_id", row.ID)
@@ -121,10 +120,7 @@ void Report(const UnlockConfig& row) {
   Analytics::CreateEvent("T0_UNLOCK", Analytics::ReportLevel::Basic)
       .Record("UNLOCK_TYPE", static_cast<int>(row.behaviour))
       .Record("UNLOCK_ID", engine::Format("{0}_{1}_{2}_{3}", store, row.branch, row.order, row.ID))
-      .Record("M", IsInFestivalStore() ? 2 : 1)
-      .Record("STORE_ID", save.CurrentStoreDataGlobal().StoreIdx)
-      .Record("RESPAWN_TIMES", save.CurrentRebirthCount())
-      .Record("L", save.CurrentStoreLevel())
+      .RecordCurrentStore()
       .Send(Analytics::ReportPlatform::TrackingSdk);
 }
 
@@ -146,7 +142,7 @@ void UnlockManager::OnUnlock(int branch, int order, const std::string& ID, bool 
   OnUnlockUpdateBefore.Emit();
 
   SetUnlocked(row, true);
-  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskOf(row), 1);
+  CountForDailyTask(DailyTaskOf(row));
   PerformUnlockBehaviour(row);
   UpdateOtherData(row);
   if (row.AddStar > 0) GrantStars(row);

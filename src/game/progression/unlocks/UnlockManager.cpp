@@ -11,11 +11,11 @@
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/map/Rebirth.h"
-#include "game/progression/map/StoreChain.h"
 #include "game/progression/unlocks/CustomUnlockEvent.h"
 #include "game/progression/unlocks/StoreLevelUnlocker.h"
 #include "game/store/facilities/Couch.h"
@@ -62,7 +62,7 @@ engine::Vec3 OnTheGround(engine::Vec3 point) {
   const engine::LayerMask scenery = engine::CollisionLayer().Mask();
   for (const auto& hit :
        engine::Physics::Instance().RaycastAll(point + engine::kUp * 50.0f, -engine::kUp, 100, scenery)) {
-    if (hit.collider->IsTrigger() || hit.collider->GetObject().Tag() == "Player") continue;
+    if (hit.collider->IsTrigger() || HasPlayerTag(hit.collider->GetObject())) continue;
     return {point.x, hit.point.y + kClearance, point.z};
   }
   return {point.x, kClearance, point.z};

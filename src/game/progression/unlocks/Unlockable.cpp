@@ -3,16 +3,17 @@
 #include "engine/assets/Model.h"
 #include "engine/core/Fields.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "game/boot/PerformanceManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/util/Debug.h"
+#include "game/util/Flourish.h"
 
 namespace Tolvane {
 
 void Unlockable::Describe(engine::Fields<Unlockable>& fields) {
-  ENGINE_FIELDS(fields, ID, unlockerPos, AddMaxCustomerNum, ExtraMaxCustomerNum, standIn, DefaultModel, UpgradeModel_One,
-                UpgradeModel_Two, UpgradeModel_Advance, UpgradeVFX, UnlockVFX, UnlockSoundName, UpgradeSoundName);
+  ENGINE_FIELDS(fields, ID, unlockerPos, AddMaxCustomerNum, ExtraMaxCustomerNum, standIn, DefaultModel,
+                UpgradeModel_One, UpgradeModel_Two, UpgradeModel_Advance, UpgradeVFX, UnlockVFX, UnlockSoundName,
+                UpgradeSoundName);
 }
 ENGINE_REGISTER(Unlockable);
 
@@ -85,7 +86,7 @@ void Unlockable::PlayUpgradeVFX() {
 
 void Unlockable::PlayEffect(engine::ParticleEmitter* effect, const char* complaintWhenMissing) const {
   if (!effect) return Debug::LogError(GetObject().Name() + complaintWhenMissing);
-  if (Misc::PerformanceManager::IsMiddleOrHigh()) effect->Play();
+  PlayFlourish(effect);
 }
 
 }  // namespace Tolvane

@@ -21,7 +21,7 @@ void UnlockerEffect::Describe(engine::Fields<UnlockerEffect>& fields) {
 ENGINE_REGISTER(UnlockerEffect);
 
 void UnlockerEffect::Validate() const {
-  if (targetColors.size() != colorImages.size()) throw engine::ArgumentError("each image needs one target colour");
+  if (targetColors.size() != colorImages.size()) throw engine::ContentError("each image needs one target colour");
 }
 
 void UnlockerEffect::OnStart() {

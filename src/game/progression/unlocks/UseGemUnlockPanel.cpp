@@ -14,7 +14,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
-#include "game/progression/DiamondPrice.h"
+#include "game/interface/popups/DiamondPrice.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -31,10 +31,7 @@ constexpr char kPlacement[] = "useGemUnlock";
 // The tutorial's step of carrying goods to a pad is over once the pad is finished some other way.
 constexpr char kCarryGoodsTutorialId[] = "hold_goods_Store1 Quib Bag";
 
-float GlobalSetting(const std::string& key) {
-  return GlobalConfigManager::Instance()->MiscConfig().GetValue<float>(key);
-}
-float GemsPerAdvert() { return GlobalSetting("rwd_ad_diamond_price"); }
+float GemsPerAdvert() { return GlobalSetting<float>("rwd_ad_diamond_price"); }
 int CashPerAdvert() { return PersistenceData::Instance().SceneData.CurrentAdCashReward; }
 int MoneyCoveredByAdvert(const PadDebt& debt) { return std::min(CashPerAdvert(), debt.MissingMoney()); }
 
@@ -105,7 +102,7 @@ void UseGemUnlockPanel::Close() {
 bool UseGemUnlockPanel::IsShowing() const { return canvas->Enabled(); }
 
 void UseGemUnlockPanel::OnUpdate() {
-  if (!unlockerInstance || !PersistenceData::Instance().GlobalData.ShopSaveData.CanShowShop) return HideBody();
+  if (!unlockerInstance || !Account().ShopSaveData.CanShowShop) return HideBody();
   panel->MoveTo(engine::Camera::Main()->WorldToScreen(unlockerInstance->GetObject().Position() + bias));
   timer += engine::Time::Delta();
   if (timer >= displayDelay && !animationParent->ActiveSelf()) PopIn();
@@ -134,7 +131,7 @@ PadDebt UseGemUnlockPanel::Debt() const {
 
 int UseGemUnlockPanel::GetNeededGem() const {
   return unlockerInstance->UnlockNeedPickable() ? GemsForGoodsPad(Debt(), GemsPerAdvert(), CashPerAdvert())
-                                                : GemsForMoneyPad(Debt(), GlobalSetting("unlocker_gem_value"));
+                                                : GemsForMoneyPad(Debt(), GlobalSetting<float>("unlocker_gem_value"));
 }
 
 void UseGemUnlockPanel::Refresh() {

@@ -40,8 +40,6 @@ constexpr char kInStore[] = "InStore";
 constexpr int kInterstitialType = 1;
 constexpr int kRewardedType = 2;
 
-globalData& Account() { return PersistenceData::Instance().GlobalData; }
-
 bool IsBootScene(std::string_view name) { return engine::Contains(name, "Booting"); }
 
 void ShowBannerUnlessRemoved() { AdManager::SetBannerVisibility(!Account().HasPurchaseRemoveAD()); }
@@ -263,7 +261,8 @@ void AdManager::SetBannerVisibility(bool show) {
   EventBus::Publish(BannerShowPayload{manager.IsBannerShowing, manager.bannerOffsetY});
 }
 
-// A desktop's window can change its size under the banner. The low tiers' screen keeps its width whatever the window does.
+// A desktop's window can change its size under the banner. The low tiers' screen keeps its width whatever the window
+// does.
 void AdManager::OnUpdate() {
   if (!IsBannerShowing || !PerformanceManager::IsMiddleOrHigh() || bannerOffsetY == BannerHeight()) return;
   bannerOffsetY = BannerHeight();

@@ -43,14 +43,6 @@ void RefreshSuperProperties() {
   RefreshSuperProperty("i_diamond", [&] { return save.GetDiamond(); });
 }
 
-AnalyticsEvent& WithCurrentStore(AnalyticsEvent& event) {
-  PersistenceData& save = PersistenceData::Instance();
-  return event.Record("M", ConfigManager::CurrentStoreMode() == LevelMode::Main ? 1 : 2)
-      .Record("STORE_ID", save.CurrentStoreDataGlobal().StoreIdx)
-      .Record("RESPAWN_TIMES", save.CurrentRebirthCount())
-      .Record("L", save.CurrentStoreLevel());
-}
-
 int CurrencyCode(MoneyType type, int storeIdx) {
   if (type < MoneyType::Money || type > MoneyType::UnlockManagerVoucher) {
     throw engine::ArgumentError("Cannot Find Money Type");
@@ -106,18 +98,23 @@ void Analytics::SetSuperProperties(const std::string& key, AnalyticsValue value)
   Platform().eventAnalytics.SetSuperProperties({{key, std::move(value.value)}});
 }
 
-void Analytics::SetShopEntrance(std::string label) { engine::State<ShopEntrance>().LastShopEntrance = std::move(label); }
+void Analytics::SetShopEntrance(std::string label) {
+  engine::State<ShopEntrance>().LastShopEntrance = std::move(label);
+}
 
 const std::string& Analytics::GetShopEntrance() { return engine::State<ShopEntrance>().LastShopEntrance; }
 
 void Analytics::OpenShop() {
-  WithCurrentStore(CreateEvent("T0C").Record("S_ENTRANCE", GetShopEntrance())).Send(kTracking);
+  CreateEvent("T0C").Record("S_ENTRANCE", GetShopEntrance()).RecordCurrentStore().Send(kTracking);
   CreateEvent("shop_iap_enter").Record("s_entrance", GetShopEntrance()).SendAllPlatform();
 }
 
 void Analytics::ReportShortCloseShop(float secondsOpen) {
   if (secondsOpen > kShortShopVisitSeconds) return;
-  WithCurrentStore(CreateEvent("T0C1").Record("S_ENTRANCE", GetShopEntrance()).Record("T", std::lrint(secondsOpen)))
+  CreateEvent("T0C1")
+      .Record("S_ENTRANCE", GetShopEntrance())
+      .Record("T", std::lrint(secondsOpen))
+      .RecordCurrentStore()
       .Send(kTracking);
 }
 

@@ -84,6 +84,8 @@ class AnalyticsEvent {
   AnalyticsEvent(const AnalyticsEvent&) = delete;
 
   AnalyticsEvent& Record(std::string_view name, AnalyticsValue value);
+  // Its mode, index, rebirths and level, as the tracking service names them.
+  AnalyticsEvent& RecordCurrentStore();
   AnalyticsEvent& Send(Analytics::ReportPlatform platform);
   // To event analytics, then to app analytics.
   void SendAllPlatform();

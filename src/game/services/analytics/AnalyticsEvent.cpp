@@ -3,6 +3,8 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/Text.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/persistence/PersistenceData.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace Tolvane {
@@ -34,8 +36,9 @@ struct TextMaker {
 std::string TextOf(const platform::Value& value) { return std::visit(TextMaker{}, value); }
 
 AnalyticsEvent& AnalyticsEvent::Create(std::string_view name, Analytics::ReportLevel level) {
-  AnalyticsEvent& event =
-      engine::State<EventCache>().EventNameToEventCacheDict.try_emplace(std::string(name), std::string(name)).first->second;
+  AnalyticsEvent& event = engine::State<EventCache>()
+                              .EventNameToEventCacheDict.try_emplace(std::string(name), std::string(name))
+                              .first->second;
   event.ReportLevel = level;
   return event;
 }
@@ -48,6 +51,14 @@ AnalyticsEvent& AnalyticsEvent::Record(std::string_view name, AnalyticsValue val
     known->second = std::move(value.value);
   }
   return *this;
+}
+
+AnalyticsEvent& AnalyticsEvent::RecordCurrentStore() {
+  PersistenceData& save = PersistenceData::Instance();
+  return Record("M", IsInFestivalStore() ? 2 : 1)
+      .Record("STORE_ID", ConfigManager::CurrentStoreIndex())
+      .Record("RESPAWN_TIMES", save.CurrentRebirthCount())
+      .Record("L", save.CurrentStoreLevel());
 }
 
 AnalyticsEvent& AnalyticsEvent::Send(Analytics::ReportPlatform platform) {

@@ -4,6 +4,7 @@
 #include "game/boot/PerformanceManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/services/Platform.h"
+#include "game/util/Debug.h"
 #include "platform/AppServices.h"
 #include "platform/Attribution.h"
 #include "platform/EventAnalytics.h"
@@ -45,7 +46,7 @@ void ReportProgress() {
 }
 
 void CountOpening() {
-  const int count = ++PersistenceData::Instance().GlobalData.ReportData.OpenAppCount;
+  const int count = ++Account().ReportData.OpenAppCount;
   if (count == 1) Analytics::CreateEvent("T_LoginA").Send(kTracking);
   if (count == 5) Analytics::CreateEvent("T_LoginB").Send(kTracking);
   Analytics::CreateEvent("attr_open").Send(Analytics::ReportPlatform::Attribution);
@@ -61,7 +62,7 @@ void TrackingSdkHelper::Send(AnalyticsEvent& event) {
   try {
     Platform().tracking.TraceMap(event.EventName, event.Record("U", Instance()->userId).ValuesAsTexts());
   } catch (const std::exception& error) {
-    engine::Log::Exception(error);
+    Debug::LogException(error);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "game/services/Platform.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/util/Debug.h"
 
 namespace SunvaleTools {
 
@@ -58,7 +59,7 @@ void AndroidGameServices::DeleteGame(Success, Failure failure) {
     Platform().savedGames.Delete(game);
     Log::Info("GameServicesLogin,DeleteGame:Success");
   };
-  Open(remove, [](const std::string&) { Log::Error("GameServicesLogin,DeleteGame:Error"); });
+  Open(remove, [](const std::string&) { Tolvane::Debug::LogError("GameServicesLogin,DeleteGame:Error"); });
 }
 
 bool AndroidGameServices::IsGameServicesAvailable() const {

@@ -23,8 +23,6 @@ struct Uploads {
   bool isEnableCloudSave = true;
 };
 
-globalData& Account() { return PersistenceData::Instance().GlobalData; }
-
 std::string DescribeEmpty(const SunvaleTools::SaveMetaData& savedGame) {
   return Format("saveMetaData.Data.Length: {0}", savedGame.Data.size());
 }
@@ -315,7 +313,8 @@ void CloudSaveManager::DebugWriteCombineDataIntoLocal() {
 
 void CloudSaveManager::DebugSaveGame() {
   if (!gameServices) return;
-  Upload(PersistenceData::GetCombineDataFromLocalFile(), PersistenceData::CreateGlobalDataFromLocal().RealPlayTimeTotalAtStartup);
+  Upload(PersistenceData::GetCombineDataFromLocalFile(),
+         PersistenceData::CreateGlobalDataFromLocal().RealPlayTimeTotalAtStartup);
 }
 
 void CloudSaveManager::Skip() { EndDecision(); }

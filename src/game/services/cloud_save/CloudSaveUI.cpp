@@ -6,18 +6,18 @@
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/ConfigStores.h"
-#include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
+#include "game/interface/hud/LevelProgress.h"
 #include "game/progression/map/StoreNames.h"
 #include "game/services/cloud_save/CloudSaveManager.h"
 #include "game/util/Debug.h"
+#include "game/util/Lookup.h"
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane {
 namespace {
 
-using engine::Format;
 using engine::ToText;
 using TranslateUtil::GetTranslationByKey;
 
@@ -76,17 +76,7 @@ void CloudSaveUIItem::ShowStoreLevel(const globalData& record, int store) {
   const int stars = entered ? entry->second.Star : 0;
   const int rebirths = entered ? entry->second.RebirthLevel : 0;
 
-  const StoreLevelConfigDatabase& levels = ConfigStoresManager::Store(store).StoreLevelConfigDatabase();
-  const int level = levels.GetStarAtLevel(stars);
-  storeLevel->SetText(ToText(level));
-  if (levels.HasReachedMaxLevel(level, rebirths)) {
-    storeExp->SetText(GetTranslationByKey("StoreLevelMax"));
-    StoreExpBar->SetFill(1);
-    return;
-  }
-  const int needed = levels.GetLevelRequiredStar(level + 1);
-  storeExp->SetText(Format("{0}/{1}", stars, needed));
-  StoreExpBar->SetFill(static_cast<float>(stars) / static_cast<float>(std::max(needed, 1)));
+  LevelProgress{*storeLevel, *storeExp, *StoreExpBar}.Show(store, stars, rebirths);
 }
 
 void CloudSaveUIItem::ShowStorePicture(int store) {
@@ -128,8 +118,7 @@ void CloudSaveUI::ShowDebug() {
 bool CloudSaveUI::IsOpening() const { return canvas->Enabled(); }
 
 int CloudSaveUI::GetGlobalPlayerItem(const globalData& record, const std::string& id) {
-  const auto entry = record.IDtoGlobalPlayerItem.find(id);
-  return entry == record.IDtoGlobalPlayerItem.end() ? 0 : entry->second;
+  return ValueOr(record.IDtoGlobalPlayerItem, id);
 }
 
 void CloudSaveUI::OnWake() {

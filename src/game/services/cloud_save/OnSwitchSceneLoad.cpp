@@ -51,7 +51,7 @@ int OnSwitchSceneLoad::PrepareNextStore() {
   CloudSaveManager* cloud = CloudSaveManager::Instance();
   if (cloud && cloud->IsManualLoginLoadingCloudSave) {
     cloud->OnSwitchSceneSuccessSetData();
-    return PersistenceData::Instance().GlobalData.LastVisitStoreIndex;
+    return Account().LastVisitStoreIndex;
   }
 
   Request& request = engine::State<Request>();

@@ -8,17 +8,18 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/HumanoidAnimationManager.h"
+#include "game/gameplay/actors/PlayerBonuses.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/Haptics.h"
 #include "game/services/ServerTimeLoader.h"
-#include "game/store/StoreTutorial.h"
 #include "game/store/customers/CouchCustomerAdjustHelper.h"
 #include "game/store/customers/CustomerManager.h"
 #include "game/store/facilities/Couch.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Payment.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
 #include "game/tutorial/TutorialSave.h"
 #include "game/util/Debug.h"
 
@@ -37,7 +38,7 @@ int PriceOf(const CustomerManager& kind) {
   const PersistenceData& save = PersistenceData::Instance();
   const int listed = GlobalConfigManager::Instance()->VIPPriceConfigDataBase().GetPriceByID(kind.GetName());
   return VipPrice(save.GetRebirthMoney(listed, ConfigManager::CurrentStoreIndex()),
-                  save.GlobalData.PlayerLevelPersistData.GetPlayerLevelMultiplier(PlayerLevelRewardType::VIPIncome));
+                  Brimwork::PlayerBonuses::LevelBonus(PlayerLevelRewardType::VIPIncome));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/MiscConfig.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/actors/HumanoidAnimationManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/customers/CustomerManager.h"
@@ -37,7 +38,7 @@ void Customer::Describe(engine::Fields<Customer>& fields) {
 }
 
 void Customer::OnWake() {
-  engine::SetCollisionLayer(GetObject(), "Customer");
+  engine::SetCollisionLayer(GetObject(), kCustomerLayer);
   _inventoryManager->OnAddPickable.Add(*this, &Customer::OnAddPickable);
   _navMeshAgent->priority = engine::Random::Instance().Range(50, 70);
   // No two guests keep step.
@@ -159,7 +160,7 @@ void Customer::TurnToLookAt() {
 }
 
 void Customer::OnFinishAllDestroySelf() {
-  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskType::ServiceCustomer, 1);
+  CountForDailyTask(DailyTaskType::ServiceCustomer);
   _inventoryManager->ReleaseAll();
   OnFinishCheckout.Clear();
   OnDestroySelf.Emit(*this);

@@ -8,15 +8,9 @@
 #include "game/store/customers/CustomerAssignerManager.h"
 #include "game/store/customers/CustomerManager.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/util/Singleton.h"
 
 namespace Tolvane {
-namespace {
-
-struct LiveController {
-  engine::Ref<CustomerAssignerManagerController> instance;
-};
-
-}  // namespace
 
 ENGINE_REGISTER(CustomerAssignerManagerController);
 
@@ -25,11 +19,11 @@ void CustomerAssignerManagerController::Describe(engine::Fields<CustomerAssigner
 }
 
 engine::Ref<CustomerAssignerManagerController> CustomerAssignerManagerController::Instance() {
-  return engine::State<LiveController>().instance;
+  return LiveInstance<CustomerAssignerManagerController>();
 }
 
 void CustomerAssignerManagerController::OnWake() {
-  engine::State<LiveController>().instance = this;
+  LiveInstance<CustomerAssignerManagerController>() = this;
   if (normalCustomerAssigners.empty() && vipCustomerAssigners.empty()) GatherTemplates();
   for (const auto& original : normalCustomerAssigners) original->_CustomerManager->OnGameStartInit();
   for (const auto& original : vipCustomerAssigners) original->_CustomerManager->OnGameStartInit();

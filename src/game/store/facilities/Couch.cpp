@@ -11,24 +11,20 @@
 #include "game/interface/sound/SoundManager.h"
 #include "game/services/Haptics.h"
 #include "game/services/analytics/QvAnalyticsManager.h"
-#include "game/store/StoreTutorial.h"
 #include "game/store/customers/CouchCustomer.h"
 #include "game/store/customers/CouchCustomerAdjustHelper.h"
 #include "game/store/customers/CustomerManager.h"
-#include "game/store/facilities/Flourish.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Payment.h"
 #include "game/store/facilities/VIPProgressBar.h"
 #include "game/store/facilities/WaitingLine.h"
 #include "game/tutorial/IdentityTransform.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialIds.h"
+#include "game/util/Flourish.h"
 
 namespace Tolvane {
 namespace {
-
-void CountForDailyTask(DailyTaskType task) {
-  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(task, 1);
-}
 
 void PointTutorialAt(CouchCustomer& sleeper) {
   if (!TutorialCommonTrigger::IsPublished(kCouchCanWakeUp)) {

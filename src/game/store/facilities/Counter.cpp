@@ -8,6 +8,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/StaffTables.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/actors/PlayerBonuses.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/stations/MoneySpawner.h"
@@ -16,25 +17,19 @@
 #include "game/interface/sound/SoundManager.h"
 #include "game/services/Haptics.h"
 #include "game/services/analytics/QvAnalyticsManager.h"
-#include "game/store/StoreTutorial.h"
 #include "game/store/customers/Customer.h"
 #include "game/store/facilities/CounterAnimPlayer.h"
 #include "game/store/facilities/ExtraCashInfoBar.h"
-#include "game/store/facilities/Flourish.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Payment.h"
 #include "game/store/facilities/StandingPoint.h"
 #include "game/store/facilities/WaitingLine.h"
+#include "game/tutorial/TutorialIds.h"
+#include "game/util/Flourish.h"
+#include "game/util/NumberedId.h"
 
 namespace Tolvane {
 namespace {
-
-// "Counter_1" is counter 0.
-int CounterIndexOf(const std::string& id) {
-  const auto parts = engine::Split(id, '_');
-  if (parts.size() < 2) throw engine::FormatError("expected an ID such as Counter_1");
-  return engine::ParseInt(parts[1]) - 1;
-}
 
 Pickable* PurchaseOf(const Customer& customer) {
   const auto& held = customer.GetInventoryManager().GetPickables();
@@ -60,7 +55,7 @@ void Counter::Describe(engine::Fields<Counter>& fields) {
   fields.Operation<&Counter::OnCustomerInteractableChanged>("OnCustomerInteractableChanged");
 }
 
-void Counter::Validate() const { CounterIndexOf(ID); }
+void Counter::Validate() const { IndexInId(ID); }
 
 void Counter::OnWake() {
   WaitingLine->SnapPointsToNavMesh();
@@ -71,14 +66,14 @@ void Counter::OnStart() {
   Unlockable::OnStart();
   MoneySpawner->Init(ID);
   MoneySpawner->SpawnMoneyFromSaveData();
-  counterIndex = CounterIndexOf(ID);
+  counterIndex = IndexInId(ID);
   ReadServingSpeed();
   if (PersistenceData::Instance().SceneData.CounterIDtoCashierUnlockStateDic[ID]) EnableCashier();
 }
 
 void Counter::Unlock() {
   Unlockable::Unlock();
-  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskType::BuildCashPoint, 1);
+  CountForDailyTask(DailyTaskType::BuildCashPoint);
 }
 
 engine::Vec3 Counter::GetMeshRenderersCenter() const { return DetectingZoneForPlayerOrEmplyee->GetObject().Position(); }
@@ -185,9 +180,8 @@ void Counter::FinishCheckout() {
   customer.OnFinishCounter();
 
   if (!InstanceManager::Instance()->StopSpawnMoneyDuringLoadingScene) {
-    const auto& bonuses = PersistenceData::Instance().GlobalData.PlayerLevelPersistData;
     const Payment payment = CheckoutPayment(SellValueOf(customer), AreaManagerCashMultiplier,
-                                            bonuses.GetPlayerLevelMultiplier(PlayerLevelRewardType::CheckIncome));
+                                            Brimwork::PlayerBonuses::LevelBonus(PlayerLevelRewardType::CheckIncome));
     MoneySpawner->SpawnMoneyByCustomer(customer.GetObject().Position(), payment.money, payment.models);
   }
   if (!IsCashierEnabled()) LightHaptic();

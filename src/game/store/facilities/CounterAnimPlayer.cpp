@@ -4,7 +4,7 @@
 #include "engine/core/Fields.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/interface/sound/SoundManager.h"
-#include "game/store/facilities/Flourish.h"
+#include "game/util/Flourish.h"
 
 namespace Tolvane {
 namespace {

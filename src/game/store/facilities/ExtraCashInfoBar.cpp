@@ -8,7 +8,7 @@
 #include "game/gameplay/stations/MoneySpawner.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
-#include "game/store/facilities/Flourish.h"
+#include "game/util/Flourish.h"
 
 namespace Tolvane {
 

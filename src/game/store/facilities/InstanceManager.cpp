@@ -15,13 +15,10 @@
 #include "game/store/facilities/Shelf.h"
 #include "game/store/thieves/PatrolHouse.h"
 #include "game/util/Debug.h"
+#include "game/util/Singleton.h"
 
 namespace Tolvane {
 namespace {
-
-struct LiveRegistry {
-  engine::Ref<InstanceManager> instance;
-};
 
 template <class Facility>
 void GatherIfEmpty(std::vector<engine::Ref<Facility>>& facilities) {
@@ -46,10 +43,10 @@ void InstanceManager::Describe(engine::Fields<InstanceManager>& fields) {
                 patrolHouse, unlockManager);
 }
 
-engine::Ref<InstanceManager> InstanceManager::Instance() { return engine::State<LiveRegistry>().instance; }
+engine::Ref<InstanceManager> InstanceManager::Instance() { return LiveInstance<InstanceManager>(); }
 
 void InstanceManager::OnWake() {
-  engine::State<LiveRegistry>().instance = this;
+  LiveInstance<InstanceManager>() = this;
   GatherIfEmpty(shelves);
   GatherIfEmpty(counters);
   GatherIfEmpty(couches);

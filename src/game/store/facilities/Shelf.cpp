@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/physics/Collider.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
@@ -66,7 +67,7 @@ void Shelf::FollowLevelChange() {
 void Shelf::ShowUpgradeOptions() { PopPanelManager::Instance()->GetPopPanel<ChoseUpgradeCanvas>().Init(*this); }
 
 void Shelf::PlayerEnteredTrigger(engine::Collider& visitor) {
-  if (visitor.GetObject().Tag() == "Player") ShowUpgradeOptions();
+  if (HasPlayerTag(visitor.GetObject())) ShowUpgradeOptions();
 }
 
 void Shelf::SetUsingStockpilerDefinition(int level) {

@@ -23,7 +23,7 @@ void VIPProgressBar::SetProgress(float progress, bool isPlayer) {
     if (!driven) {
       audioSource->Stop();
     } else if (!audioSource->IsPlaying()) {
-      audioSource->mute = !PersistenceData::Instance().GlobalData.IsSoundOn;
+      audioSource->mute = !Account().IsSoundOn;
       audioSource->Play();
     }
   }

@@ -5,16 +5,17 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/shop/ShopItem.h"
-#include "game/store/facilities/Flourish.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/CleanBotStation.h"
 #include "game/store/staff/CleanerAssigner.h"
 #include "game/store/staff/StaffManager.h"
+#include "game/util/Flourish.h"
 
 namespace Tolvane::Brimwork::Workers {
 namespace {
@@ -37,7 +38,7 @@ void CleanBot::OnWake() {
   _idlePoint = GetObject().Position();
   round = CleaningRound({_navMeshAgent, _inventoryManager, arriveDistance, _idlePoint, station->BinPoint,
                          [this] { return FindGarbage(); }});
-  engine::SetCollisionLayer(GetObject(), "Customer");
+  engine::SetCollisionLayer(GetObject(), kCustomerLayer);
   InstanceManager::Instance()->OnPurchaseSuccessWithShopItem.Add(*this, &CleanBot::OnPurchaseSuccessWithShopItem);
 }
 
@@ -52,7 +53,7 @@ GarbageSpawner* CleanBot::FindGarbage() const {
 }
 
 void CleanBot::MixSounds() {
-  const bool silent = !PersistenceData::Instance().GlobalData.IsSoundOn;
+  const bool silent = !Account().IsSoundOn;
   movingAudioSource->mute = silent || State() == CleanBotState::Idle || State() == CleanBotState::Wait;
   idleAudioSource->mute = silent || engine::SquaredDistance(GetObject().Position(), _idlePoint) < kAtHomeSquared;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/SceneData.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/StaffMember.h"
@@ -30,7 +31,7 @@ void StaffAssigner::Validate() const {
 
 void StaffAssigner::RequireOneForEachSlot(const Points& points, const char* field) const {
   if (points.size() == _instantiatingPoints.size()) return;
-  throw engine::ArgumentError(std::string(field) + ": expected as many points as in _instantiatingPoints");
+  throw engine::ContentError(std::string(field) + ": expected as many points as in _instantiatingPoints");
 }
 
 void StaffAssigner::OnStart() {
@@ -66,7 +67,7 @@ int StaffAssigner::RaiseLevel(int slot, int StaffData::* level) {
 }
 
 void StaffAssigner::FocusNearest() {
-  const engine::Object* player = engine::World::Instance().FindByTag("Player");
+  const engine::Object* player = engine::World::Instance().FindByTag(kPlayerTag);
   if (!player || _activeEmployees.empty()) return;
   const auto nearest = std::ranges::min_element(_activeEmployees, {}, [&](const auto& entry) {
     return engine::SquaredDistance(entry.second->Position(), player->Position());

@@ -8,15 +8,9 @@
 #include "game/store/staff/StorageEmployeeAssigner.h"
 #include "game/store/thieves/PatrolAssigner.h"
 #include "game/store/thieves/ThiefAssigner.h"
+#include "game/util/Singleton.h"
 
 namespace Tolvane {
-namespace {
-
-struct LiveStaffManager {
-  engine::Ref<StaffManager> _instance;
-};
-
-}  // namespace
 
 void StaffManager::PatrolAndThiefShowCondition::Describe(engine::Fields<PatrolAndThiefShowCondition>& fields) {
   ENGINE_FIELDS(fields, showOnGameStart, branch, order, id, spawnThiefImmediately);
@@ -34,13 +28,13 @@ void StaffManager::Describe(engine::Fields<StaffManager>& fields) {
 ENGINE_REGISTER(StaffManager);
 
 StaffManager& StaffManager::Instance() {
-  auto& instance = engine::State<LiveStaffManager>()._instance;
+  auto& instance = LiveInstance<StaffManager>();
   if (!instance) instance = engine::World::Instance().FindFirst<StaffManager>();
   return instance ? *instance : engine::Object::Create("StaffManager").Add<StaffManager>();
 }
 
 void StaffManager::OnWake() {
-  auto& instance = engine::State<LiveStaffManager>()._instance;
+  auto& instance = LiveInstance<StaffManager>();
   if (!instance) instance = this;
   if (instance != this) GetObject().Destroy();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/actors/HumanoidAnimationManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 
@@ -15,7 +16,7 @@ void Worker::Describe(engine::Fields<Worker>& fields) {
 engine::Vec3 Worker::Position() const { return GetObject().Position(); }
 
 void Worker::OnWake() {
-  engine::SetCollisionLayer(GetObject(), "Customer");
+  engine::SetCollisionLayer(GetObject(), kCustomerLayer);
   _inventoryManager->OnAddPickable.Add(*this, &Worker::ShowLoad);
   _inventoryManager->OnTakePickable.Add(*this, &Worker::ShowLoad);
 }

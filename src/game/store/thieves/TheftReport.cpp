@@ -1,7 +1,5 @@
 #include "game/store/thieves/TheftReport.h"
 
-#include "game/data/config/ConfigManager.h"
-#include "game/data/persistence/PersistenceData.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/staff/StaffManager.h"
 #include "game/store/thieves/PatrolAssigner.h"
@@ -15,15 +13,11 @@ void ReportTheft(TheftOutcome outcome) {
       .Send(Analytics::ReportPlatform::EventAnalytics);
 
   const bool gotAway = outcome == TheftOutcome::GotAway;
-  PersistenceData& save = PersistenceData::Instance();
   Analytics::CreateEvent("T0_STOLEN")
       .Record("S", gotAway ? 1 : 0)
       .Record("CATCH_BY", gotAway ? 0 : result + 1)
       .Record("HIRE_METHOD", StaffManager::Instance().patrolAssigner->HireMethod())
-      .Record("M", ConfigManager::CurrentStoreMode() == LevelMode::Activity ? 2 : 1)
-      .Record("STORE_ID", ConfigManager::CurrentStoreIndex())
-      .Record("RESPAWN_TIMES", save.CurrentRebirthCount())
-      .Record("L", save.CurrentStoreLevel())
+      .RecordCurrentStore()
       .Send(Analytics::ReportPlatform::TrackingSdk);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Rect.h"
 #include "game/data/config/GlobalConfigManager.h"
-#include "game/data/config/MiscConfig.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/gameplay/inventory/InventoryManager.h"
@@ -20,13 +19,13 @@
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/UnlockManager.h"
-#include "game/store/facilities/Flourish.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/Facing.h"
 #include "game/store/thieves/TheftPlan.h"
 #include "game/store/thieves/TheftReport.h"
 #include "game/store/thieves/ThiefAssigner.h"
+#include "game/util/Flourish.h"
 
 namespace Tolvane {
 namespace {
@@ -42,7 +41,7 @@ constexpr float kFightEndsAfter = 3;
 constexpr float kVanishesAfter = 5;
 
 void GrantReward(const std::string& setting, const std::string& walletItem) {
-  const int amount = GlobalConfigManager::Instance()->MiscConfig().GetValue(setting, 0);
+  const int amount = GlobalSetting(setting, 0);
   if (amount <= 0) return;
   PersistenceData::Instance().AddGlobalPlayerItem(walletItem, amount, "ThiefGetCaught");
   const engine::Vec2 start = ui::ScreenPoint(UIManager::Instance()->thiefIndicator->icon->GetObject());
@@ -70,7 +69,7 @@ void Thief::Initialize(Brimwork::Workers::ThiefAssigner& thiefAssigner, engine::
 }
 
 void Thief::OnStart() {
-  StealDuration = GlobalConfigManager::Instance()->MiscConfig().GetValue("ThiefStealingDuration", StealDuration);
+  StealDuration = GlobalSetting("ThiefStealingDuration", StealDuration);
   navMeshAgent->priority = kPriority;
   inventoryManager->newInventoryFeedingZoneSpawnInterval = StealInterval;
 }
@@ -127,7 +126,7 @@ void Thief::ApproachPile() {
 }
 
 void Thief::BeginSteal() {
-  if (!std::exchange(PersistenceData::Instance().GlobalData.FirstShowThief, true)) {
+  if (!std::exchange(Account().FirstShowThief, true)) {
     InstanceManager::Instance()->unlockManager->CameraAnim(&GetObject(), FirstShowThiefCameraTime);
   }
   StealTimer = 0;
@@ -175,7 +174,7 @@ void Thief::GetCaughtByPatrol() {
 
 void Thief::GetCaught() {
   state = ThiefState::GetCaught;
-  PersistenceData::Instance().GlobalData.DailyTaskPersistData.SetTaskProgress(DailyTaskType::CatchThief, 1);
+  CountForDailyTask(DailyTaskType::CatchThief);
   After(kFallsAfter, [this] { GetCaught2(); });
   After(kGivesUpAfter, [this] { GetCaught3(); });
   After(kVanishesAfter, [this] { DestroySelf(); });
@@ -203,9 +202,7 @@ void Thief::ReturnBackStolenMoney() {
   if (loot <= 0) return;
   PersistenceData::Instance().AddMoneyWithoutReport(loot, false);
   inventoryManager->ReleaseAll();
-  engine::EventBus::Publish(TinyAttractionPayload(engine::Camera::Main()->WorldToScreen(GetObject().Position()),
-                                                  TinyAttractionType::Money, kMoneyIcons,
-                                                  [] { PersistenceData::Instance().UpdateMoney(); }));
+  FlyToCounter(TinyAttractionType::Money, engine::Camera::Main()->WorldToScreen(GetObject().Position()), kMoneyIcons);
 }
 
 void Thief::WalkTo(engine::Vec3 point, ThiefState newState) {

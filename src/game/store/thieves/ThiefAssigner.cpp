@@ -2,7 +2,6 @@
 
 #include "engine/core/Fields.h"
 #include "game/data/config/GlobalConfigManager.h"
-#include "game/data/config/MiscConfig.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/StandingPoint.h"
@@ -25,8 +24,7 @@ ENGINE_REGISTER(ThiefAssigner);
 void ThiefAssigner::OnStart() {
   const InstanceManager& store = *InstanceManager::Instance();
   if (!store.patrolHouse) return;
-  FirstSpawnTime = SpawnInterval =
-      GlobalConfigManager::Instance()->MiscConfig().GetValue("ThiefSpawnInterval", SpawnInterval);
+  FirstSpawnTime = SpawnInterval = GlobalSetting("ThiefSpawnInterval", SpawnInterval);
   spawnPos = WalkableNear(spanwPoint->Position(), kDoorReach);
   exitPos = WalkableNear(exitPoint->Position(), kDoorReach);
   if (StaffManager::Instance().patrolAndThiefShowCondition.Holds()) return StartSpawning();

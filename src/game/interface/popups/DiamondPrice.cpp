@@ -1,4 +1,4 @@
-#include "game/progression/DiamondPrice.h"
+#include "game/interface/popups/DiamondPrice.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -133,7 +133,9 @@ TEST_F(CounterTest, GuestsStandInLineCrowdBehindItAndPreferAShorterOne) {
     EXPECT_LE(engine::Distance(line.Customers[place]->GetObject().Position(), point),
               place < 4 ? 0.32 : line.randomRange);
     for (std::size_t ahead = 0; ahead < place; ++ahead) {
-      EXPECT_GT(engine::Distance(line.Customers[place]->GetObject().Position(), line.Customers[ahead]->GetObject().Position()), 0.6f);
+      EXPECT_GT(engine::Distance(line.Customers[place]->GetObject().Position(),
+                                 line.Customers[ahead]->GetObject().Position()),
+                0.6f);
     }
   }
 
