@@ -12,6 +12,7 @@
 #include "drive/Readings.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Inspection.h"
 #include "game/debug/Console.h"
 #include "game/gameplay/actors/UIJoystick.h"
@@ -93,7 +94,9 @@ engine::Vec3 PlaceNamed(const std::string& name) {
   const engine::Object* object = engine::World::Instance().Find("#" + name);
   if (!object)
     throw Failure(fmt::format("nothing is named \"{}\"; the pads on show are {}", name, ListOf(pads).Dump()));
-  return object->Position();
+  // The floor nearest to a piece of furniture may be a pocket behind it.
+  const bool isWalledIn = !engine::Navigation::Instance().FindPath(PlayerPosition(), object->Position()).complete;
+  return isWalledIn ? object->Position() + object->Forward() : object->Position();
 }
 
 engine::Vec3 Goal(const std::string& words) {
