@@ -14,6 +14,7 @@ namespace {
 constexpr float kSmallestCaster = 0.16f;
 constexpr float kLowestCaster = 0.055f;
 constexpr float kNarrowestSlab = 2;
+constexpr float kGroutBelowTiles = 0.006f;
 
 struct Ink {
   Color color;
@@ -52,6 +53,11 @@ struct Solid {
     return bounds;
   }
 };
+
+shapes::Shape WithoutTop(shapes::Shape shape) {
+  std::erase_if(shape.indices, [&](uint32_t index) { return shape.points[index].normal.y > 0; });
+  return shape;
+}
 
 std::string OtherSide(std::string joint) {
   if (joint.ends_with('R') || joint.ends_with('L')) joint.back() = joint.back() == 'R' ? 'L' : 'R';
@@ -120,6 +126,7 @@ class Builder {
   }
 
   void AddContents(const ModelPart& part, Style style) {
+    if (part.tiles && part.grout > 0) AddBed(part, style);
     if (part.tiles) return AddTiles(part, style);
     if (part.model) return AddModel(part, style);
     for (const ModelPart& inner : part.parts) AddCopies(inner, style);
@@ -149,7 +156,7 @@ class Builder {
     const Vec2 half = *part.tiles / 2.f;
     Random random;
     for (int row = 0; row * part.cell.y < part.tiles->y - 0.001f; ++row) {
-      const float start = -Repeat(row * part.stagger, 1) * part.cell.x;
+      const float start = RowStart(part, row);
       for (int column = 0; start + column * part.cell.x < part.tiles->x - 0.001f; ++column) {
         const Vec2 corner = Vec2(start, 0) + Vec2(column, row) * part.cell - half;
         const Vec2 low = glm::max(corner + part.gap / 2, -half),
@@ -158,11 +165,35 @@ class Builder {
         Style style = floor;
         if (!part.color.empty()) style.ink = floor.Resolve(part.color[(row + column) % part.color.size()]);
         style.shade *= 1 + random.Range(-part.vary, part.vary);
-        const Vec2 middle = (low + high) / 2.f, size = high - low;
-        solids.push_back(
-            {&tile, glm::scale(glm::translate(Mat4(1), {middle.x, 0, middle.y}), {size.x, 1, size.y}), style});
+        AddRectangle(low, high, 0, style);
       }
     }
+  }
+
+  // The slab that tiles lie on. It has a top only under their joints, since what is hidden still costs its pixels.
+  void AddBed(const ModelPart& part, Style style) {
+    style.shade *= part.grout;
+    const Vec2 size = *part.tiles, half = size / 2.f;
+    const Vec3 middle(0, -kGroutBelowTiles - part.depth / 2, 0);
+    solids.push_back({&bed, glm::scale(glm::translate(Mat4(1), middle), {size.x, part.depth, size.y}), style});
+    const float reach = part.gap / 2 + 2 * kGroutBelowTiles;
+    const auto addJoint = [&](Vec2 from, Vec2 to) {
+      AddRectangle(glm::max(from - half - reach, -half), glm::min(to - half + reach, half), -kGroutBelowTiles, style);
+    };
+    for (int row = 0; row * part.cell.y < size.y + reach; ++row) {
+      const float z = row * part.cell.y;
+      addJoint({0, z}, {size.x, z});
+      for (float x = RowStart(part, row); x < size.x + reach; x += part.cell.x) addJoint({x, z}, {x, z + part.cell.y});
+    }
+  }
+
+  static float RowStart(const ModelPart& part, int row) { return -Repeat(row * part.stagger, 1) * part.cell.x; }
+
+  void AddRectangle(Vec2 low, Vec2 high, float height, const Style& style) {
+    if (low.x >= high.x || low.y >= high.y) return;
+    const Vec2 middle = (low + high) / 2.f, size = high - low;
+    solids.push_back(
+        {&tile, glm::scale(glm::translate(Mat4(1), {middle.x, height, middle.y}), {size.x, 1, size.y}), style});
   }
 
   static void Transform(std::span<Solid> group, const Mat4& matrix) {
@@ -192,6 +223,7 @@ class Builder {
   std::shared_ptr<Geometry> geometry = std::make_shared<Geometry>();
   std::map<const ModelPart*, Shapes> shapesOf;
   const Shapes tile{shapes::Plane({1, 1}), {}};
+  const Shapes bed{WithoutTop(shapes::Box(Vec3(1), 0, 0)), {}, true};
   std::vector<Solid> solids;
 };
 

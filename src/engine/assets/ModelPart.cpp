@@ -51,7 +51,7 @@ void Codec<Paints>::Read(const Reader& from, Paints& paints) {
 
 void ModelPart::Describe(Fields<ModelPart>& fields) {
   ENGINE_FIELDS(fields, box, cylinder, sphere, dome, torus, lathe, extrude, tube, plane, tiles, model, parts);
-  ENGINE_FIELDS(fields, round, depth, arc, sides, smooth, radius, taper, cell, gap, stagger, vary);
+  ENGINE_FIELDS(fields, round, depth, arc, sides, smooth, radius, taper, cell, gap, grout, stagger, vary);
   ENGINE_FIELDS(fields, at, on, turn, scale, color, colors, shade, glow, shadow, joint);
   ENGINE_FIELDS(fields, repeat, ring, grid, step, places, mirror);
 }

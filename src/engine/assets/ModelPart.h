@@ -67,6 +67,7 @@ struct ModelPart {
 
   Vec2 cell{1};
   float gap = 0;
+  float grout = 0;
   float stagger = 0;
   float vary = 0;
 

@@ -77,9 +77,10 @@ void ModelPass::DrawShadows(RenderStats& stats) {
 
 void ModelPass::DrawSolid(RenderStats& stats) {
   // Each flush lets a software rasteriser's threads start while the next triangles are being set up.
-  stats.triangles += DrawItems(solidItems, stats);
-  glFlush();
+  // The few large ones go first: they are the most work for those threads and the least for this one.
   stats.triangles += DrawScenery(Shading::PerPixel, stats);
+  glFlush();
+  stats.triangles += DrawItems(solidItems, stats);
   glFlush();
   stats.triangles += DrawScenery(Shading::PerVertex, stats);
 }

@@ -109,7 +109,7 @@ out vec4 result;
 
 float Tap(float x, float y) { return textureLod(shadowMap, onShadowMap + vec3(x, y, 0.0) * shadowBlur, 0.0); }
 
-void main() { result = Light(shaded, sunlit, (Tap(-0.9, -0.35) + Tap(0.75, -0.6) + Tap(0.15, 0.95)) / 3.0); })";
+void main() { result = Light(shaded, sunlit, (Tap(-0.6, -0.45) + Tap(0.6, 0.45)) / 2.0); })";
 
 constexpr const char* kPerVertexFragment = "in vec4 lit; out vec4 result; void main() { result = lit; }";
 constexpr const char* kDepthVertex = "void main() { gl_Position = toClip * vec4(ToWorld() * vec4(position, 1), 1); }";

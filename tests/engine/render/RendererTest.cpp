@@ -107,6 +107,13 @@ TEST_F(RendererTest, GroundIsLeftOutOnlyWhereFloorsBuryAllOfAPiece) {
   EXPECT_EQ(ColorAt(1.2f, 0.4f), kGreen);
 }
 
+TEST_F(RendererTest, GroutFillsEveryJointOfAFloorUpToItsEdge) {
+  Spawn(R"({"name": "Floor", "Model": {"model": {"parts": [
+    {"tiles": [18, 16], "cell": [4, 2], "gap": 0.5, "stagger": 0.5, "grout": 1, "color": "#ff0000", "glow": true}]}}})");
+  renderer.Draw();
+  EXPECT_EQ(std::ranges::count(renderer.Capture().pixels, kRed), 18 * 5 * 16 * 5);
+}
+
 TEST_F(RendererTest, SunlitFloorShowsItsOwnColourAndShadowsFollowTheQuality) {
   Spawn(R"({"name": "Yard", "Model": {"model": {"parts": [
     {"plane": 20, "color": "#c8c8c8"}, {"box": [2, 6, 4], "on": [0, 0, 0]}]}}})");
