@@ -36,8 +36,7 @@ bool EngineTest::PlayUntil(const std::function<bool()>& condition, double second
 }
 
 engine::Object& EngineTest::Spawn(std::string_view json, engine::Object* parent) {
-  const engine::Reader::Source source{"test"};
-  return engine::Reader(engine::Json::Parse(json), source).As<engine::Template>().Instantiate(parent);
+  return engine::Template::Parse(json).Instantiate(parent);
 }
 
 void EngineTest::LoadScene(std::string_view objects, const std::string& name) {

@@ -29,10 +29,7 @@ struct Ageing final : engine::Component {
   float age = 0;
 };
 
-Object& Spawn(std::string_view json) {
-  const engine::Reader::Source source{"benchmark"};
-  return engine::Reader(engine::Json::Parse(json), source).As<engine::Template>().Instantiate();
-}
+Object& Spawn(std::string_view json) { return engine::Template::Parse(json).Instantiate(); }
 
 double MedianFrameMicroseconds(int objects, void (*equip)(Object&)) {
   engine::SimulatedClock clock;

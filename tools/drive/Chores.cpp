@@ -183,7 +183,7 @@ class Survey {
 }  // namespace
 
 bool IsNextStoreUntouched() {
-  const auto& stores = PersistenceData::Instance().GlobalData.GlobalStoreDatas;
+  const auto& stores = Account().GlobalStoreDatas;
   const auto next = stores.find(ConfigManager::CurrentStoreIndex() + 1);
   return next == stores.end() || next->second.Star == 0;
 }

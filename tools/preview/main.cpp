@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "app/Launch.h"
 #include "engine/core/Content.h"
 #include "preview/Studio.h"
 
@@ -67,11 +68,8 @@ int main(int argc, char** argv) {
   if (!spot && names[0].starts_with("scenes/")) framing.size = {1400, 1400};
   if (names[0].starts_with("icons")) framing.size = {160, 160};
   if (size) framing.size = {size->first, size->second};
-  try {
+  return app::RunOrReport("quib-preview", [&] {
     preview::Studio studio(content, framing);
     ShootSheet(studio, names, framing.size, file);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "quib-preview: {}\n", error.what());
-    return 1;
-  }
+  });
 }

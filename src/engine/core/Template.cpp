@@ -22,6 +22,11 @@ Template Template::Load(std::string_view address) {
   return From(Reader(Json::Object({{"template", address}}), source));
 }
 
+Template Template::Parse(std::string_view json) {
+  const Reader::Source source{"text"};
+  return From(Reader(Json::Parse(json), source));
+}
+
 Template Template::From(const Reader& node) {
   Prototypes& prototypes = State<Prototypes>();
   const auto [entry, isNew] = prototypes.built.try_emplace(node.Value().Dump());

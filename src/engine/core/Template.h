@@ -15,6 +15,8 @@ class Template {
  public:
   Template() = default;
   static Template Load(std::string_view address);
+  // From the text of one object, written as in a scene.
+  static Template Parse(std::string_view json);
 
   explicit operator bool() const { return original != nullptr; }
   bool operator==(const Template&) const = default;

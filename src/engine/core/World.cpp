@@ -30,13 +30,12 @@ void World::Step() {
   scheduler.RunDue(false, held);
   StartNewcomers();
   if (!held) {
-    for (const Phase phase : {Phase::Navigation, Phase::Tweens, Phase::Animation}) On(phase).Emit();
+    On(Phase::Navigation).Emit();
+    On(Phase::Tweens).Emit();
   }
   StartNewcomers();
   lateUpdates.Run(held);
-  if (!held) {
-    for (const Phase phase : {Phase::Camera, Phase::Effects}) On(phase).Emit();
-  }
+  if (!held) On(Phase::Camera).Emit();
   On(Phase::Present).Emit();
 
   scheduler.RunDue(true, held);

@@ -19,10 +19,8 @@ enum class Phase {
   Physics,     // after the components' fixed step, as often as that is due
   Navigation,  // after the components' update, routines and timers
   Tweens,
-  Animation,
   Camera,   // after the components' late update
-  Effects,  // particles
-  Present,  // layout and sound; also while held
+  Present,  // sound; also while held
 };
 
 // All objects, and the frame that moves them.

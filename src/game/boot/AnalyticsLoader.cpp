@@ -14,10 +14,7 @@
 #include "game/services/analytics/EventAnalyticsHelper.h"
 #include "game/util/Debug.h"
 #include "game/util/VersionGetter.h"
-#include "platform/Attribution.h"
 #include "platform/Device.h"
-#include "platform/Settings.h"
-#include "platform/Tracking.h"
 
 namespace Tolvane {
 
@@ -55,20 +52,6 @@ void ReportOpening() {
 engine::Routine OpenConsoleOnceAllowed(engine::Template console) {
   co_await engine::Until([] { return ReportService::Instance().DebugEnable(); });
   console.Instantiate();
-}
-
-platform::TextAnswer LogAs(std::string topic) {
-  return [topic](const std::string& text) { Platform().attribution.Log(topic, text); };
-}
-
-// It may arrive long after the boot scene has gone.
-platform::Attribution::Receiver ConversionReceiver() {
-  GlobalInstanceManager& holder = *GlobalInstanceManager::Instance();
-  const auto keep = [&holder](const std::string& data) {
-    holder.conversionData = data;
-    Platform().attribution.Log("conversion data", data);
-  };
-  return {Answer(holder, keep), LogAs("conversion data failed"), LogAs("app open"), LogAs("app open failed")};
 }
 
 }  // namespace
@@ -130,24 +113,4 @@ void AnalyticsLoader::InitAnalyticsFromReportService() {
   SetLoadSuccess();
 }
 
-namespace Misc {
-
-void AttributionInit::Describe(engine::Fields<AttributionInit>& fields) {
-  fields.Inherit<LoadableBehaviourBase>();
-  ENGINE_FIELDS(fields, isDebug, getConversionData);
-}
-ENGINE_REGISTER(AttributionInit);
-
-engine::Routine AttributionInit::StartService() {
-  platform::Attribution& attribution = Platform().attribution;
-  attribution.SetDebugLog(isDebug);
-  attribution.Init(Platform().settings.attributionDeveloperKey, Platform().settings.attributionAppId,
-                   getConversionData ? ConversionReceiver() : platform::Attribution::Receiver{});
-  attribution.SetCustomerUserId(Platform().tracking.OpenId());
-  attribution.Start();
-  co_await engine::NextFrame();
-  SetLoadSuccess();
-}
-
-}  // namespace Misc
 }  // namespace Tolvane

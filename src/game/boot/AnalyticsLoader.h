@@ -31,20 +31,4 @@ class AnalyticsLoader final : public LoadableBehaviourBase {
   engine::Template AnalyticsHelperTemplate;
 };
 
-namespace Misc {
-
-// Starts install attribution and keeps the conversion data that it delivers. It never fails.
-class AttributionInit final : public LoadableBehaviourBase {
- public:
-  static void Describe(engine::Fields<AttributionInit>& fields);
-
- private:
-  void OnLoadStart() override { StartLoadRoutine(StartService()); }
-  engine::Routine StartService();
-
-  bool isDebug = false;
-  bool getConversionData = false;
-};
-
-}  // namespace Misc
 }  // namespace Tolvane

@@ -1,8 +1,6 @@
 #include "game/boot/GameBooter.h"
 
 #include "engine/core/Fields.h"
-#include "engine/core/Input.h"
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/data/variables/IntVariable.h"
 
@@ -32,15 +30,3 @@ void FrameRateUnlocker::Describe(engine::Fields<FrameRateUnlocker>& fields) { EN
 ENGINE_REGISTER(FrameRateUnlocker);
 
 }  // namespace Tolvane::Brimwork::Booting
-
-namespace Tolvane::Brimwork::Experimental {
-
-void SceneRestart::Describe(engine::Fields<SceneRestart>& fields) { ENGINE_FIELDS(fields, scene); }
-ENGINE_REGISTER(SceneRestart);
-ENGINE_REGISTER(EnemyAI);
-
-void SceneRestart::OnUpdate() {
-  if (engine::Input::Instance().KeyDown(engine::Key::Space)) engine::World::Instance().LoadScene(scene);
-}
-
-}  // namespace Tolvane::Brimwork::Experimental

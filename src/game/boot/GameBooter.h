@@ -40,21 +40,4 @@ class FrameRateUnlocker final : public engine::Component {
 
 }  // namespace Booting
 
-// For prototypes; no store uses them.
-namespace Experimental {
-
-// Space starts the level over.
-class SceneRestart final : public engine::Component {
- public:
-  static void Describe(engine::Fields<SceneRestart>& fields);
-
- private:
-  void OnUpdate() override;
-
-  std::string scene = "Store0";
-};
-
-class EnemyAI final : public engine::Component {};
-
-}  // namespace Experimental
 }  // namespace Tolvane::Brimwork

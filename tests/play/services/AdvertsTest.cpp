@@ -129,9 +129,8 @@ TEST_F(AdvertsTest, CanvasesEndAboveTheBannerAlsoWhenShownLateOrResized) {
   Boot();
   engine::Screen::Instance().Fit(540, 960);
   PayProtectPad();
-  auto& canvas =
-      Spawn("late", R"({"Canvas": {}, "ScalerForBanner": {}, "children": [{"name": "Dot", "Rect": {"size": 9}}]})")
-          .Require<ui::Canvas>();
+  auto& canvas = Spawn(R"({"Canvas": {}, "ScalerForBanner": {}, "children": [{"name": "Dot", "Rect": {"size": 9}}]})")
+                     .Require<ui::Canvas>();
   const auto pixelsRaised = [&] {
     Step(2);
     return ui::Rect::Of(*canvas.GetObject().Children().front()).margin.bottom * canvas.ScaleFactor();

@@ -88,10 +88,7 @@ void BootTest::Command(const std::string& line) {
 
 const std::string& BootTest::Scene() { return engine::World::Instance().SceneName(); }
 
-engine::Object& BootTest::Spawn(const std::string& address, const std::string& json) {
-  engine::Content::Instance().Put("templates/" + address + ".json", json);
-  return engine::Template::Load(address).Instantiate();
-}
+engine::Object& BootTest::Spawn(const std::string& json) { return engine::Template::Parse(json).Instantiate(); }
 
 std::vector<engine::Json> BootTest::Events(const std::string& log, const std::string& name) const {
   std::vector<engine::Json> events;

@@ -42,7 +42,7 @@ class BootTest : public testing::Test, protected Glances {
   void Command(const std::string& line);
 
   static const std::string& Scene();
-  static engine::Object& Spawn(const std::string& address, const std::string& json);
+  static engine::Object& Spawn(const std::string& json);
   std::filesystem::path DataFolder() const { return folder.Path() / device; }
   // The events of that name which a service's log holds, and the names of all of them.
   std::vector<engine::Json> Events(const std::string& log, const std::string& name = "") const;

@@ -78,7 +78,7 @@ TEST_F(StartUpTest, AStoreThatCannotBeLoadedFailsTheLastStep) {
 TEST_F(StartUpTest, StaticResourcesLoadOnceARunAndSucceedWithoutTheirFile) {
   Boot();
   for (const bool isFirst : {true, false}) {
-    const engine::Object& tree = Spawn("statics", R"({"StaticResourceLoader": ".",
+    const engine::Object& tree = Spawn(R"({"StaticResourceLoader": ".",
         "LoadableLoader": {"loadable": {"step": "File"}}, "children": [{"name": "File", "ResourceAssetLoader": "none"}]})");
     auto& step = tree.Require<StaticResourceLoader>();
     step.Load();
@@ -90,7 +90,7 @@ TEST_F(StartUpTest, StaticResourcesLoadOnceARunAndSucceedWithoutTheirFile) {
 TEST_F(StartUpTest, TheLevelBooterWaitsForItsVariableAndCountsFromOne) {
   Boot();
   engine::Content::Instance().Put("tables/level.json", "{}");
-  Spawn("booter", R"({"GameBooter": {"_currentLevel": "level", "loadOnStart": true}})");
+  Spawn(R"({"GameBooter": {"_currentLevel": "level", "loadOnStart": true}})");
   Step(5);
   EXPECT_EQ(Scene(), "Store0");
   engine::Content::Load<Brimwork::Data::IntVariable>("level").SetRuntimeValue(0);
@@ -177,7 +177,7 @@ TEST_F(StartUpTest, TheReviewIsAskedAtItsPadUntilItHasWorked) {
 
 TEST_F(StartUpTest, HelpersMakeAndActivateObjectsAsTheyWake) {
   Boot();
-  const engine::Object& helper = Spawn("helper", R"({"StartToActivateGoes": {"_goes": ["Dormant"]},
+  const engine::Object& helper = Spawn(R"({"StartToActivateGoes": {"_goes": ["Dormant"]},
       "children": [{"name": "Dormant", "active": false,
                     "AssetReferenceLoader": {"assetReferences": [{"name": "Made", "LanguageInitialize": {}}]}}]})");
   const auto* made = engine::World::Instance().FindFirst<Misc::LanguageInitialize>();
@@ -206,7 +206,7 @@ TEST_F(StartUpTest, TheRenderScaleFollowsFrameTimingsOnlyWhereThereAreAny) {
 TEST_F(StartUpTest, AHardShakeFlipsTheDeveloperTools) {
   Boot();
   ReportService::Instance().SetDebugEnable(true);
-  Spawn("shaker", R"({"DebugController": {}})");
+  Spawn(R"({"DebugController": {}})");
   for (const auto& [jolt, shown] : {std::pair{1.9f, true}, {2.2f, false}, {2.2f, true}}) {
     Device().acceleration = {};
     Play(5);
@@ -218,7 +218,7 @@ TEST_F(StartUpTest, AHardShakeFlipsTheDeveloperTools) {
 
 TEST_F(StartUpTest, TheShaderListAddsUpInactiveObjectsToo) {
   Boot();
-  Spawn("hidden", R"({"active": false, "Model": {"model": "goods/seed_bag", "castShadows": true}})");
+  Spawn(R"({"active": false, "Model": {"model": "goods/seed_bag", "castShadows": true}})");
   Command("FindAllShaderKeywords");
   EXPECT_EQ(platform::local::ReadFile(DataFolder() / "shader.txt"), "Interface:\nModel:,SHADOW_CASTER\n");
 }

@@ -3,8 +3,6 @@
 #include "engine/core/Fields.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
-#include "game/interface/sound/ClickFeedback.h"
-#include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
 
 namespace Tolvane::TopUI {
@@ -64,16 +62,6 @@ void TopUIManager::ShowGroupsThatHoldSomething() const {
   for (const auto& group : parentTransforms) {
     group->SetActive(std::ranges::any_of(group->Children(), &engine::Object::ActiveSelf));
   }
-}
-
-void CompassButton::Describe(engine::Fields<CompassButton>& fields) {
-  fields.Operation<&CompassButton::OnClick>("OnClick");
-}
-ENGINE_REGISTER(CompassButton);
-
-void CompassButton::OnClick() {
-  InstanceManager::Instance()->unlockManager->CameraViewAllNextUnlock(1);
-  PlayClickFeedback();
 }
 
 }  // namespace Tolvane::TopUI

@@ -35,12 +35,4 @@ class TopUIManager final : public engine::Component {
   engine::Ref<engine::Object> _activityRebirthButton;
 };
 
-// Shows the player where the next pads are.
-class CompassButton final : public engine::Component {
- public:
-  static void Describe(engine::Fields<CompassButton>& fields);
-
-  void OnClick();
-};
-
 }  // namespace Tolvane::TopUI

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/sound/SoundManager.h"
+#include "game/progression/unlocks/Unlockable.h"
 
 namespace Tolvane {
 namespace {
@@ -35,9 +36,7 @@ void CustomUnlockEvent::Unlock() const {
   SwitchOn();
 }
 
-engine::Vec3 CustomUnlockEvent::GetUnlockerPos(float y) const {
-  return engine::Flat(GetObject().Position()) + UnlockerPosition + engine::kUp * y;
-}
+engine::Vec3 CustomUnlockEvent::GetUnlockerPos(float y) const { return PadPosition(GetObject(), UnlockerPosition, y); }
 
 void CustomUnlockEventSubEvent::Describe(engine::Fields<CustomUnlockEventSubEvent>& fields) {
   fields.Inherit<CustomUnlockSwitch>();

@@ -39,7 +39,6 @@ class CustomUnlockEvent final : public CustomUnlockSwitch {
   engine::Ref<engine::Object> CameraFocus;
 
  private:
-  // Where its pad stands: x and z from this object along the world's axes, y above the floor.
   engine::Vec3 UnlockerPosition;
   std::string UnlockSoundName = "CommonUnlock";
 };

@@ -4,7 +4,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
-#include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/IconAssets.h"
@@ -22,6 +21,7 @@
 #include "game/store/facilities/Counter.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
+#include "game/util/ComponentUtils.h"
 #include "game/util/Debug.h"
 
 namespace Tolvane {
@@ -74,12 +74,6 @@ T* FirstFree(const std::vector<engine::Ref<T>>& pool) {
   return found != pool.end() ? found->Get() : nullptr;
 }
 
-template <class T>
-void FindUnlessAuthored(std::vector<engine::Ref<T>>& list) {
-  if (!list.empty()) return;
-  for (T* found : engine::World::Instance().FindAll<T>(engine::Inactive::Include)) list.emplace_back(found);
-}
-
 }  // namespace
 
 void UnlockManager::Describe(engine::Fields<UnlockManager>& fields) {
@@ -102,8 +96,8 @@ void UnlockManager::InitEvents() const {
 }
 
 void UnlockManager::IndexScene() {
-  FindUnlessAuthored(allCustomUnlock1Events);
-  FindUnlessAuthored(allCustomUnlock1Eventsub1Events);
+  ComponentUtils::GatherUnlessAuthored(allCustomUnlock1Events);
+  ComponentUtils::GatherUnlessAuthored(allCustomUnlock1Eventsub1Events);
   for (const auto& custom : allCustomUnlock1Events) IDtoCustomUnlockEventDic.emplace(custom->ID, custom);
 
   const auto index = [this](const auto& facilities) {

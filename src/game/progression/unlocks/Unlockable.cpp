@@ -21,9 +21,7 @@ bool Unlockable::HasUnlocked() const { return PersistenceData::Instance().IsUnlo
 int Unlockable::Level() const { return PersistenceData::Instance().GetSceneLevelByID(ID); }
 int Unlockable::ModelIdx() const { return PersistenceData::Instance().GetModelIdxByID(ID); }
 
-engine::Vec3 Unlockable::GetUnlockerPos(float y) const {
-  return engine::Flat(GetObject().Position()) + unlockerPos + engine::kUp * y;
-}
+engine::Vec3 Unlockable::GetUnlockerPos(float y) const { return PadPosition(GetObject(), unlockerPos, y); }
 
 engine::Vec3 Unlockable::GetMeshRenderersCenter() const {
   const auto models = GetObject().GetAllInChildren<engine::Model>(engine::Inactive::Include);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -36,7 +37,6 @@ class Unlockable : public engine::Component {
   engine::Vec3 GetUnlockerPos(float y) const;
 
   std::string ID;
-  // Where its pad stands: x and z from the facility along the world's axes, y above the floor.
   engine::Vec3 unlockerPos;
   // What it adds, once open, to the number of guests that its area takes.
   int AddMaxCustomerNum = 5;
@@ -66,5 +66,10 @@ class Unlockable : public engine::Component {
   void SetLevel(int level, int modelIdx);
   void PlayEffect(engine::ParticleEmitter* effect, const char* complaintWhenMissing) const;
 };
+
+// Where the pad of something stands: x and z from it along the world's axes, y above the floor.
+inline engine::Vec3 PadPosition(const engine::Object& owner, engine::Vec3 offset, float height) {
+  return engine::Flat(owner.Position()) + offset + engine::kUp * height;
+}
 
 }  // namespace Tolvane

@@ -2,11 +2,8 @@
 
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Canvas.h"
 #include "game/gameplay/actors/UIJoystick.h"
-#include "game/interface/hud/CanvasScalerForBanner.h"
 #include "game/services/adverts/AdManager.h"
 
 namespace Tolvane {
@@ -15,7 +12,6 @@ void InterstitialManager::Describe(engine::Fields<InterstitialManager>& fields) 
   ENGINE_FIELDS(fields, uiJoystick, StayTime, CDTime);
 }
 ENGINE_REGISTER(InterstitialManager);
-ENGINE_REGISTER(ScalerForBanner);
 
 void InterstitialManager::OnStart() {
   RestartCoolDown();
@@ -33,12 +29,5 @@ void InterstitialManager::OnUpdate() {
 }
 
 void InterstitialManager::RestartCoolDown() { lastViewTime = engine::Time::Now(); }
-
-engine::Routine ScalerForBanner::ResizeOnceShown() {
-  const engine::Ref<ui::Canvas> canvas = GetObject().Require<ui::Canvas>();
-  co_await engine::Until([&] { return canvas->Enabled(); });
-  const float share = AdManager::Instance()->bannerOffsetY / engine::Screen::Instance().Size().y;
-  Misc::CanvasScalerForBanner::ResizeRootRectTransform(*canvas, canvas->Size().y * share);
-}
 
 }  // namespace Tolvane

@@ -22,10 +22,4 @@ class InterstitialManager final : public engine::Component {
   float lastViewTime = 0;
 };
 
-// Raises its canvas above the banner, once, when that canvas is first shown.
-class ScalerForBanner final : public engine::Component {
-  void OnStart() override { StartRoutine(ResizeOnceShown()); }
-  engine::Routine ResizeOnceShown();
-};
-
 }  // namespace Tolvane

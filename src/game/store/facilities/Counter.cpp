@@ -78,10 +78,6 @@ void Counter::Unlock() {
 
 engine::Vec3 Counter::GetMeshRenderersCenter() const { return DetectingZoneForPlayerOrEmplyee->GetObject().Position(); }
 
-engine::Vec3 Counter::PadPosition(engine::Vec3 offset, float y) const {
-  return engine::Flat(GetObject().Position()) + offset + engine::kUp * y;
-}
-
 void Counter::EnableCashierByUnlock() {
   EnableCashier();
   PlayFlourish(UnlockCashierEffect);

@@ -44,8 +44,8 @@ class Counter final : public Unlockable {
   void EnableCashierByUnlock();
   void UpgradeCounterCheckSpeed();
   // Where the cashier's pads lie, `y` above their authored height.
-  engine::Vec3 GetUpgradePos(float y) const { return PadPosition(UpgradePoint, y); }
-  engine::Vec3 GetUnlockCashierPos(float y) const { return PadPosition(UnlockCashierPoint, y); }
+  engine::Vec3 GetUpgradePos(float y) const { return PadPosition(GetObject(), UpgradePoint, y); }
+  engine::Vec3 GetUnlockCashierPos(float y) const { return PadPosition(GetObject(), UnlockCashierPoint, y); }
 
   // Offsets along the world's axes.
   engine::Vec3 UpgradePoint;
@@ -74,7 +74,6 @@ class Counter final : public Unlockable {
   void OnStart() override;
   void OnUpdate() override;
 
-  engine::Vec3 PadPosition(engine::Vec3 offset, float y) const;
   void EnableCashier();
   void ShowCashierOfLevel();
   void ReadServingSpeed();

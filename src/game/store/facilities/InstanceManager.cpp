@@ -3,7 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
@@ -14,19 +13,12 @@
 #include "game/store/facilities/Counter.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/thieves/PatrolHouse.h"
+#include "game/util/ComponentUtils.h"
 #include "game/util/Debug.h"
 #include "game/util/Singleton.h"
 
 namespace Tolvane {
 namespace {
-
-template <class Facility>
-void GatherIfEmpty(std::vector<engine::Ref<Facility>>& facilities) {
-  if (!facilities.empty()) return;
-  for (Facility* found : engine::World::Instance().FindAll<Facility>(engine::Inactive::Include)) {
-    if (typeid(*found) == typeid(Facility)) facilities.push_back(found);
-  }
-}
 
 template <class Facility>
 std::vector<engine::Ref<Facility>> UnlockedOf(std::vector<engine::Ref<Facility>> facilities) {
@@ -47,10 +39,10 @@ engine::Ref<InstanceManager> InstanceManager::Instance() { return LiveInstance<I
 
 void InstanceManager::OnWake() {
   LiveInstance<InstanceManager>() = this;
-  GatherIfEmpty(shelves);
-  GatherIfEmpty(counters);
-  GatherIfEmpty(couches);
-  GatherIfEmpty(storages);
+  ComponentUtils::GatherUnlessAuthored(shelves);
+  ComponentUtils::GatherUnlessAuthored(counters);
+  ComponentUtils::GatherUnlessAuthored(couches);
+  ComponentUtils::GatherUnlessAuthored(storages);
 
   const auto append = [&](const auto&... lists) {
     (allUnlockables.insert(allUnlockables.end(), lists.begin(), lists.end()), ...);
