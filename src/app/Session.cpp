@@ -2,8 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
-#include "engine/core/World.h"
 #include "engine/core/EventBus.h"
+#include "engine/core/World.h"
 #include "game/progression/unlocks/SceneEventManager.h"
 
 namespace app {

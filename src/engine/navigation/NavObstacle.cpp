@@ -11,7 +11,8 @@ ENGINE_REGISTER(NavObstacle);
 
 void NavObstacle::OnEnable() {
   const Object& object = GetObject();
-  Navigation::Instance().SetObstacle(object.Id(), Volume{Shape::Box, object.Position(), object.Rotation(), size / 2.0f});
+  Navigation::Instance().SetObstacle(object.Id(),
+                                     Volume{Shape::Box, object.Position(), object.Rotation(), size / 2.0f});
 }
 
 void NavObstacle::OnDisable() { Navigation::Instance().SetObstacle(GetObject().Id(), std::nullopt); }

@@ -51,7 +51,8 @@ Neighbours InTheWay(const Walker& self, Vec2 ahead, float distanceLeft, std::spa
     const bool follows = senior && lead < self.radius && glm::dot(other.velocity - self.velocity / 2.0f, ahead) > 0;
     if (follows || lead < -self.radius || lead > distanceLeft) continue;
     const bool passes = other.velocity != Vec2{0} && glm::dot(glm::normalize(other.velocity), ahead) > kOncoming;
-    neighbours.push_back({offset, other.velocity, self.radius + other.radius + kElbowRoom, senior ? kSeniorRegard : 1, passes});
+    neighbours.push_back(
+        {offset, other.velocity, self.radius + other.radius + kElbowRoom, senior ? kSeniorRegard : 1, passes});
   }
   return neighbours;
 }

@@ -36,7 +36,8 @@ void PaintAll(const std::vector<Placement>& elements, const Viewpoint& viewpoint
   for (const Placement& place : elements) {
     if (place.context.alpha <= 0) continue;
     if (std::exchange(root, place.root) != place.root) {
-      painter.emplace(BatchOf(*root, easel.list), easel.atlas, root->Matrix(viewpoint.view), PixelsPerUnit(*root, viewpoint));
+      painter.emplace(BatchOf(*root, easel.list), easel.atlas, root->Matrix(viewpoint.view),
+                      PixelsPerUnit(*root, viewpoint));
     }
     for (const auto& component : place.object->Components()) {
       const auto* graphic = dynamic_cast<const Graphic*>(component.get());

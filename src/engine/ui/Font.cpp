@@ -1,11 +1,11 @@
 #include "engine/ui/Font.h"
 
+#include <stdexcept>
+
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
-
-#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -68,7 +68,8 @@ std::vector<Font::Glyph> Font::Shape(std::string_view utf8) const {
   const float unitsPerEm = handles->face->units_per_EM;
   std::vector<Glyph> glyphs(count);
   for (unsigned i = 0; i < count; ++i) {
-    glyphs[i] = {infos[i].codepoint, infos[i].cluster, static_cast<float>(positions[i].x_advance) / unitsPerEm + kTracking};
+    glyphs[i] = {infos[i].codepoint, infos[i].cluster,
+                 static_cast<float>(positions[i].x_advance) / unitsPerEm + kTracking};
   }
   return glyphs;
 }

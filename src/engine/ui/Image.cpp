@@ -54,7 +54,8 @@ void Image::Paint(Painter& painter, Vec2 size) const {
   const Box part = FilledPart(box);
   const float roundness = 2 * std::min({radius, size.x / 2, size.y / 2});
   if (!sprite && std::min(part.Size().x, part.Size().y) >= roundness) return PaintPanel(painter, part);
-  const HalfPlane sides[] = {{{1, 0}, part.min.x}, {{-1, 0}, -part.max.x}, {{0, 1}, part.min.y}, {{0, -1}, -part.max.y}};
+  const HalfPlane sides[] = {
+      {{1, 0}, part.min.x}, {{-1, 0}, -part.max.x}, {{0, 1}, part.min.y}, {{0, -1}, -part.max.y}};
   painter.cuts = sides;
   PaintWhole(painter, box);
   painter.cuts = {};

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/mat3x3.hpp>
 #include <optional>
 #include <span>
+
+#include <glm/mat3x3.hpp>
 
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Box.h"

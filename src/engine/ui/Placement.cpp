@@ -175,7 +175,8 @@ Placement PlacementOf(const Object& element) {
 
 std::vector<Placement> Survey(const std::optional<Viewpoint>& viewpoint) {
   std::vector<const Canvas*> roots = Canvas::ShowingRoots();
-  std::erase_if(roots, [&](const Canvas* root) { return IsInWorld(root) && !(viewpoint && IsInView(*root, *viewpoint)); });
+  std::erase_if(roots,
+                [&](const Canvas* root) { return IsInWorld(root) && !(viewpoint && IsInView(*root, *viewpoint)); });
   std::ranges::sort(roots, {}, [&](const Canvas* root) {
     const float depth = IsInWorld(root) ? (viewpoint->view * Vec4(root->GetObject().Position(), 1)).z : 0;
     return std::pair(-depth, root->GetObject().Id());

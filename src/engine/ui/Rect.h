@@ -9,8 +9,22 @@ namespace ui {
 
 // The point of the parent that a rectangle holds on to with its own like point, or the edge it stretches along.
 enum class Anchor {
-  Centre, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight,
-  Fill, FillX, FillY, FillTop, FillBottom, FillLeft, FillRight,
+  Centre,
+  Left,
+  Right,
+  Top,
+  Bottom,
+  TopLeft,
+  TopRight,
+  BottomLeft,
+  BottomRight,
+  Fill,
+  FillX,
+  FillY,
+  FillTop,
+  FillBottom,
+  FillLeft,
+  FillRight,
 };
 BOOST_DESCRIBE_ENUM(Anchor, Centre, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Fill, FillX,
                     FillY, FillTop, FillBottom, FillLeft, FillRight)

@@ -19,7 +19,8 @@ constexpr float kGoldenAngle = 2.39996f;
 // Like the seeds of a sunflower: even, yet with no pattern that the eye picks out.
 Vec2 Scatter(int particle, int count) {
   const float angle = 1 + kGoldenAngle * static_cast<float>(particle);
-  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt((static_cast<float>(particle) + 0.5f) / static_cast<float>(count));
+  return Vec2(std::cos(angle), std::sin(angle)) *
+         std::sqrt((static_cast<float>(particle) + 0.5f) / static_cast<float>(count));
 }
 
 float OutCubic(float t) { return 1 - std::pow(1 - Clamp01(t), 3.f); }
@@ -49,7 +50,8 @@ engine::Routine ScreenParticles::Age() {
       burst.age += engine::Time::Delta();
       if (burst.age >= lifetime && !std::exchange(burst.firstFinished, true)) ++landed;
     }
-    std::erase_if(bursts, [&](const Burst& burst) { return burst.age >= lifetime + Departure(burst, burst.count - 1); });
+    std::erase_if(bursts,
+                  [&](const Burst& burst) { return burst.age >= lifetime + Departure(burst, burst.count - 1); });
     while (landed-- > 0) onFirstParticleFinished.Emit();
   }
 }
@@ -68,7 +70,8 @@ void ScreenParticles::Paint(Painter& painter, Vec2) const {
     const Vec2 origin = place.LocalPoint(burst.screenOrigin).value_or(Vec2(0));
     const float life = burst.age / lifetime;
     for (int i = burst.count - 1; i >= 0; --i) {
-      const float flight = Clamp01(((burst.age - Departure(burst, i)) / lifetime - kScatterShare) / (1 - kScatterShare));
+      const float flight =
+          Clamp01(((burst.age - Departure(burst, i)) / lifetime - kScatterShare) / (1 - kScatterShare));
       if (flight >= 1) continue;
       const float pull = flight * flight;
       const Vec2 scattered = origin + Scatter(i, burst.count) * spread * OutCubic(life / kScatterShare);

@@ -1,10 +1,10 @@
 #include "engine/ui/Svg.h"
 
-#include <SDL_image.h>
-
 #include <memory>
 #include <sstream>
 #include <string>
+
+#include <SDL_image.h>
 
 namespace ui {
 

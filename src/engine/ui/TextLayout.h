@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace ui {
 

@@ -41,7 +41,8 @@ engine::Routine View::Transition(bool animated) {
   while (animated && presence != goal) {
     ShowPresence();
     co_await engine::NextFrame();
-    presence = engine::MoveTowards(presence, goal, engine::Time::UnscaledDelta() / (visible ? kShowSeconds : kHideSeconds));
+    presence =
+        engine::MoveTowards(presence, goal, engine::Time::UnscaledDelta() / (visible ? kShowSeconds : kHideSeconds));
   }
   presence = goal;
   ShowPresence();

@@ -12,16 +12,21 @@ using Tolvane::PerformanceManager;
 
 TEST_F(DeviceTest, MemorySetsTheTier) {
   using enum PerformanceManager::DeviceTier;
-  for (const auto [system, graphics, tier] : {std::tuple{2047, 4096, VeryLow}, {2048, 512, Low}, {3071, 4096, Low},
-                                              {4096, 512, Low}, {3072, 513, MiddleOrHigh}}) {
+  for (const auto [system, graphics, tier] : {std::tuple{2047, 4096, VeryLow},
+                                              {2048, 512, Low},
+                                              {3071, 4096, Low},
+                                              {4096, 512, Low},
+                                              {3072, 513, MiddleOrHigh}}) {
     EXPECT_EQ(PerformanceManager::TierOf(system, graphics), tier) << system << " " << graphics;
   }
 }
 
 TEST_F(DeviceTest, LongOrSmallScreensArePhones) {
   using enum ENUM_Device_Type;
-  for (const auto [width, height, dpi, type] : {std::tuple{2400, 1080, 100.f, Phone}, {1080, 2159, 100.f, Tablet},
-                                                {2048, 1536, 264.f, Tablet}, {2048, 1536, 400.f, Phone}}) {
+  for (const auto [width, height, dpi, type] : {std::tuple{2400, 1080, 100.f, Phone},
+                                                {1080, 2159, 100.f, Tablet},
+                                                {2048, 1536, 264.f, Tablet},
+                                                {2048, 1536, 400.f, Phone}}) {
     engine::Screen::Instance() = {.width = width, .height = height, .dpi = dpi};
     EXPECT_EQ(DeviceTypeChecker::GetDeviceType(), type) << width << " at " << dpi;
   }

@@ -1,6 +1,5 @@
-#include "game/services/analytics/Analytics.h"
-
 #include "engine/core/Errors.h"
+#include "game/services/analytics/Analytics.h"
 #include "play/services/BootTest.h"
 
 namespace Tolvane {
@@ -46,7 +45,8 @@ TEST_F(AnalyticsTest, HeldEventsAreSiftedByTheLevelOnceItIsKnown) {
     Analytics::CreateEvent("basic", Basic).Send(EventAnalytics);
     Step(30);
     std::vector<std::string> names = EventNames("events");
-    std::erase_if(names, [](const std::string& name) { return name != "basic" && name != "info" && name != "verbose"; });
+    std::erase_if(names,
+                  [](const std::string& name) { return name != "basic" && name != "info" && name != "verbose"; });
     EXPECT_EQ(names, passes[level - 1]);
   }
 }

@@ -69,8 +69,9 @@ class NetworkTest : public BootTest {
 
 TEST(HttpDateTest, OnlyASoundDateIsBelieved) {
   EXPECT_EQ(ParseHttpDate(kSunday).ToString(), "1994-11-06 08:49:37");
-  for (const char* garbled : {"Sun, 06 Nov 1994 08:49", "Sun, 06 Xyz 1994 08:49:37 GMT", "Sun, 0A Nov 1994 08:49:37 GMT",
-                              "Sun, 31 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 24:49:37 GMT"}) {
+  for (const char* garbled :
+       {"Sun, 06 Nov 1994 08:49", "Sun, 06 Xyz 1994 08:49:37 GMT", "Sun, 0A Nov 1994 08:49:37 GMT",
+        "Sun, 31 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 24:49:37 GMT"}) {
     EXPECT_ANY_THROW(ParseHttpDate(garbled)) << garbled;
   }
 }

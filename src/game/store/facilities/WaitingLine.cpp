@@ -59,7 +59,8 @@ engine::Vec3 WaitingLine::PlaceInCrowd(const Customer& customer) const {
 
 bool WaitingLine::IsTakenAhead(engine::Vec3 point, std::size_t place) const {
   for (std::size_t ahead = 0; ahead < place; ++ahead) {
-    const engine::Vec3 taken = ahead < WaitingPoints.size() ? GetObject().TransformPoint(WaitingPoints[ahead]) : Customers[ahead]->Destination();
+    const engine::Vec3 taken = ahead < WaitingPoints.size() ? GetObject().TransformPoint(WaitingPoints[ahead])
+                                                            : Customers[ahead]->Destination();
     if (engine::Distance(point, taken) < kElbowRoom) return true;
   }
   return false;

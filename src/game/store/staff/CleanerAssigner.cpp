@@ -73,7 +73,9 @@ std::map<int, StaffData>& CleanerAssigner::Records() const {
 StaffMember& CleanerAssigner::Create(int slot, const StaffData& levels) {
   auto& cleaner = cleanerTemplate.Instantiate(InstantiatingPoints()[slot], {}).Require<Cleaner>();
   cleaner.Initialize(slot, _idlePoints[slot], _binPoints[slot], *this, _collectTime, _throwTime);
-  cleaner.UpdateWorkerParams(Upgrades().GetCleanerCapacity(slot, levels.CapacityLevel), Upgrades().GetCleanerMoveSpeed(slot, levels.MoveSpeedLevel), Upgrades().GetCleanerCollectTime(slot, levels.CollectTimeLevel));
+  cleaner.UpdateWorkerParams(Upgrades().GetCleanerCapacity(slot, levels.CapacityLevel),
+                             Upgrades().GetCleanerMoveSpeed(slot, levels.MoveSpeedLevel),
+                             Upgrades().GetCleanerCollectTime(slot, levels.CollectTimeLevel));
   return cleaner;
 }
 
@@ -89,7 +91,8 @@ void CleanerAssigner::UpgradeCapacity(int idx) {
 
 void CleanerAssigner::UpgradeCollectSpeed(int idx) {
   const int level = RaiseLevel(idx, &StaffData::CollectTimeLevel);
-  if (auto* employee = Hired<Cleaner>(idx)) employee->UpdateWorkerCollectTime(Upgrades().GetCleanerCollectTime(idx, level));
+  if (auto* employee = Hired<Cleaner>(idx))
+    employee->UpdateWorkerCollectTime(Upgrades().GetCleanerCollectTime(idx, level));
 }
 
 GarbageSpawner* CleanerAssigner::GetNextGarbagePoint(const Cleaner& cleaner) {

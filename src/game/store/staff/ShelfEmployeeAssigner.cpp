@@ -26,18 +26,21 @@ StaffMember& ShelfEmployeeAssigner::Create(int slot, const StaffData& levels) {
   auto& employee = storageEmployeeTemplate.Instantiate(InstantiatingPoints()[slot], {}).Require<ShelfEmployee>();
   employee.GetObject().SetName("Shelf Employee " + std::to_string(slot));
   employee.Initialize(*this, slot, GetShelfProductFromStorageList(GetShelfEmployeeHandleShelfList(slot)));
-  employee.UpdateWorkerParams(Upgrades().GetShelfEmployeeCapacity(slot, levels.CapacityLevel), Upgrades().GetShelfEmployeeSpeed(slot, levels.MoveSpeedLevel));
+  employee.UpdateWorkerParams(Upgrades().GetShelfEmployeeCapacity(slot, levels.CapacityLevel),
+                              Upgrades().GetShelfEmployeeSpeed(slot, levels.MoveSpeedLevel));
   return employee;
 }
 
 void ShelfEmployeeAssigner::UpgradeShelfEmployeeMoveSpeed(int idx) {
   const int level = RaiseLevel(idx, &StaffData::MoveSpeedLevel);
-  if (auto* employee = Hired<ShelfEmployee>(idx)) employee->UpdateWorkerMoveSpeed(Upgrades().GetShelfEmployeeSpeed(idx, level));
+  if (auto* employee = Hired<ShelfEmployee>(idx))
+    employee->UpdateWorkerMoveSpeed(Upgrades().GetShelfEmployeeSpeed(idx, level));
 }
 
 void ShelfEmployeeAssigner::UpgradeShelfEmployeeCapacity(int idx) {
   const int level = RaiseLevel(idx, &StaffData::CapacityLevel);
-  if (auto* employee = Hired<ShelfEmployee>(idx)) employee->UpdateWorkerCapacity(Upgrades().GetShelfEmployeeCapacity(idx, level));
+  if (auto* employee = Hired<ShelfEmployee>(idx))
+    employee->UpdateWorkerCapacity(Upgrades().GetShelfEmployeeCapacity(idx, level));
 }
 
 bool ShelfEmployeeAssigner::IsStorageShelfBeingOccupied(const StorageShelf& storage) const {

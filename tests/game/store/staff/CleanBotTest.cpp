@@ -1,11 +1,10 @@
-#include "game/store/staff/CleanBot.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/stations/GarbageSpawner.h"
 #include "game/shop/ShopItem.h"
 #include "game/store/facilities/Couch.h"
+#include "game/store/staff/CleanBot.h"
 #include "support/StaffTest.h"
 
 namespace Tolvane::Brimwork::Workers {
