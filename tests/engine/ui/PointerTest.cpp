@@ -99,7 +99,7 @@ TEST_F(PointerTest, AButtonInTheWorldIsHitThroughTheCamera) {
 }
 
 TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingAndItComesToRestWithinItsEnds) {
-  Spawn(R"({"name": "Shop", "Canvas": {}, "children": [{"template": "test/scroll_list", "with": {"height": 400},
+  Spawn(R"({"name": "Shop", "Canvas": {}, "children": [{"template": "ui/scroll_list", "with": {"height": 400},
     "overrides": {"Content": {"children": [
       {"name": "First", "Rect": 400, "Button": {}}, {"name": "Second", "Rect": 400, "Button": {}}]}}}]})");
   CountClicks("#First");
