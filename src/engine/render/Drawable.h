@@ -18,6 +18,7 @@ struct Instance {
   Rgba8 overlay{0};
   std::array<Rgba8, kMaxColorSlots> slots{};
   int32_t firstJoint = kUnposed;
+  int32_t jointed = 0;
 
   static glm::mat3x4 RowsOf(const glm::mat4& matrix) { return glm::mat3x4(glm::transpose(matrix)); }
   glm::mat4 Matrix() const { return glm::transpose(glm::mat4(rows)); }

@@ -15,13 +15,12 @@ constexpr float kShadowBlurTexels = 1.25f;
 
 void DescribeInstances(size_t first) {
   const auto at = [&](size_t offset) { return first * sizeof(Instance) + offset; };
-  for (GLuint row = 0; row < 3; ++row) gl::FloatAttribute(4 + row, 4, GL_FLOAT, sizeof(Instance), at(row * 16));
   gl::FloatAttribute(7, 4, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, tint)));
   gl::FloatAttribute(8, 4, GL_UNSIGNED_BYTE, sizeof(Instance), at(offsetof(Instance, overlay)));
   gl::IntegerAttribute(9, 4, GL_UNSIGNED_INT, sizeof(Instance), at(offsetof(Instance, slots)));
   gl::IntegerAttribute(10, 4, GL_UNSIGNED_INT, sizeof(Instance), at(offsetof(Instance, slots) + 16));
-  gl::IntegerAttribute(11, 1, GL_INT, sizeof(Instance), at(offsetof(Instance, firstJoint)));
-  for (GLuint location = 4; location <= 11; ++location) glVertexAttribDivisor(location, 1);
+  gl::IntegerAttribute(11, 2, GL_INT, sizeof(Instance), at(offsetof(Instance, firstJoint)));
+  for (GLuint location = 7; location <= 11; ++location) glVertexAttribDivisor(location, 1);
 }
 
 }  // namespace
@@ -46,14 +45,15 @@ int32_t ModelPass::AddPose(std::span<const glm::mat4> joints) {
 
 void ModelPass::Add(const Drawable& drawable) {
   const Geometry& geometry = *drawable.geometry;
-  const Instance& instance = drawable.instance;
+  Instance instance = drawable.instance;
   const bool posed = instance.firstJoint != Instance::kUnposed;
   const bool faded = instance.tint.a < 255;
-  const Placement placement = posed ? Placement::Jointed : Placement::Instanced;
+  instance.jointed = posed;
   const Shading lit = posed || geometry.IsSmall() ? Shading::PerVertex : Shading::PerPixel;
   const auto queue = [&](std::vector<Item>& items, const Mesh& mesh, Shading shading) {
-    if (!mesh.indices.empty())
-      items.push_back({{{placement, shading}, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
+    if (mesh.indices.empty()) return;
+    if (instance.firstJoint == Instance::kUnposed) instance.firstJoint = AddPose(std::array{instance.Matrix()});
+    items.push_back({{{Placement::Instanced, shading}, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
   };
 
   if (drawable.inView) queue(glassItems, geometry.glass, Shading::PerVertex);

@@ -16,25 +16,23 @@ layout(location = 3) in uvec4 tags;  // Slot, joint, glow, shade.
 #if MERGED
 mat4x3 ToWorld() { return mat4x3(1.0); }
 vec4 Paint() { return color; }
+bool IsJointed() { return false; }
 #else
-layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 tint;
 layout(location = 8) in vec4 overlay;
 layout(location = 9) in uvec4 lowSlots;
 layout(location = 10) in uvec4 highSlots;
 
-#if JOINTED
-layout(location = 11) in int firstJoint;
+layout(location = 11) in ivec2 pose;  // The first joint, and 1 when there are more.
 uniform highp sampler2D poses;
+
+bool IsJointed() { return pose.y == 1; }
 mat4x3 ToWorld() {
-  int joint = firstJoint + int(tags.y);
+  int joint = pose.x + pose.y * int(tags.y);
   ivec2 at = ivec2(joint % JOINTS_PER_ROW * 3, joint / JOINTS_PER_ROW);
   return transpose(mat3x4(texelFetch(poses, at, 0), texelFetch(poses, at + ivec2(1, 0), 0),
                           texelFetch(poses, at + ivec2(2, 0), 0)));
 }
-#else
-mat4x3 ToWorld() { return transpose(rows); }
-#endif
 
 vec4 Paint() {
   uvec4 four = tags.x < 4u ? lowSlots : highSlots;
@@ -97,7 +95,7 @@ void main() {
   sunlit.a = place.y * 2.5 + max(n.y, 0.0) + glow;
 #if !PER_PIXEL
   // People take no shadows, which keeps their faces clear.
-  lit = Light(shaded, sunlit, JOINTED == 1 ? 1.0 : textureLod(shadowMap, onShadowMap, 0.0));
+  lit = Light(shaded, sunlit, IsJointed() ? 1.0 : textureLod(shadowMap, onShadowMap, 0.0));
 #endif
 })";
 
@@ -118,10 +116,9 @@ constexpr const char* kDepthFragment = "void main() {}";
 }  // namespace
 
 std::string VertexShader(Technique technique) {
-  const std::string inputs =
-      fmt::format("#define MERGED {:d}\n#define JOINTED {:d}\n#define PER_PIXEL {:d}\n#define JOINTS_PER_ROW {}\n{}",
-                  technique.placement == Placement::Merged, technique.placement == Placement::Jointed,
-                  technique.shading == Shading::PerPixel, kJointsPerRow, kInputs);
+  const std::string inputs = fmt::format("#define MERGED {:d}\n#define PER_PIXEL {:d}\n#define JOINTS_PER_ROW {}\n{}",
+                                         technique.placement == Placement::Merged,
+                                         technique.shading == Shading::PerPixel, kJointsPerRow, kInputs);
   return technique.shading == Shading::DepthOnly ? inputs + kDepthVertex : inputs + kLight + kLitVertex;
 }
 

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// How the vertices of a draw reach the world.
-enum class Placement { Merged, Instanced, Jointed };
+// How the vertices of a draw reach the world. A rigid instance is a pose of one joint, since every further shader
+// delays the first start.
+enum class Placement { Merged, Instanced };
 
 // Small triangles are lit at their corners: it looks the same, and they are what a software rasteriser spends most on.
 enum class Shading { DepthOnly, PerVertex, PerPixel };
