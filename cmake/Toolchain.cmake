@@ -13,7 +13,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-ffp-contract=off -gline-tables-only -Wall -Wextra -Werror "SHELL:-Xclang -fno-pch-timestamp")
 # Fields have defaults, small vectors are best copied, and the standard library's own stable sort trips the third.
 add_compile_options(-Wno-missing-field-initializers -Wno-range-loop-construct -Wno-deprecated-declarations)
-add_compile_definitions(GLM_FORCE_CTOR_INIT QUIB_VERSION="${PROJECT_VERSION}")
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold)
 
 set(QUIB_SANITIZERS "" CACHE STRING "What to pass to -fsanitize")
