@@ -206,6 +206,8 @@ TEST_P(StoreCheck, StandInsMakeWayForWhatIsBought) {
   };
   Enter();
   EXPECT_GT(standIns(), 0);
+  const Vec3 kit = engine::World::Instance().Find("#FirstShine")->Children().front()->Position();
+  EXPECT_FALSE(engine::Navigation::Instance().NearestPoint(kit, 0.2f)) << "paths must lead round it";
   BuyEverything();
   EXPECT_EQ(standIns(), 0);
   Run("console Save");

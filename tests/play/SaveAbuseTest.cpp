@@ -191,7 +191,8 @@ TEST(SaveAbuseTest, OnAFullDiskTheGameStartsAndPlaysAndItsFilesStayWhole) {
     const FullDisk full;
     game.emplace(dataFolder.Path());
     game->SetProgress(2);
-    game->Run(R"(autoplay 61
+    game->Run(R"(autoplay 60 until rows_done >= 2
+                 wait 61
                  tap SettingsButton
                  wait 0.5
                  tap Close
