@@ -10,6 +10,8 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/events/festival/ActivityFsmManager.h"
+#include "game/events/festival/ActivityRankManager.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
@@ -54,6 +56,18 @@ double OpenPopups(const Rig&) {
                              !Tolvane::OfflineRewardCollectPanel::EnableJoystick());
 }
 
+double FestivalState(const Rig&) {
+  const auto festival = Tolvane::ActivityFsmManager::Instance();
+  return festival ? static_cast<double>(festival->GetCurrentState()) : 0;
+}
+
+// As the HUD shows it: 0 while there is no number to show.
+double FestivalRank(const Rig&) {
+  const auto board = Tolvane::ActivityRankManager::Instance();
+  const auto& view = board ? board->CachedRankView() : std::nullopt;
+  return view && view->ShowRank > 0 ? view->ShowRank : 0;
+}
+
 constexpr Gauge kGauges[] = {
     {"store", [](const Rig&) -> double { return ConfigManager::LastStoreIndex().value_or(-1); }},
     {"seconds", [](const Rig& rig) { return std::round(rig.Seconds() * 100) / 100; }},
@@ -71,6 +85,8 @@ constexpr Gauge kGauges[] = {
     {"popups", OpenPopups},
     {"objects", [](const Rig&) -> double { return engine::World::Instance().ObjectCount(); }},
     {"errors", [](const Rig& rig) -> double { return rig.Errors(); }},
+    {"festival", FestivalState},
+    {"rank", FestivalRank},
 };
 
 const Gauge& GaugeOf(const std::string& key) {

@@ -8,6 +8,7 @@
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/variables/IntVariable.h"
+#include "game/events/festival/ActivityFsmManager.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/gameplay/pickables/PickablePool.h"
 
@@ -111,6 +112,8 @@ void ConfigManager::OnWake() {
   SeedStartingValues();
   if (CurrentStoreMode() == LevelMode::Main) {
     Account().LastVisitStoreIndex = CurrentStoreIndex();
+  } else if (ActivityFsmManager* festival = ActivityFsmManager::Instance()) {
+    festival->EnterActivityScene();
   }
 }
 

@@ -76,6 +76,7 @@ void PersistenceData::LoadGlobalData() {
 void PersistenceData::LoadGlobalData(globalData record) {
   GlobalData = std::move(record);
   hasLoadGlobalData = true;
+  OnGlobalDataReplaced.Emit();
 }
 
 void PersistenceData::Load() {
@@ -124,11 +125,20 @@ PersistenceData::SaveResult PersistenceData::WriteRecords(OnSaveState reason) {
   FinishBackgroundSave(/*wait=*/true);
   std::vector<platform::SaveFile> files;
   // After a cloud restore the record in memory is older than the store's file, until it is loaded anew.
-  if (ConfigManager::Instance() && hasLoadStoreDataIndex == ConfigManager::CurrentStoreIndex()) {
-    SceneData.StoreIndex = hasLoadStoreDataIndex;
-    files.push_back({GetSceneSaveName(SceneData.StoreIndex), RecordFile::Encode(SceneData)});
+  const bool isStoreLive = ConfigManager::Instance() && hasLoadStoreDataIndex == ConfigManager::CurrentStoreIndex();
+  // A festival store that the festival no longer holds was cleared while it was still open: what it does from then
+  // on belongs to no festival, and must not come back as the start of the next one.
+  if (isStoreLive && IsInFestivalStore() && GlobalData.ActivityModeData.LastVisitStoreIndex != hasLoadStoreDataIndex) {
+    globalData account = GlobalData;
+    account.GlobalStoreDatas.erase(hasLoadStoreDataIndex);
+    files.push_back({GetGlobalSaveName(), RecordFile::Encode(account)});
+  } else {
+    if (isStoreLive) {
+      SceneData.StoreIndex = hasLoadStoreDataIndex;
+      files.push_back({GetSceneSaveName(SceneData.StoreIndex), RecordFile::Encode(SceneData)});
+    }
+    files.push_back({GetGlobalSaveName(), RecordFile::Encode(GlobalData)});
   }
-  files.push_back({GetGlobalSaveName(), RecordFile::Encode(GlobalData)});
 
   // The timer and unlocks strike in the middle of play, where waiting for the disk would show.
   if (reason == OnSaveState::AutoTimer || reason == OnSaveState::OnUnlock) {

@@ -294,6 +294,8 @@ class PersistenceData {
   engine::Signal<> GameQuitBeforeSaveAction;
   engine::Signal<> GamePauseBeforeSaveAction;
   engine::Signal<> SceneSwitchBeforeSaveAction;
+  // The account's record was replaced as a whole, by a cloud load or a deleted account.
+  engine::Signal<> OnGlobalDataReplaced;
 
  private:
   struct BackgroundSave;
