@@ -1,0 +1,101 @@
+#include "engine/core/EventBus.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/data/persistence/RealTimer.h"
+#include "game/events/RewardData.h"
+#include "game/interface/hud/BufferUIPayloadShow.h"
+#include "game/interface/hud/TinyAttractionPayload.h"
+#include "play/PlayTest.h"
+
+namespace Tolvane {
+namespace {
+
+using Daily::RewardData;
+using Daily::RewardType;
+using engine::EventBus;
+
+class RewardsTest : public PlayTest {
+ protected:
+  RewardsTest() { Run("wait 6"); }
+
+  static double CarryLeft() {
+    return Data().GlobalData.CarryBufferFinishRealPlayTime - Misc::RealTimer::TotalPlayTime();
+  }
+};
+
+TEST_F(RewardsTest, CountsFollowTheStoresAdvertPayForTheLoginAndTheTableForThePass) {
+  Data().SceneData.CurrentAdCashReward = 25;
+  struct Case {
+    RewardData reward;
+    int count;
+    const char* loginText;
+    const char* passText;
+  };
+  const Case cases[] = {
+      {{RewardType::Currency, "", 50, 1.5f}, 38, "38", "50"},  // 37.5 goes to the even 38
+      {{RewardType::Currency, "", 50, 0.1f}, 2, "2", "50"},    // and 2.5 to 2
+      {{RewardType::Buff, "MoveBuff", 90}, 90, "1.5m", "1.5m"},
+      {{RewardType::Buff, "CarryBuff", 180}, 180, "3m", "3m"},
+      {{RewardType::Item, "TempUnlockManagerVoucher_10min", 2}, 10, "10m", "10m"},
+      {{RewardType::Item, "Diamond", 1500}, 1500, "1.5K", "1.5K"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loginText);
+    EXPECT_EQ(c.reward.GetRewardCount(), c.count);
+    EXPECT_EQ(c.reward.GetRewardCountString(), c.loginText);
+    EXPECT_EQ(c.reward.GetHotelRewardCountString(), c.passText);
+  }
+  EXPECT_EQ(RewardData(RewardType::Item, "SkillCoin").GetRewardTypeString(), "SkillCoin");
+  EXPECT_EQ(RewardData(RewardType::Buff, "MoveBuff").GetRewardTypeString(), "Buff");
+}
+
+TEST_F(RewardsTest, ADoubledLoginRewardPaysTwiceAndFliesItsIcons) {
+  std::vector<TinyAttractionPayload> flights;
+  engine::Tracked watcher;
+  EventBus::Subscribe<TinyAttractionPayload>(watcher, [&](const TinyAttractionPayload& p) { flights.push_back(p); });
+  Data().SceneData.CurrentAdCashReward = 25;
+  const int diamonds = Data().GetDiamond(), money = Data().CurrentStoreDataGlobal().Money;
+
+  RewardData(RewardType::Item, "Diamond", 5).GetReward(true, {});
+  RewardData(RewardType::Currency, "", 1, 1.5f).GetReward(true, {});
+  EXPECT_EQ(Data().GetDiamond(), diamonds + 10);
+  EXPECT_EQ(Data().CurrentStoreDataGlobal().Money, money + 76);
+  ASSERT_EQ(flights.size(), 2u);
+  EXPECT_EQ(flights[0].ImageCount, 20);
+  EXPECT_EQ(flights[1].ImageCount, 40);
+
+  RewardData(RewardType::Currency, "", 300, 1.5f).GetHotelPassReward(false, engine::Vec3{}, true);
+  EXPECT_EQ(Data().CurrentStoreDataGlobal().Money, money + 376);
+  EXPECT_EQ(flights.back().ImageCount, 25);
+}
+
+TEST_F(RewardsTest, ABoostStartsWhenItsIconLandsAndIsNeverPaidTwiceOrLost) {
+  std::vector<std::function<void()>> landings;
+  int badges = 0;
+  engine::Tracked watcher;
+  const RewardData carry(RewardType::Buff, "CarryBuff", 180);
+
+  carry.GetHotelPassReward(false);
+  EXPECT_NEAR(CarryLeft(), 180, 1);
+  carry.GetReward(true, {});
+  Run("wait 3");
+  EXPECT_NEAR(CarryLeft(), 180 + 360 - 3, 1);
+
+  // Caught before the HUD can fly them: one lands twice, one never lands.
+  Named("FlyingRewards").SetActive(false);
+  EventBus::Subscribe<TinyAttractionPayload>(
+      watcher, [&](const TinyAttractionPayload& p) { landings.push_back(p.OnDelayCallback); });
+  EventBus::Subscribe<BufferUIPayloadShow>(watcher, [&](const BufferUIPayloadShow&) { ++badges; });
+  carry.GetHotelPassReward(false, engine::Vec3{});
+  carry.GetHotelPassReward(false, engine::Vec3{});
+  const double before = CarryLeft();
+  landings.at(0)();
+  landings.at(0)();
+  EXPECT_NEAR(CarryLeft(), before + 180, 0.1);
+  EXPECT_EQ(badges, 1);
+  landings.clear();
+  FlyToCounter(TinyAttractionType::Money, {}, 1);  // the bus keeps only the last record
+  EXPECT_NEAR(CarryLeft(), before + 360, 0.1);
+}
+
+}  // namespace
+}  // namespace Tolvane
