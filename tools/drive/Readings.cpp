@@ -56,6 +56,15 @@ double OpenPopups(const Rig&) {
                              !Tolvane::OfflineRewardCollectPanel::EnableJoystick());
 }
 
+// Cells of this store's pass that are collected, besides the free one of the first row, which comes collected.
+int PassClaimed(PersistenceData& save) {
+  const Tolvane::StoreDataGlobal& store = save.CurrentStoreDataGlobal();
+  const auto claimed = [](const std::vector<bool>& track) { return std::ranges::count(track, true); };
+  const int free = static_cast<int>(claimed(store.StorePassFreeRewards)) -
+                   (!store.StorePassFreeRewards.empty() && store.StorePassFreeRewards[0]);
+  return free + static_cast<int>(claimed(store.StorePassExpertRewards) + claimed(store.StorePassEliteRewards));
+}
+
 double FestivalState(const Rig&) {
   const auto festival = Tolvane::ActivityFsmManager::Instance();
   return festival ? static_cast<double>(festival->GetCurrentState()) : 0;
@@ -85,6 +94,9 @@ constexpr Gauge kGauges[] = {
     {"popups", OpenPopups},
     {"objects", [](const Rig&) -> double { return engine::World::Instance().ObjectCount(); }},
     {"errors", [](const Rig& rig) -> double { return rig.Errors(); }},
+    {"login_days", [](const Rig&) -> double { return Tolvane::Account().DailyLoginPersistData.TotalMonthLoginDay; }},
+    {"tasks_done", [](const Rig&) -> double { return Tolvane::Account().DailyTaskPersistData.GetCollectTaskCount(); }},
+    {"pass_claimed", OfStore<&PassClaimed>},
     {"festival", FestivalState},
     {"rank", FestivalRank},
 };

@@ -5,6 +5,7 @@
 #include "game/boot/GlobalInstanceManager.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/events/daily/DailyLoginCanvas.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
@@ -92,6 +93,7 @@ engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
   SetGatesOpen(false);
   co_await engine::Seconds(InstanceManager::Instance()->unlockManager->CameraViewAllNextUnlockWithTotalTime(1));
   co_await OfferOfflineMoney();
+  co_await OfferDailyLogin();
   SetGatesOpen(true);
   OnAllPopUIDone.Emit();
 }
@@ -99,6 +101,13 @@ engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
 engine::Routine SceneEventManager::OfferOfflineMoney() {
   if (!offlineRewardCollectPanel->CheckAndShow()) co_return;
   co_await engine::Until([this] { return offlineRewardCollectPanel->IsCollectOfflineMoneyDone(); });
+  co_await engine::Seconds(_delayTime);
+}
+
+engine::Routine SceneEventManager::OfferDailyLogin() {
+  auto& dailyLogin = PopPanelManager::Instance()->GetPopPanel<Daily::DailyLoginCanvas>();
+  if (!dailyLogin.CheckShow()) co_return;
+  co_await engine::Until([&dailyLogin] { return !dailyLogin.IsShowing(); });
   co_await engine::Seconds(_delayTime);
 }
 

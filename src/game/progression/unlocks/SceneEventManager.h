@@ -32,6 +32,7 @@ class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<Scene
   engine::Routine OnSceneLoad();
   engine::Routine FirstOpenUIPopSequence();
   engine::Routine OfferOfflineMoney();
+  engine::Routine OfferDailyLogin();
   void SetGatesOpen(bool open);
 
   // The breath after each popup of the opening sequence.

@@ -1,0 +1,12 @@
+#include "game/debug/Console.h"
+#include "game/events/daily/DailyLoginCanvas.h"
+#include "game/interface/popups/PopPanelManager.h"
+
+namespace Tolvane {
+
+CONSOLE_COMMANDS(console) {
+  console.Add("DailyLogin", "Opens the daily login as if the last claim had been yesterday",
+              [] { PopPanelManager::Instance()->GetPopPanel<Daily::DailyLoginCanvas>().DebugShow(); });
+}
+
+}  // namespace Tolvane
