@@ -8,6 +8,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/events/daily/DailyTaskCanvas.h"
 #include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/ThiefIndicator.h"
@@ -32,6 +33,11 @@ void OnClickMapButton() {
 }
 
 void OnClickActivityRebirthBtn() { ChoseScenceManager::Instance()->ActivityShow(); }
+
+void OnClickDailyTaskButton() {
+  PopPanelManager::Instance()->GetPopPanel<Daily::DailyTaskCanvas>().Open();
+  PlayClickFeedback();
+}
 
 void OnClickPlayerLevelButton() {
   PopPanelManager::Instance()->GetPopPanel<PlayerLevelManger>().Open();
@@ -63,6 +69,7 @@ void UIManager::OnStart() {
   MapBtn->onClick.Add(*this, &OnClickMapButton);
   ActivityRebirthBtn->onClick.Add(*this, &OnClickActivityRebirthBtn);
   PlayerLevelBtn->onClick.Add(*this, &OnClickPlayerLevelButton);
+  DailyTaskBtn->onClick.Add(*this, &OnClickDailyTaskButton);
   FollowWallet();
   ShowCurrencyIcons();
   for (const engine::Object* root : AllChildrenButtonCloseObjects) {

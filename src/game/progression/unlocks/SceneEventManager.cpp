@@ -6,6 +6,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyLoginCanvas.h"
+#include "game/events/daily/DailyTaskCanvas.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
@@ -71,6 +72,7 @@ engine::Routine SceneEventManager::OnSceneLoad() {
   save.CurrentStoreDataGlobal().RefreshStoreOfflineInfo();
   save.SetSceneLocked(ConfigManager::CurrentStoreIndex(), false);
   ProtectStoreUpgadeTutriol();
+  PopPanelManager::Instance()->GetPopPanel<Daily::DailyTaskCanvas>().Init();
   offlineRewardCollectPanel->Init();
   ChoseScenceManager::Instance()->Close();
   UIManager::Instance()->CheckStorePassState();

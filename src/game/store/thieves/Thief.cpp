@@ -169,6 +169,7 @@ void Thief::GetCaughtByPlayer() {
 
 void Thief::GetCaughtByPatrol() {
   GetCaught();
+  CountForDailyTask(DailyTaskType::CatchThief);
   ReportTheft(TheftOutcome::CaughtByPatrol);
 }
 
