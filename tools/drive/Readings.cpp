@@ -12,6 +12,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityRankManager.h"
+#include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
@@ -20,6 +21,7 @@
 #include "game/services/cloud_save/CloudSaveManager.h"
 #include "game/services/cloud_save/CloudSaveUI.h"
 #include "game/store/customers/Customer.h"
+#include "game/store/facilities/InstanceManager.h"
 
 namespace drive {
 namespace {
@@ -77,6 +79,12 @@ double FestivalRank(const Rig&) {
   return view && view->ShowRank > 0 ? view->ShowRank : 0;
 }
 
+double GoodsInHand(const Rig&) {
+  const auto store = Tolvane::InstanceManager::Instance();
+  const auto* hands = store && store->Player ? store->Player->Get<Tolvane::Brimwork::InventoryManager>() : nullptr;
+  return hands ? hands->GetAllVisiblePickableCount() : 0;
+}
+
 constexpr Gauge kGauges[] = {
     {"store", [](const Rig&) -> double { return ConfigManager::LastStoreIndex().value_or(-1); }},
     {"seconds", [](const Rig& rig) { return std::round(rig.Seconds() * 100) / 100; }},
@@ -90,6 +98,7 @@ constexpr Gauge kGauges[] = {
     {"rows_done",
      OfStore<[](PersistenceData&) { return std::ranges::count_if(Rows(), &Tolvane::UnlockManager::IsUnlocked); }>},
     {"rows_total", OfStore<[](PersistenceData&) { return Rows().size(); }>},
+    {"carrying", GoodsInHand},
     {"guests", OfStore<[](PersistenceData&) { return engine::World::Instance().FindAll<Tolvane::Customer>().size(); }>},
     {"popups", OpenPopups},
     {"objects", [](const Rig&) -> double { return engine::World::Instance().ObjectCount(); }},
