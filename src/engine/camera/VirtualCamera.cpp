@@ -1,6 +1,8 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include "engine/camera/Framing.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Screen.h"
 
 namespace engine {
 namespace {
@@ -8,6 +10,9 @@ namespace {
 struct VirtualCameras {
   std::vector<Ref<VirtualCamera>> enabled;
 };
+
+// Half the width of a person, with room to spare.
+constexpr float kSubjectRadius = 0.6f;
 
 // A critically damped spring: it sets off softly and never overshoots, whatever the frame time.
 void Chase(Vec3& position, Vec3& velocity, Vec3 target, float lagSeconds, float seconds) {
@@ -22,7 +27,7 @@ void Chase(Vec3& position, Vec3& velocity, Vec3 target, float lagSeconds, float 
 }  // namespace
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
-  ENGINE_FIELDS(fields, follow, priority, lens, cullingMask, pitch, yaw, distance, offset, damping);
+  ENGINE_FIELDS(fields, follow, priority, lens, cullingMask, keepClear, pitch, yaw, distance, offset, damping);
 }
 ENGINE_REGISTER(VirtualCamera);
 
@@ -40,13 +45,43 @@ void VirtualCamera::OnDisable() { std::erase(State<VirtualCameras>().enabled, th
 
 Shot VirtualCamera::Advance(float seconds) {
   if (!follow) return {GetObject().Position(), GetObject().Rotation(), lens};
-  Chase(aim, aimVelocity, follow->Position(), damping, seconds);
   const Quat rotation = FromEuler({pitch, yaw, 0});
+  Chase(aim, aimVelocity, Goal(rotation), damping, seconds);
   return {aim + offset - rotation * kForward * distance, rotation, lens};
 }
 
+// Where the aim would come to rest. Sightings are taken from the view centred on the subject, not from the one on
+// screen, so that the move depends only on where things are and cannot feed on itself.
+Vec3 VirtualCamera::Goal(const Quat& rotation) const {
+  const Vec3 subject = follow->Position();
+  if (!keepClear || KeepInView::All().empty()) return subject;
+  const float aspect = Screen::Instance().Aspect();
+  const Vec3 eye = subject + offset - rotation * kForward * distance;
+  const auto sight = [&](Vec3 point, float radius) -> std::optional<Sighting> {
+    const Vec3 seen = glm::conjugate(rotation) * (point - eye);
+    if (seen.z < lens.nearClip) return std::nullopt;
+    const Vec2 half = lens.HalfExtent(seen.z, aspect) * 2.0f;
+    return Sighting{Vec2(seen) / half + 0.5f, Vec2(radius) / half};
+  };
+  std::vector<Sighting> things;
+  for (const KeepInView* thing : KeepInView::All()) {
+    const float scale = thing->GetObject().WorldScale().x;
+    if (scale < 0.01f) continue;
+    if (auto sighting = sight(thing->GetObject().Position(), thing->radius * scale)) things.push_back(*sighting);
+  }
+  const auto centre = sight(subject, kSubjectRadius);
+  if (!centre || things.empty()) return subject;
+  const Vec2 shift = ClearingShift(*centre, things, ClearArea::Instance());
+  // Moving over the floor by a screen's height moves a point on it by less, as the view looks down at a slant.
+  const Vec2 screen = lens.HalfExtent(distance, aspect) * 2.0f;
+  const Vec3 across = Normalized(Flat(rotation * kRight));
+  const Vec3 ahead = Normalized(Flat(rotation * kForward));
+  const float slant = std::max(std::sin(pitch * kDegreesToRadians), 0.1f);
+  return subject + across * shift.x * screen.x + ahead * shift.y * screen.y / slant;
+}
+
 void VirtualCamera::SnapToTarget() {
-  if (follow) aim = follow->Position();
+  if (follow) aim = Goal(FromEuler({pitch, yaw, 0}));
   aimVelocity = Vec3(0);
 }
 

@@ -7,6 +7,7 @@ namespace engine {
 
 // A shot that the camera takes while this is the live one: the enabled one with the highest priority, and of equals
 // the one enabled last. It keeps `follow` in the middle of the screen; without that it looks from its own object.
+// With `keepClear` it also moves aside a little to bring whatever is kept in view out from under the overlay.
 class VirtualCamera final : public Component {
  public:
   static void Describe(Fields<VirtualCamera>& fields);
@@ -18,6 +19,7 @@ class VirtualCamera final : public Component {
   int priority = 0;
   Lens lens;
   std::uint32_t cullingMask = ~0u;
+  bool keepClear = false;
 
  private:
   friend class Camera;
@@ -27,6 +29,7 @@ class VirtualCamera final : public Component {
 
   Shot Advance(float seconds);
   void SnapToTarget();
+  Vec3 Goal(const Quat& rotation) const;
 
   // How it looks at what it follows. The usual lens sees 9 m across from this far.
   float pitch = 50;

@@ -1,5 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Constraints.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Screen.h"
@@ -73,6 +74,46 @@ TEST_F(CameraTest, AParentConstraintSharesItsObjectBetweenItsSources) {
   Step();
   EXPECT_LT(Distance(bag.Position(), {10, 0, -7.5f}), 1e-4);
   EXPECT_NEAR(bag.Euler().y, 20, 0.01);
+}
+
+TEST_F(CameraTest, AFollowerBringsWhatIsKeptInViewOutFromUnderTheOverlay) {
+  ClearArea::Instance() = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+  Object& pad = Spawn(R"({"at": [7, 0, 4], "KeepInView": {"radius": 0.2}})");
+  for (const bool keepClear : {false, true}) {
+    At<VirtualCamera>("Player").keepClear = keepClear;
+    Play(1);
+    EXPECT_NEAR(Camera::Main()->WorldToViewport(pad.Position()).x, keepClear ? 0.78f : 0.94f, 0.01f);
+  }
+  pad.SetLocalScale(Vec3(0));
+  Play(1);
+  EXPECT_LT(OffCentre("Player"), 1e-3) << "a pad that has shrunk away pulls no more";
+}
+
+TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
+  const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
+  const Sighting subject{{0.5f, 0.5f}, Vec2(0.05f)};
+  struct Case {
+    std::vector<Sighting> things;
+    Vec2 shift;
+    Sighting subject;
+  };
+  const Case cases[] = {
+      {{{{0.5f, 0.7f}, Vec2(0.05f)}}, {0, 0}, subject},
+      {{{{0.9f, 0.5f}, Vec2(0.05f)}}, {0.15f, 0}, subject},
+      {{{{0.1f, 0.95f}, Vec2(0)}}, {-0.1f, 0.15f}, subject},
+      {{{{0.9f, 0.5f}, Vec2(0.05f)}, {{0.1f, 0.5f}, Vec2(0)}}, {0.05f, 0}, subject},
+      // Half a band off screen it pulls half as hard, and a whole band off not at all.
+      {{{{1.1f, 0.5f}, Vec2(0.05f)}}, {0.175f, 0}, subject},
+      {{{{1.5f, -0.5f}, Vec2(0.05f)}}, {0, 0}, subject},
+      // The view strays only so far from the subject, and never puts it under the overlay.
+      {{{{1.0f, 0.5f}, Vec2(0.1f)}}, {0.2f, 0}, subject},
+      {{{{0.1f, 0.5f}, Vec2(0)}}, {0, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
+  };
+  for (const Case& test : cases) {
+    const Vec2 shift = ClearingShift(test.subject, test.things, clear);
+    EXPECT_NEAR(shift.x, test.shift.x, 1e-5) << test.things[0].at.x << " " << test.things[0].at.y;
+    EXPECT_NEAR(shift.y, test.shift.y, 1e-5) << test.things[0].at.x << " " << test.things[0].at.y;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "engine/camera/Framing.h"
+
+#include "engine/core/Fields.h"
+
+namespace engine {
+namespace {
+
+struct KeptInView {
+  std::vector<Ref<KeepInView>> enabled;
+};
+
+// The view strays no further than this from its subject, so that the player never feels left behind.
+constexpr float kFarthestMove = 0.2f;
+// The thinnest band of overlay that is worth moving the view for.
+constexpr float kThinnestBand = 0.05f;
+
+float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, const ClearArea& clear) {
+  const float low = clear.min[axis];
+  const float high = clear.max[axis];
+  float towardsHigh = 0;
+  float towardsLow = 0;
+  for (const Sighting& thing : things) {
+    const float at = thing.at[axis];
+    const float half = thing.half[axis];
+    if (at + half > high) {
+      const float band = std::max(1 - high, kThinnestBand);
+      const float pull = std::clamp((1 + band - at) / band, 0.0f, 1.0f);
+      towardsHigh = std::max(towardsHigh, (at + half - high) * pull);
+    }
+    if (at - half < low) {
+      const float band = std::max(low, kThinnestBand);
+      const float pull = std::clamp((at + band) / band, 0.0f, 1.0f);
+      towardsLow = std::max(towardsLow, (low - at + half) * pull);
+    }
+  }
+  const float least = std::max(subject.at[axis] + subject.half[axis] - high, -kFarthestMove);
+  const float most = std::min(subject.at[axis] - subject.half[axis] - low, kFarthestMove);
+  if (least > most) return 0;
+  return std::clamp(towardsHigh - towardsLow, std::min(least, 0.0f), std::max(most, 0.0f));
+}
+
+}  // namespace
+
+void KeepInView::Describe(Fields<KeepInView>& fields) { ENGINE_FIELDS(fields, radius); }
+ENGINE_REGISTER(KeepInView);
+
+std::span<const Ref<KeepInView>> KeepInView::All() { return State<KeptInView>().enabled; }
+
+void KeepInView::OnEnable() { State<KeptInView>().enabled.emplace_back(this); }
+
+void KeepInView::OnDisable() { std::erase(State<KeptInView>().enabled, this); }
+
+Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear) {
+  return {ShiftAlong(0, subject, things, clear), ShiftAlong(1, subject, things, clear)};
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+// The part of the screen that the overlay leaves clear, in fractions of the screen from the bottom left.
+struct ClearArea {
+  static ClearArea& Instance() { return State<ClearArea>(); }
+
+  Vec2 min{0};
+  Vec2 max{1};
+};
+
+// Something that a following camera keeps out from under the overlay while it shows, such as a place that the player
+// must read and walk to.
+class KeepInView final : public Component {
+ public:
+  static void Describe(Fields<KeepInView>& fields);
+  static std::span<const Ref<KeepInView>> All();
+
+  // Metres round the object's position, at its full scale.
+  float radius = 0.5f;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Where something is seen, as fractions of the screen, and half its size there.
+struct Sighting {
+  Vec2 at{0.5f};
+  Vec2 half{0};
+};
+
+// How far to move the view, in fractions of the screen, so that what lies under the overlay comes out into the clear.
+// Each thing pulls by as much as it is covered, and less the further off screen it lies, so that the view moves
+// smoothly as things come and go; pulls to opposite sides cancel. The subject stays in the clear area and near the
+// middle.
+Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear);
+
+}  // namespace engine
