@@ -24,12 +24,14 @@ glm::ivec2 ParseSize(const std::string& text) {
   return {side(0), side(1)};
 }
 
-int RunOrReport(std::string_view program, const std::function<void()>& work) {
+int RunOrReport(std::string_view program, const std::function<void()>& work,
+                const std::function<void(const std::exception&)>& tell) {
   try {
     work();
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", program, error.what());
+    if (tell) tell(error);
     return 1;
   }
 }

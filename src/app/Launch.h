@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@ namespace app {
 // Reads "540x960". Throws on anything else, and on a size too small to play or too large to draw.
 glm::ivec2 ParseSize(const std::string& text);
 
-// Runs a program's work and gives its exit status. Whatever it throws becomes one line on standard error.
-int RunOrReport(std::string_view program, const std::function<void()>& work);
+// Runs a program's work and gives its exit status. Whatever it throws becomes one line on standard error, and is also
+// handed to `tell` when one is given.
+int RunOrReport(std::string_view program, const std::function<void()>& work,
+                const std::function<void(const std::exception&)>& tell = {});
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include "app/Launch.h"
 #include "app/Session.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Content.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 
@@ -57,6 +59,13 @@ void Play(app::Window& window, app::Session& session, bool announceStart) {
   session.Quit();
 }
 
+// Someone who started the game from a desktop sees no terminal, so a refused start is also said in a dialog. A
+// mistyped option is not: whoever typed it reads the terminal.
+void TellInADialog(const std::exception& error) {
+  if (dynamic_cast<const engine::ArgumentError*>(&error)) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quib", error.what(), nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,15 +80,18 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--developer", options.developer, "Run as a developer's copy");
   CLI11_PARSE(commandLine, argc, argv);
 
-  return app::RunOrReport("quib", [&] {
-    if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
-    std::random_device entropy;
-    options.seed = std::uint64_t{entropy()} << 32 | entropy();
+  return app::RunOrReport(
+      "quib",
+      [&] {
+        if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+        std::random_device entropy;
+        options.seed = std::uint64_t{entropy()} << 32 | entropy();
 
-    app::Window window(app::ParseSize(size));
-    engine::SystemClock clock;
-    app::Session session(options, clock);
-    engine::Audio::Instance().SetOutput(engine::OpenSoundDevice());
-    Play(window, session, options.developer);
-  });
+        app::Window window(app::ParseSize(size));
+        engine::SystemClock clock;
+        app::Session session(options, clock);
+        engine::Audio::Instance().SetOutput(engine::OpenSoundDevice());
+        Play(window, session, options.developer);
+      },
+      TellInADialog);
 }
