@@ -1,5 +1,8 @@
 #include "app/Window.h"
 
+#include <optional>
+#include <string>
+
 #include <SDL.h>
 
 #include "engine/core/Input.h"
@@ -28,11 +31,67 @@ void HandleWindowEvent(int event) {
   if (event == SDL_WINDOWEVENT_RESTORED || event == SDL_WINDOWEVENT_MAXIMIZED) world.SetPaused(false);
 }
 
+std::optional<engine::Key> KeyOf(SDL_Keycode code) {
+  using engine::Key;
+  switch (code) {
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_BACKQUOTE:
+      return Key::Grave;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_a:
+      return Key::A;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
+// Held keys reach the game; presses and their repeats also reach a text field that has the keyboard.
 void HandleKey(const SDL_KeyboardEvent& key) {
-  if (key.repeat) return;
   engine::Input& input = engine::Input::Instance();
-  if (key.keysym.sym == SDLK_ESCAPE) input.SetKey(engine::Key::Escape, key.state == SDL_PRESSED);
-  if (key.keysym.sym == SDLK_SPACE) input.SetKey(engine::Key::Space, key.state == SDL_PRESSED);
+  const std::optional<engine::Key> named = KeyOf(key.keysym.sym);
+  const bool control = key.keysym.mod & KMOD_CTRL;
+  if (key.state == SDL_PRESSED && control && key.keysym.sym == SDLK_v) input.Type({.text = ClipboardText()});
+  if (!named) return;
+  if (!key.repeat) input.SetKey(*named, key.state == SDL_PRESSED);
+  if (key.state == SDL_PRESSED) {
+    input.Type({.key = *named, .shift = (key.keysym.mod & KMOD_SHIFT) != 0, .control = control});
+  }
+}
+
+// The desktop sends text only while someone asks for it, and a phone would show its keyboard then.
+void FollowKeyboardOwner() {
+  const bool wanted = engine::Input::Instance().KeyboardOwner() != nullptr;
+  if (wanted != static_cast<bool>(SDL_IsTextInputActive())) wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 }  // namespace
@@ -54,6 +113,7 @@ void Window::HandleEvents(int waitMilliseconds) {
   if (waitMilliseconds > 0) SDL_WaitEventTimeout(nullptr, waitMilliseconds);
   SDL_PumpEvents();
   FitScreen();
+  FollowKeyboardOwner();
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 }
 
@@ -90,6 +150,8 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       return HandleKey(event.key);
+    case SDL_TEXTINPUT:
+      return input.Type({.text = event.text.text});
     case SDL_MOUSEMOTION:
       if (event.motion.state & SDL_BUTTON_LMASK) input.Move(ToScreen(event.motion.x, event.motion.y));
       return;

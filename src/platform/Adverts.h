@@ -36,6 +36,9 @@ class Adverts {
   virtual void ShowBanner(const std::string& placement) = 0;
   virtual void RemoveBanner(const std::string& placement) = 0;
   virtual void HideBanner() = 0;
+
+  // The service's own screen for trying its networks; `unavailable` says why it cannot open.
+  virtual void OpenTestSuite(TextAnswer unavailable) = 0;
 };
 
 }  // namespace platform

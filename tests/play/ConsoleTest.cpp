@@ -37,7 +37,7 @@ TEST_F(ConsoleTest, ABusyStoreRunsOnWithItsSystemsSwitchedOff) {
          expect errors == 0
          console P)");
   EXPECT_FALSE(engine::Log::Instance().enabled);
-  EXPECT_TRUE(DebuggerOpen::Instance().IsDisableRewardAD);
+  EXPECT_TRUE(DebuggerOpen::Switches().IsDisableRewardAD);
   Run("console LogEnable");
   EXPECT_TRUE(engine::Log::Instance().enabled);
 }

@@ -54,7 +54,7 @@ class UnlocksTest : public PlayTest {
 };
 
 TEST_F(UnlocksTest, EveryKindOfRowPlaysOutInTheFirstStoreAndSurvivesARestart) {
-  DebuggerOpen::Instance().IsDisableBannerAndInterAD = true;
+  DebuggerOpen::Switches().IsDisableBannerAndInterAD = true;
   std::set<UnlockConfig::UnlockBehaviour> seen;
   for (WatchTheShow(); !Manager().ShowingUnlockers().empty(); WatchTheShow()) {
     Unlocker& pad = *Manager().ShowingUnlockers().front();

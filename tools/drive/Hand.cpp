@@ -98,11 +98,18 @@ void Hand::Drag(Vec2 from, Vec2 to, double seconds) {
   frame();
 }
 
-void Hand::PressBack() {
-  for (const bool held : {true, false}) {
-    engine::Input::Instance().SetKey(engine::Key::Escape, held);
-    frame();
-  }
+void Hand::Press(engine::Key key) {
+  engine::Input& input = engine::Input::Instance();
+  input.SetKey(key, true);
+  input.Type({.key = key});
+  frame();
+  input.SetKey(key, false);
+  frame();
+}
+
+void Hand::Type(const std::string& text) {
+  engine::Input::Instance().Type({.text = text});
+  frame();
 }
 
 void Hand::Steer(Vec3 direction) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drive/Rig.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 namespace drive {
@@ -18,7 +19,10 @@ class Hand {
   // An element of the interface, or a thing in the world. Fails when it is hidden or covered.
   void Tap(const std::string& name);
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds);
-  void PressBack();
+  void PressBack() { Press(engine::Key::Escape); }
+  // As a keyboard sends it: held for a frame, and heard by a text field that has the keyboard.
+  void Press(engine::Key key);
+  void Type(const std::string& text);
 
   enum class Walk { Arrived, Interrupted, Stuck };
   // Steers round the furniture to the walkable point nearest to the goal, and lets go. It is interrupted when the game

@@ -114,6 +114,18 @@ void SitOutOpening(Rig& rig) {
   while (!CanWalk() && noPopup.Holds(rig) && rig.Seconds() < end) rig.Frame();
 }
 
+engine::Key KeyNamed(const std::string& name) {
+  using engine::Key;
+  constexpr std::pair<std::string_view, Key> kKeys[] = {
+      {"escape", Key::Escape}, {"grave", Key::Grave}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
+      {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right}, {"up", Key::Up},
+      {"down", Key::Down},     {"home", Key::Home},   {"end", Key::End},     {"tab", Key::Tab}};
+  for (const auto& [word, key] : kKeys) {
+    if (word == name) return key;
+  }
+  throw Failure("expected escape, grave, enter, backspace, delete, left, right, up, down, home, end or tab");
+}
+
 }  // namespace
 
 void Script::Run(std::istream& lines, const std::string& name) {
@@ -143,10 +155,11 @@ void Script::Step(Line& line) {
   } else if (step == "drag") {
     Drag(line);
   } else if (step == "key") {
-    if (!line.Takes("escape")) throw Failure("expected \"escape\"");
-    hand.PressBack();
+    hand.Press(KeyNamed(line.Word("a key")));
+  } else if (step == "type") {
+    hand.Type(line.Rest("a text"));
   } else if (step == "console") {
-    Tolvane::Console::Instance().Execute(line.Rest("a command"));
+    if (const auto refusal = Tolvane::Console::Instance().Submit(line.Rest("a command"))) throw Failure(*refusal);
     rig.Frame();
   } else if (step == "autoplay") {
     Autoplay(line);

@@ -36,7 +36,10 @@ void Log::Escaped() {
 void Log::Write(LogLevel level, std::string_view message) {
   if (level == LogLevel::Error) ++errorCount;
   if (!enabled || level < threshold) return;
-  if (sink) return sink(level, message);
+  sink ? sink(level, message) : Print(level, message);
+}
+
+void Log::Print(LogLevel level, std::string_view message) {
   constexpr std::string_view kLabels[] = {"info", "warning", "error"};
   fmt::print(stderr, "{}: {}\n", kLabels[static_cast<int>(level)], message);
 }

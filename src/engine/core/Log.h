@@ -24,6 +24,8 @@ class Log {
   static void Escaped();
 
   void Write(LogLevel level, std::string_view message);
+  // What happens to a message that no sink takes.
+  static void Print(LogLevel level, std::string_view message);
 
   int ErrorCount() const { return errorCount; }
   // The first exception that left a hook, and the first content that was refused; empty while all is well.

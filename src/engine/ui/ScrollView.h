@@ -18,6 +18,7 @@ class ScrollView final : public Mask, public DragHandler {
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
   void StopMovement();
+  bool Horizontal() const { return horizontal; }
 
   // With the normalised position, whatever moved it.
   engine::Signal<float> onScrolled;

@@ -8,6 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Text.h"
+#include "game/debug/LogBook.h"
 
 namespace Tolvane {
 namespace {
@@ -46,9 +47,34 @@ void Console::Execute(std::string_view line) const {
   if (found == commands.end()) throw engine::KeyNotFound(fmt::format("there is no command \"{}\"", name));
   const Command& command = found->second;
   if (words.size() != command.parameters.size()) {
-    throw engine::ArgumentError(fmt::format("usage: {} {}", name, fmt::join(command.parameters, " ")));
+    throw engine::ArgumentError(fmt::format("{} takes {} argument{}: {}", name, command.parameters.size(),
+                                            command.parameters.size() == 1 ? "" : "s", Usage(name, command)));
   }
-  command.run(words);
+  try {
+    command.run(words);
+  } catch (const BadArgument& bad) {
+    throw engine::ArgumentError(
+        fmt::format("{}: {}: {}", Usage(name, command), command.parameters[bad.index], bad.reason));
+  }
+}
+
+std::optional<std::string> Console::Submit(std::string_view line) const {
+  LogBook& book = LogBook::Instance();
+  book.Add(LogBook::Kind::Command, "> " + engine::Trim(line));
+  try {
+    Execute(line);
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    book.Add(LogBook::Kind::Refusal, error.what());
+    return error.what();
+  } catch (...) {
+    book.Add(LogBook::Kind::Refusal, "the command failed");
+    return "the command failed";
+  }
+}
+
+std::string Console::Usage(const std::string& name, const Command& command) {
+  return command.parameters.empty() ? name : fmt::format("{} {}", name, fmt::join(command.parameters, " "));
 }
 
 template <>

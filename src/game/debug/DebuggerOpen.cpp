@@ -1,10 +1,20 @@
 #include "game/debug/DebuggerOpen.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Text.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/debug/LogBook.h"
+#include "game/debug/LogManager.h"
 #include "game/services/ServerTimeLoader.h"
 
 namespace Tolvane {
+
+void DebuggerOpen::Describe(engine::Fields<DebuggerOpen>& fields) {
+  ENGINE_FIELDS(fields, debugger);
+  fields.Operation<&DebuggerOpen::DebugOpen>("DebugOpen");
+  fields.Operation<&DebuggerOpen::DebugClose>("DebugClose");
+}
+ENGINE_REGISTER(DebuggerOpen);
 
 std::string DebuggerOpen::GetDebugTime() {
   constexpr std::string_view kPattern = "yyyy/MM/dd HH:mm:ss";
@@ -15,5 +25,29 @@ std::string DebuggerOpen::GetDebugTime() {
                         ServerTimeLoader::NowLocalDateTime().ToString(kPattern),
                         catalogue.GetStartRemainSpan().ToString(), catalogue.GetEndRemainSpan().ToString());
 }
+
+void DebuggerOpen::OnWake() {
+  DontDestroySingleton::OnWake();
+  LogBook::Instance().Listen();
+}
+
+void DebuggerOpen::OnStart() {
+  if (debugger) debugger->SetActive(false);
+  LogManager::OpenAllLog();
+}
+
+void DebuggerOpen::OnUpdate() {
+  if (engine::Input::Instance().KeyDown(engine::Key::Grave)) IsOpen() ? DebugClose() : DebugOpen();
+}
+
+void DebuggerOpen::DebugOpen() {
+  if (debugger) debugger->SetActive(true);
+}
+
+void DebuggerOpen::DebugClose() {
+  if (debugger) debugger->SetActive(false);
+}
+
+bool DebuggerOpen::IsOpen() const { return debugger && debugger->ActiveSelf(); }
 
 }  // namespace Tolvane

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Model.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "game/debug/Console.h"
+#include "game/debug/DisplayFPS.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/util/Debug.h"
 
@@ -37,6 +39,12 @@ void EnterPerformanceMode() {
   for (const char* line : {"LogDisable", "DisableBIAD", "DisableRewardAD", "SetDRMinScale 0.1"}) {
     Console::Instance().Execute(line);
   }
+}
+
+void ShowFrameRate() {
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  if (!camera) throw engine::InvalidOperation("There is no camera to show the frame rate on");
+  camera->GetObject().Add<DisplayFPS>();
 }
 
 void HideHud() {
@@ -70,6 +78,7 @@ CONSOLE_COMMANDS(console) {
   console.Add("LogEnable", "Writes the log again", [] { Debug::engineLogger().enabled = true; });
   console.Add("P", "For measuring: no log, no adverts, and a resolution that may drop far", &EnterPerformanceMode);
   console.Add("RecordMode", "Hides this store's HUD, for filming", &HideHud);
+  console.Add("ShowFPS", "Shows the frame rate; each time adds one more", &ShowFrameRate);
 }
 
 }  // namespace Tolvane

@@ -24,9 +24,7 @@ void ChangeFirstPlayVersion(const std::string& version) {
 }
 
 void AddMoneyCommands(Console& console) {
-  console.Add("AddMoney", "Adds money to this store", {"amount"}, [](const std::string& text) {
-    if (const auto amount = engine::TryParseInt(text)) Data().AddMoney(*amount, kReason);
-  });
+  console.Add("AddMoney", "Adds money to this store", {"amount"}, [](int amount) { Data().AddMoney(amount, kReason); });
   const std::pair<const char*, int> fixedAmounts[] = {
       {"1", 1}, {"100", 100}, {"1000", 1000}, {"10000", 10'000}, {"1M", 1'000'000}};
   for (const auto& [suffix, amount] : fixedAmounts) {

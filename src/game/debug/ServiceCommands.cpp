@@ -15,20 +15,22 @@ namespace {
 
 void AddAdvertCommands(Console& console) {
   console.Add("DisableBIAD", "Turns the banner and interstitials off", [] {
-    DebuggerOpen::Instance().IsDisableBannerAndInterAD = true;
+    DebuggerOpen::Switches().IsDisableBannerAndInterAD = true;
     AdManager::SetBannerVisibility(false);
   });
   console.Add("EnableBIAD", "Turns the banner and interstitials on", [] {
-    DebuggerOpen::Instance().IsDisableBannerAndInterAD = false;
+    DebuggerOpen::Switches().IsDisableBannerAndInterAD = false;
     AdManager::SetBannerVisibility(true);
   });
   console.Add("DisableRewardAD", "Makes rewarded adverts pay unseen", [] {
     AdManager::SetBannerVisibility(false);
-    DebuggerOpen::Instance().IsDisableRewardAD = true;
+    DebuggerOpen::Switches().IsDisableRewardAD = true;
   });
   console.Add("EnableRewardAD", "Shows rewarded adverts again",
-              [] { DebuggerOpen::Instance().IsDisableRewardAD = false; });
+              [] { DebuggerOpen::Switches().IsDisableRewardAD = false; });
   console.Add("PlayRewardAd", "Plays a rewarded advert", [] { AdManager::Instance()->ShowReward("TestAD", nullptr); });
+  console.Add("DebugAdCreativeSuite", "Opens the advert service's test suite", &AdManager::OpenTestSuite);
+  console.Add("DebugAdMediationSuite", "Opens the advert service's test suite", &AdManager::OpenTestSuite);
 }
 
 void AddIdentityCommands(Console& console) {

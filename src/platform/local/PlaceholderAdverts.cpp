@@ -39,4 +39,8 @@ void PlaceholderAdverts::Report(AdKind kind, AdEvent event, const std::string& p
   });
 }
 
+void PlaceholderAdverts::OpenTestSuite(TextAnswer unavailable) {
+  switchboard.Post(Line::Adverts, [unavailable](bool) { unavailable("The placeholder adverts have no test suite"); });
+}
+
 }  // namespace platform::local

@@ -22,6 +22,7 @@ class PlaceholderAdverts final : public Adverts {
   void ShowBanner(const std::string& placement) override;
   void RemoveBanner(const std::string&) override { HideBanner(); }
   void HideBanner() override;
+  void OpenTestSuite(TextAnswer unavailable) override;
 
  private:
   bool IsReady() const { return started && !cardIsUp && switchboard.Works(Line::Adverts); }

@@ -111,7 +111,7 @@ const LevelMapperConfig* LevelMapperConfigDatabase::GetActivityPeroidLevelMapper
 
 bool LevelMapperConfigDatabase::IsNowInActivityPeriod() const {
   using Status = DebuggerOpen::ActivityDebugStatusEnum;
-  const Status status = DebuggerOpen::Instance().ActivityDebugStatus;
+  const Status status = DebuggerOpen::Switches().ActivityDebugStatus;
   if (status != Status::Normal) return status == Status::Running;
   return _activityStartDateTime < Now() && Now() < _activityEndDateTime;
 }

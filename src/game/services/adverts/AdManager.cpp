@@ -139,7 +139,7 @@ bool AdManager::IsInterstitialAdReady() const {
 void AdManager::ShowReward(const std::string& placement, std::function<void(float)> success,
                            std::function<void()> fail) {
   rewardDurationTime = Time::Real();
-  if (DebuggerOpen::Instance().IsDisableRewardAD) return Run(success, 0.f);
+  if (DebuggerOpen::Switches().IsDisableRewardAD) return Run(success, 0.f);
 
   const bool ready = IsRewardAdReady();
   ReportRequest(placement, ready, kRewardedType);
@@ -214,7 +214,7 @@ void AdManager::ShowInterstitial(std::function<void()> complete, std::function<v
 }
 
 bool AdManager::IsInterstitialSkipped() const {
-  if (DebuggerOpen::Instance().IsDisableBannerAndInterAD || Account().HasPurchaseRemoveAD()) return true;
+  if (DebuggerOpen::Switches().IsDisableBannerAndInterAD || Account().HasPurchaseRemoveAD()) return true;
   const int store = ConfigManager::CurrentStoreIndex();
   return store == interstitialProtect.storeIndex ? !interstitialProtect.IsPaid()
                                                  : store < interstitialProtect.storeIndex;
@@ -257,8 +257,12 @@ void AdManager::ConsiderNoAdsOffer() {
 void AdManager::SetBannerVisibility(bool show) {
   if (!Instance() || IsBootScene(engine::World::Instance().SceneName())) return;
   AdManager& manager = *Instance();
-  show && !DebuggerOpen::Instance().IsDisableBannerAndInterAD ? manager.ShowBanner() : manager.HideBanner();
+  show && !DebuggerOpen::Switches().IsDisableBannerAndInterAD ? manager.ShowBanner() : manager.HideBanner();
   EventBus::Publish(BannerShowPayload{manager.IsBannerShowing, manager.bannerOffsetY});
+}
+
+void AdManager::OpenTestSuite() {
+  Platform().adverts.OpenTestSuite([](const std::string& reason) { Debug::LogError(reason); });
 }
 
 // A desktop's window can change its size under the banner. The low tiers' screen keeps its width whatever the window

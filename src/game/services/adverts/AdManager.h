@@ -47,6 +47,8 @@ class AdManager final : public Ovra::Util::DontDestroySingleton<AdManager> {
   void ShowInterstitial(std::function<void()> complete, std::function<void()> playing);
   // Ignored during the boot.
   static void SetBannerVisibility(bool show);
+  // The advert service's screen for trying its networks, for developers.
+  static void OpenTestSuite();
 
   bool IsRewardAdReady() const;
   bool IsInterstitialAdReady() const;

@@ -1,0 +1,116 @@
+#include "engine/ui/RecyclingList.h"
+
+#include <cmath>
+
+#include "engine/core/Errors.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+
+namespace ui {
+
+void RecyclingList::Describe(engine::Fields<RecyclingList>& fields) { ENGINE_FIELDS(fields, itemTemplates, spacing); }
+ENGINE_REGISTER(RecyclingList);
+
+void RecyclingList::Init(int rows, MakeRow makeRow) {
+  make = std::move(makeRow);
+  SetCount(rows);
+  View().SetNormalizedPosition(View().Horizontal() ? 0 : 1);
+}
+
+void RecyclingList::SetCount(int rows) {
+  count = std::max(rows, 0);
+  Rect& content = *View().content;
+  const float length = count * Step() - (count > 0 ? spacing : 0);
+  (View().Horizontal() ? content.size.x : content.size.y) = length;
+  Refresh();
+}
+
+void RecyclingList::Refresh() {
+  for (auto& [index, row] : shown) Release(row);
+  shown.clear();
+  stale = true;
+}
+
+engine::Object& RecyclingList::NewItem(int templateIndex) {
+  if (templateIndex < 0 || templateIndex >= std::ssize(itemTemplates)) {
+    throw engine::ArgumentError(GetObject().Path() + " has no row template " + std::to_string(templateIndex));
+  }
+  madeFrom = templateIndex;
+  for (auto it = free.begin(); it != free.end(); ++it) {
+    if (it->templateIndex != templateIndex || !it->object) continue;
+    engine::Object& row = *it->object;
+    free.erase(it);
+    row.SetActive(true);
+    return row;
+  }
+  return itemTemplates[templateIndex].Instantiate(&View().content->GetObject());
+}
+
+engine::Object* RecyclingList::RowAt(int index) const {
+  const auto found = shown.find(index);
+  return found == shown.end() ? nullptr : found->second.object.Get();
+}
+
+void RecyclingList::ScrollTo(int index) {
+  ScrollView& view = View();
+  view.StopMovement();
+  const engine::Vec2 excess = view.content->Size() - PlacementOf(GetObject()).size;
+  const float travel = std::max(view.Horizontal() ? excess.x : excess.y, 0.f);
+  const float along = travel > 0 ? std::min(std::max(index, 0) * Step() / travel, 1.f) : 0;
+  view.SetNormalizedPosition(view.Horizontal() ? along : 1 - along);
+  stale = true;
+}
+
+void RecyclingList::ScrollToEnd() { ScrollTo(count); }
+
+void RecyclingList::OnLateUpdate() { Lay(); }
+
+void RecyclingList::Lay() {
+  if (!make) return;
+  const ScrollView& view = View();
+  const Rect& content = *view.content;
+  const float offset = view.Horizontal() ? -content.at.x : content.at.y;
+  const float extent = view.Horizontal() ? PlacementOf(GetObject()).size.x : PlacementOf(GetObject()).size.y;
+  const int first = std::max(static_cast<int>(std::floor(offset / Step())), 0);
+  const int last = std::min(static_cast<int>(std::ceil((offset + extent) / Step())), count - 1);
+  if (!stale && first == laidFirst && last == laidLast) return;
+  stale = false;
+  laidFirst = first;
+  laidLast = last;
+
+  for (auto it = shown.begin(); it != shown.end();) {
+    if (it->first >= first && it->first <= last && it->second.object) {
+      ++it;
+      continue;
+    }
+    Release(it->second);
+    it = shown.erase(it);
+  }
+  for (int index = first; index <= last; ++index) {
+    if (shown.contains(index)) continue;
+    engine::Object* row = make(*this, index);
+    if (!row) continue;
+    Rect& place = Rect::Of(*row);
+    place.anchor = view.Horizontal() ? Anchor::FillLeft : Anchor::FillTop;
+    place.at = view.Horizontal() ? engine::Vec2(index * Step(), 0) : engine::Vec2(0, -index * Step());
+    shown[index] = {*row, madeFrom};
+  }
+}
+
+void RecyclingList::Release(Row row) {
+  if (!row.object) return;
+  row.object->SetActive(false);
+  free.push_back(std::move(row));
+}
+
+float RecyclingList::Step() const {
+  if (itemTemplates.empty()) throw engine::ContentError(GetObject().Path() + " has no row template");
+  const Rect* rect = itemTemplates.front().Prototype().Get<Rect>();
+  const float length = rect ? (View().Horizontal() ? rect->size.x : rect->size.y) : 0;
+  return std::max(length, 1.f) + spacing;
+}
+
+ScrollView& RecyclingList::View() const { return GetObject().Require<ScrollView>(); }
+
+}  // namespace ui
