@@ -41,7 +41,9 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 void Log::Print(LogLevel level, std::string_view message) {
   constexpr std::string_view kLabels[] = {"info", "warning", "error"};
-  fmt::print(stderr, "{}: {}\n", kLabels[static_cast<int>(level)], message);
+  // A log that cannot be written, on a full disk for one, is lost rather than thrown at whoever wrote it.
+  const std::string line = fmt::format("{}: {}\n", kLabels[static_cast<int>(level)], message);
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ class CameraPostProcessManager final : public engine::Component {
   static void Describe(engine::Fields<CameraPostProcessManager>& fields);
 
   void SetDebugProfiles(int index) const;
+  int DebugProfileCount() const { return static_cast<int>(debugProfiles.size()); }
   static void SetRenderScale(float scale);
 
  private:

@@ -4,6 +4,8 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/debug/Console.h"
+#include "game/debug/Live.h"
+#include "game/store/facilities/InstanceManager.h"
 
 namespace Tolvane {
 namespace {
@@ -13,6 +15,12 @@ constexpr int kStoresWithClearCommand = 9;
 constexpr int kStoresToUnlock = 100;
 
 PersistenceData& Data() { return PersistenceData::Instance(); }
+
+// The money and stars of the store whose scene is open.
+PersistenceData& StoreData() {
+  Live(InstanceManager::Instance(), kNoStore);
+  return Data();
+}
 
 void ChangeFirstPlayVersion(const std::string& version) {
   // Saved with a version that has no tier, the game would never start again.
@@ -24,14 +32,15 @@ void ChangeFirstPlayVersion(const std::string& version) {
 }
 
 void AddMoneyCommands(Console& console) {
-  console.Add("AddMoney", "Adds money to this store", {"amount"}, [](int amount) { Data().AddMoney(amount, kReason); });
+  console.Add("AddMoney", "Adds money to this store", {"amount"},
+              [](int amount) { StoreData().AddMoney(amount, kReason); });
   const std::pair<const char*, int> fixedAmounts[] = {
       {"1", 1}, {"100", 100}, {"1000", 1000}, {"10000", 10'000}, {"1M", 1'000'000}};
   for (const auto& [suffix, amount] : fixedAmounts) {
     console.Add(engine::Format("AddMoney{0}", suffix), engine::Format("Adds {0} money to this store", amount),
-                [amount] { Data().AddMoney(amount, kReason); });
+                [amount] { StoreData().AddMoney(amount, kReason); });
   }
-  console.Add("NoMoney", "Takes all of this store's money", [] { Data().SetMoneyWithUpdate(0); });
+  console.Add("NoMoney", "Takes all of this store's money", [] { StoreData().SetMoneyWithUpdate(0); });
 }
 
 void AddWalletCommands(Console& console) {
@@ -47,8 +56,8 @@ void AddWalletCommands(Console& console) {
 }
 
 void AddProgressCommands(Console& console) {
-  console.Add("AddStar", "Adds stars to this store", {"starNum"}, [](int stars) { Data().AddStar(stars, true); });
-  console.Add("AddStar10", "Adds 10 stars to this store", [] { Data().AddStar(10, true); });
+  console.Add("AddStar", "Adds stars to this store", {"starNum"}, [](int stars) { StoreData().AddStar(stars, true); });
+  console.Add("AddStar10", "Adds 10 stars to this store", [] { StoreData().AddStar(10, true); });
   console.Add("UnlockNextStore", "Opens the store after this one",
               [] { Data().SetSceneLocked(ConfigManager::NextStoreIndex(), false); });
   console.Add("UnlockAllStore", "Opens every store", [] {

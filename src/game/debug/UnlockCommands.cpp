@@ -1,5 +1,9 @@
 #include "engine/core/Text.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/UnlockConfigDatabase.h"
+#include "game/data/persistence/PersistenceData.h"
 #include "game/debug/Console.h"
+#include "game/debug/Live.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/Debug.h"
@@ -7,18 +11,25 @@
 namespace Tolvane {
 namespace {
 
-// Outside a store there is nothing to unlock.
 template <class... Parameters, class... Arguments>
 void TellManager(void (UnlockManager::*operation)(Parameters...), const Arguments&... arguments) {
-  const InstanceManager* store = InstanceManager::Instance();
-  if (store && store->unlockManager) (*store->unlockManager.*operation)(arguments...);
+  UnlockManager& unlocks = Live(Live(InstanceManager::Instance(), kNoStore).unlockManager, "This store has no pads");
+  (unlocks.*operation)(arguments...);
 }
 
 void UnlockUntil(const std::string& branchText, const std::string& orderText, const std::string& id) {
+  Live(InstanceManager::Instance(), kNoStore);
   const std::optional<int> branch = engine::TryParseInt(branchText);
   const std::optional<int> order = engine::TryParseInt(orderText);
-  if (!branch) return Debug::LogError("Branch is not a number");
-  if (!order) return Debug::LogError("Order is not a number");
+  if (!branch) throw engine::ArgumentError("Branch is not a number");
+  if (!order) throw engine::ArgumentError("Order is not a number");
+  // A row that is not there would never be reached, and every pad of the store would be bought on the way.
+  if (!ConfigManager::UnlockConfigDB().CheckIfUnlockConfigExsit(*branch, *order, id)) {
+    throw engine::ArgumentError(engine::Format("This store has no row {0}_{1} {2}", *branch, *order, id));
+  }
+  if (PersistenceData::Instance().IsUnlocked(*branch, *order, id)) {
+    throw engine::InvalidOperation(engine::Format("Row {0}_{1} {2} is open already", *branch, *order, id));
+  }
   TellManager(&UnlockManager::UnlockToBranchOrderID, *branch, *order, id);
 }
 
