@@ -32,6 +32,7 @@ class Session {
   // The first store has opened and the splash screen has gone.
   bool IsPlayable() const;
   platform::local::Desktop& Desktop() { return *desktop; }
+  const platform::local::Desktop& Desktop() const { return *desktop; }
 
  private:
   // The engine's objects use the services until they are destroyed.

@@ -3,6 +3,7 @@
 namespace platform {
 
 class Adverts;
+class AppStore;
 class AppAnalytics;
 class AppServices;
 class Attribution;
@@ -39,6 +40,7 @@ struct Services {
   EventAnalytics& eventAnalytics;
   Tracking& tracking;
   Attribution& attribution;
+  AppStore& appStore;
 };
 
 }  // namespace platform

@@ -108,6 +108,8 @@ constexpr Gauge kGauges[] = {
     {"pass_claimed", OfStore<&PassClaimed>},
     {"festival", FestivalState},
     {"rank", FestivalRank},
+    {"paid", [](const Rig& rig) -> double { return rig.StoreFigures().paid; }},
+    {"pending", [](const Rig& rig) -> double { return rig.StoreFigures().pending; }},
 };
 
 const Gauge& GaugeOf(const std::string& key) {

@@ -46,6 +46,7 @@ class Rig {
   void SetServiceMode(const std::string& service, const std::string& mode);
 
   platform::local::Desktop& Desktop() { return session->Desktop(); }
+  platform::local::Desktop::StoreFigures StoreFigures() const { return session->Desktop().Store(); }
   // Made on first use.
   engine::Renderer& Renderer();
   // Of the whole window, which shows the game centred when it is too wide or too tall for it.

@@ -6,6 +6,8 @@
 #include "game/data/config/ConfigStores.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/shop/IAPManager.h"
+#include "game/shop/ShopItemManager.h"
 
 namespace Tolvane {
 namespace {
@@ -25,6 +27,7 @@ T& InstantiateForGood(std::string_view address) {
 ENGINE_REGISTER(PersistenceDataLoader);
 ENGINE_REGISTER(ConfigsLoader);
 ENGINE_REGISTER(ConfigStoresManagerLoader);
+ENGINE_REGISTER(IAPLoader);
 
 void PersistenceDataLoader::OnLoadStart() {
   PersistenceData::Instance().LoadGlobalData();
@@ -42,6 +45,12 @@ void ConfigStoresManagerLoader::OnLoadStart() {
   if (firstVersion.empty()) firstVersion = kOldestVersion;
   GlobalInstanceManager::Instance()->ConfigStoresManager =
       InstantiateForGood<ConfigStoresManager>("BootingMisc/ConfigStoresManager");
+  ShopItemManager::Instance()->InitAfterGlobalPersistenceData();
+  SetLoadSuccess();
+}
+
+void IAPLoader::OnLoadStart() {
+  if (!IAPManager::Instance()) engine::Template::Load("BootingMisc/IAPManager").Instantiate();
   SetLoadSuccess();
 }
 

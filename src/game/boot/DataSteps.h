@@ -19,4 +19,9 @@ class ConfigStoresManagerLoader final : public LoadableBehaviourBase {
   void OnLoadStart() override;
 };
 
+// The purchase manager. It does not wait for the app store to be ready.
+class IAPLoader final : public LoadableBehaviourBase {
+  void OnLoadStart() override;
+};
+
 }  // namespace Tolvane

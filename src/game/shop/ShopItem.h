@@ -57,6 +57,20 @@ struct ShopItemContent {
 struct ShopItem {
   static void Describe(engine::Fields<ShopItem>& fields);
 
+  // Empty when it has no name.
+  std::string GetName() const;
+  // Of the first current content of the kind, 0 without one. Cash follows the entry's way of counting it.
+  float GetContentValue(ShopItemContentType type) const;
+  bool HasContentType(ShopItemContentType type) const;
+  bool HasOriginalContentType(ShopItemContentType type) const;
+  // Of an entry that has a current content.
+  ShopItemContentType GetFirstContentType() const { return contents.at(0).type; }
+  // By 0-based store index.
+  bool CanDisplayInStore(int storeIndex) const;
+  std::string GetPriceString() const;
+  // Empty while a store price is not known.
+  std::string GetOriginalPriceString() const;
+
   std::string id;
   std::string name_key;
   std::string description_key;

@@ -1,6 +1,9 @@
 #include "game/shop/ShopPanelConfigSO.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Random.h"
+#include "game/shop/ShopItemManager.h"
+#include "game/shop/ShopRules.h"
 
 namespace Tolvane {
 
@@ -85,6 +88,44 @@ void ShopPanelConfigSO::Describe(engine::Fields<ShopPanelConfigSO>& fields) {
                 _DailyAreaConfig, _DefaultPackConfig, _HalloweenDefaultPackConfig, _ChristmasDefaultPackConfig,
                 _StarterPackConfig, _UnlockNewAreaPackConfig, _SequencePackConfig, AllPatrolShopItemIds,
                 AllManagerShopItemIds);
+}
+
+std::optional<ui::Sprite> ShopPanelConfigSO::GetIconByShopItemId(const std::string& shopItemId) const {
+  for (const IdToIcon& pair : ShopItemIdToIcons) {
+    if (std::ranges::find(pair.ids, shopItemId) != pair.ids.end()) return pair.icon;
+  }
+  return std::nullopt;
+}
+
+bool ShopPanelConfigSO::IsShopItemHasFreeAD(const std::string& shopItemId) const {
+  for (const DailyAreaItemConfig& entry : _DailyAreaConfig.dailyAreaItemConfigs) {
+    if (entry.dailyFreeShopItemid == shopItemId) return entry.hasFreeAD;
+  }
+  return false;
+}
+
+void ShopPanelConfigSO::GenerateNewCashShopItems(std::vector<ShopItem*>& shopItems, Ids& shopItemIds) const {
+  Ids drawn;
+  for (const auto* pool :
+       {&_CashAreaConfig.CashSmallItems, &_CashAreaConfig.CashMidItems, &_CashAreaConfig.CashLargeItems}) {
+    std::vector<float> possibilities;
+    float total = 0;
+    for (const CashAreaItem& item : *pool) {
+      possibilities.push_back(item.possibility);
+      total += item.possibility;
+    }
+    const int picked = ShopRules::PickByPossibility(possibilities, engine::Random::Instance().Range(0.0f, total));
+    if (picked >= 0) drawn.push_back((*pool)[picked].id);
+  }
+  std::vector<ShopItem*> offered;
+  for (const std::string& id : drawn) {
+    if (ShopItem* item = ShopItemManager::Instance()->GetShopItemByID(id)) offered.push_back(item);
+  }
+  std::ranges::stable_sort(offered, {}, &ShopItem::price_value);
+  for (ShopItem* item : offered) {
+    shopItems.push_back(item);
+    shopItemIds.push_back(item->id);
+  }
 }
 
 }  // namespace Tolvane

@@ -182,6 +182,12 @@ class ShopPanelConfigSO final : public engine::Asset {
 
   static void Describe(engine::Fields<ShopPanelConfigSO>& fields);
 
+  // None for an id that no list names.
+  std::optional<ui::Sprite> GetIconByShopItemId(const std::string& shopItemId) const;
+  bool IsShopItemHasFreeAD(const std::string& shopItemId) const;
+  // Draws one entry from each cash pool that is not empty, into both lists, ordered by price with the cheapest first.
+  void GenerateNewCashShopItems(std::vector<ShopItem*>& shopItems, Ids& shopItemIds) const;
+
   std::vector<IdToIcon> ShopItemIdToIcons;
   ShowShowButtonOnUnlockerConfig _ShowShowButtonOnUnlockerConfig;
   CashAreaConfig _CashAreaConfig;

@@ -36,7 +36,7 @@ void PendingPurchaseItems::Describe(engine::Fields<PendingPurchaseItems>& fields
 }
 
 void ShopItemPurchasePending::Describe(engine::Fields<ShopItemPurchasePending>& fields) {
-  ENGINE_FIELDS(fields, PendingPurchaseItemsDict);
+  ENGINE_FIELDS(fields, PendingPurchaseItemsDict, grantedTransactionIds);
 }
 
 }  // namespace Tolvane

@@ -80,6 +80,8 @@ struct ShopItemPurchasePending {
   static void Describe(engine::Fields<ShopItemPurchasePending>& fields);
 
   std::map<std::string, PendingPurchaseItems> PendingPurchaseItemsDict;
+  // Orders whose grant is saved; one delivered again is confirmed without a second grant.
+  std::vector<std::string> grantedTransactionIds;
 };
 
 }  // namespace Tolvane

@@ -3,6 +3,7 @@
 #include "platform/local/CurlHttp.h"
 #include "platform/local/DesktopSettings.h"
 #include "platform/local/LocalAppServices.h"
+#include "platform/local/LocalAppStore.h"
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalEventAnalytics.h"
 #include "platform/local/LocalPreferences.h"
@@ -53,11 +54,12 @@ struct Desktop::Parts {
   LocalEventAnalytics eventAnalytics{eventLog, analyticsFolder / "profile.json", deviceId};
   LocalTracking tracking{switchboard, trackingLog, deviceId};
   LocalAttribution attribution{switchboard, attributionLog, deviceId};
+  LocalAppStore appStore{switchboard, saveFiles};
 
   platform::Services services{settings.outside, saveFiles,   preferences,  device,       shell,
                               haptics,          http,        bundleCache,  savedGames,   adverts,
                               review,           appServices, remoteConfig, appAnalytics, eventAnalytics,
-                              tracking,         attribution};
+                              tracking,         attribution, appStore};
 };
 
 Desktop::Desktop(const Options& options) : parts(std::make_unique<Parts>(options)) {}
@@ -78,7 +80,10 @@ void Desktop::Settle() {
 }
 
 void Desktop::SetMode(std::string_view service, std::string_view mode) {
+  if (service == "store") return parts->appStore.SetMode(LocalAppStore::ParseMode(mode));
   parts->switchboard.SetMode(ParseLine(service), ParseMode(mode));
 }
+
+Desktop::StoreFigures Desktop::Store() const { return {parts->appStore.PaidCount(), parts->appStore.PendingCount()}; }
 
 }  // namespace platform::local

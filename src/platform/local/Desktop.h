@@ -31,8 +31,16 @@ class Desktop {
   void Pump();
   // Lets what the game began as it quit, such as its last upload, run to the end.
   void Settle();
-  // `mode` is "succeed", "fail" or "hang". Throws std::invalid_argument, naming the choices.
+  // `mode` is "succeed", "fail" or "hang", and for the store also "ask" or "defer". Throws std::invalid_argument,
+  // naming the choices.
   void SetMode(std::string_view service, std::string_view mode);
+
+  // The store's orders in this data folder: paid so far, and held unconfirmed or awaiting approval.
+  struct StoreFigures {
+    int paid = 0;
+    int pending = 0;
+  };
+  StoreFigures Store() const;
 
  private:
   struct Parts;

@@ -12,6 +12,7 @@
 #include "game/data/config/PlayerLevelDataBase.h"
 #include "game/data/config/ShopTables.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopPanelConfigSO.h"
 
 namespace Tolvane {
@@ -93,6 +94,7 @@ void GlobalConfigManager::OnWake() {
   isLoadIAPConfig = true;
   engine::EventBus::Publish(IAPConfigsPayload{
       IAPConfigDatabase().GetAllConsumableStoreIDs(), IAPConfigDatabase().GetAllNonConsumableStoreIDs(), {}});
+  ShopItemManager::Make().InitAfterGlobalConfig(RawShopItemDatabase());
   VIPPriceConfigDataBase().Init();
   LevelMapperConfigDatabase().Init();
   activityPeriodConfig.Validate(LevelMapperConfigDatabase());

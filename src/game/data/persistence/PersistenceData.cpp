@@ -13,6 +13,7 @@
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/tutorial/TutorialIds.h"
 #include "game/util/Debug.h"
+#include "platform/AppStore.h"
 #include "platform/Preferences.h"
 
 namespace Tolvane {
@@ -173,6 +174,11 @@ void PersistenceData::ClearSave() {
   Platform().saveFiles.Delete(GetGlobalSaveName());
   for (int index = 0; index < MAX_STORE_COUNT; ++index) Platform().saveFiles.Delete(GetSceneSaveName(index));
   Platform().preferences.DeleteAll();
+}
+
+void PersistenceData::ClearSaveForRemovePlayerAccount() {
+  ClearSave();
+  Platform().appStore.ForgetAccount();
 }
 
 void PersistenceData::ClearSceneSaveForReBirth(int index) { Platform().saveFiles.Delete(GetSceneSaveName(index)); }

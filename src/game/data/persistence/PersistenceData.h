@@ -93,7 +93,8 @@ class PersistenceData {
   void DeleteSaveInMemory();
   // These throw platform::SaveFileError when a file cannot be deleted.
   static void ClearSave();
-  static void ClearSaveForRemovePlayerAccount() { ClearSave(); }
+  // Also what the app store keeps for the account on this device.
+  static void ClearSaveForRemovePlayerAccount();
   void ClearSceneSaveForReBirth(int index);
   void ClearSceneSaveForActivity(int index);
   void ClearSceneSaveForDebug(int index);

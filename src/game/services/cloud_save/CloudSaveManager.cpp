@@ -10,6 +10,7 @@
 #include "game/services/cloud_save/AndroidGameServices.h"
 #include "game/services/cloud_save/CloudSaveUI.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/Debug.h"
 
@@ -206,6 +207,7 @@ void CloudSaveManager::Restore(const CloudSide& cloud) {
   PersistenceData::WriteCombineDataIntoLocal(cloud.savedGame.Data);
   PersistenceData::Instance().LoadGlobalData(cloud.record);
   Account().HasFirstSelectCloudSave = true;
+  if (ShopItemManager* shop = ShopItemManager::Instance()) shop->InitAfterGlobalPersistenceData();
 }
 
 // When the files cannot be written the device stays unreconciled, and the player is asked again next time.

@@ -8,6 +8,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/store/customers/CustomerAssignerManagerController.h"
 #include "game/store/facilities/Couch.h"
 #include "game/store/facilities/Counter.h"
@@ -65,6 +66,7 @@ void InstanceManager::OnStart() {
   for (const auto& couch : couches) {
     if (!couchDic.emplace(couch->ID, couch).second) throw engine::ArgumentError("Two couches have the id " + couch->ID);
   }
+  if (ShopItemManager* shop = ShopItemManager::Instance()) shop->InitAfterSceneLoad();
 }
 
 void InstanceManager::UpdateActiveState() {

@@ -1,0 +1,357 @@
+#include "game/shop/IAPManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/EventBus.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Text.h"
+#include "engine/core/World.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/config/LevelMapperConfigDatabase.h"
+#include "game/data/config/ShopTables.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/views/Payloads.h"
+#include "game/services/Platform.h"
+#include "game/services/ServerTimeLoader.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/shop/ShopItemManager.h"
+#include "game/shop/StoreDialog.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/util/Debug.h"
+#include "game/util/TranslateUtil.h"
+
+namespace Tolvane::IAP {
+namespace {
+
+using Report = Analytics::ReportPlatform;
+using Ovra::Store::Delivery;
+
+// Enough to know every order that a store can still have unconfirmed.
+constexpr std::size_t kGrantedOrdersKept = 64;
+
+IAPConfigDatabase& Products() { return GlobalConfigManager::Instance()->IAPConfigDatabase(); }
+
+const IAPConfig& RowById(const std::string& productId) {
+  const IAPConfig* row = Products().GetIAPConfigByID(productId);
+  if (!row) throw std::invalid_argument("Cannot Find IAPConfig with ID: " + productId);
+  return *row;
+}
+
+bool IsStoreLive() { return ConfigManager::Instance() != nullptr; }
+
+void ReportAction(const std::string& productId, const std::string& storeId, std::string_view action,
+                  std::string_view failure = {}) {
+  Analytics::CreateEvent("shop_iap_action")
+      .Record("s_iap_id", productId)
+      .Record("s_store_id", storeId)
+      .Record("s_action", action)
+      .Record("s_entrance", Analytics::GetShopEntrance())
+      .Record("b_is_first_pay", Account().IsFirstPurchase)
+      .Record("s_fail_response", failure)
+      .Send(Report::EventAnalytics);
+}
+
+std::vector<std::string>& GrantedOrders() { return Account().shopItemPurchasePending.grantedTransactionIds; }
+
+bool WasGranted(const std::string& transactionId) {
+  return std::ranges::find(GrantedOrders(), transactionId) != GrantedOrders().end();
+}
+
+void RunLogged(std::string_view pattern, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    Debug::LogErrorFormat(pattern, error.what(), "");
+  }
+}
+
+}  // namespace
+
+void IAPManager::Describe(engine::Fields<IAPManager>& fields) { ENGINE_FIELDS(fields, canvas, storeDialog); }
+ENGINE_REGISTER(IAPManager);
+
+void IAPManager::OnWake() {
+  DontDestroySingleton::OnWake();
+  ShowOverlay(false);
+  listener = std::make_unique<Ovra::Store::PlatformStoreListener>();
+  listener->OnInitializedComplete = [] {};
+  listener->OnBuyProductSuccess = [this](const Delivery& delivery) { return OnBuyProductSuccess(delivery); };
+  listener->OnBuyProductFail = [this](const std::string& storeId, const std::string& reason) {
+    OnBuyProductFailed(storeId, reason);
+  };
+  listener->OnBuyProductDeferred = [this](const std::string& storeId) { OnBuyProductDeferred(storeId); };
+  engine::World::Instance().sceneLoaded.Add(*this, [this](const std::string&) {
+    if (IsStoreLive()) DeliverHeldOrders();
+  });
+  if (GlobalConfigManager::Instance() && GlobalConfigManager::Instance()->isLoadIAPConfig) {
+    InitStore();
+  } else {
+    engine::EventBus::Subscribe<IAPConfigsPayload>(*this, [this](const IAPConfigsPayload&) { InitStore(); });
+  }
+}
+
+void IAPManager::OnStart() {}
+
+void IAPManager::InitStore() {
+  if (listener->IsInitialized()) return;
+  platform::StoreStage stage{Answer(*this, [this](const platform::StoreQuestion& question, auto answer) {
+    if (storeDialog) storeDialog->Ask(question, answer);
+  })};
+  listener->Init(
+      Products().GetAllConsumableStoreIDs(), Products().GetAllNonConsumableStoreIDs(), {},
+      [](const std::string& storeId) {
+        const IAPConfig* row = Products().GetIAPConfigByStoreID(storeId);
+        return row ? row->Price : 0.0;
+      },
+      std::move(stage));
+}
+
+std::string IAPManager::FetchProductPrice(const std::string& productId) const {
+  const IAPConfig& row = RowById(productId);
+  const auto price = listener ? listener->StoreItemIAPIdToPriceStrDict.find(row.StoreID)
+                              : decltype(listener->StoreItemIAPIdToPriceStrDict.end()){};
+  if (!listener || price == listener->StoreItemIAPIdToPriceStrDict.end()) {
+    Debug::LogError("IAPManager: no price for " + row.StoreID);
+    return {};
+  }
+  return price->second;
+}
+
+void IAPManager::PurchaseProduct(const std::string& productId, Callback onBuySuccess, Callback onBuyFailed,
+                                 const ShopItemListItem* shopItemListItem) {
+  const IAPConfig& row = RowById(productId);
+  if (inFlight) {
+    Debug::LogError("IAPManager: " + row.StoreID + " was asked for while " + inFlight->storeId + " is in flight");
+    if (onBuyFailed) onBuyFailed();
+    return;
+  }
+  auto& stacks = Account().shopItemPurchasePending.PendingPurchaseItemsDict;
+  if (shopItemListItem) {
+    // On disk before the store is asked, so that an order paid while the game is gone still finds what it grants.
+    stacks[row.StoreID].pendingItems.push_back(*shopItemListItem);
+    if (PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop) ==
+        PersistenceData::SaveResult::Failed) {
+      stacks[row.StoreID].pendingItems.pop_back();
+      if (onBuyFailed) onBuyFailed();
+      return;
+    }
+  }
+  RunLogged("IAPManager PurchaseProduct Report Error:{0},{1}", [&] {
+    Analytics::CreateEvent("T0D")
+        .Record("S_ENTRANCE", Analytics::GetShopEntrance())
+        .Record("S_ITEM", row.StoreID)
+        .RecordCurrentStore()
+        .Send(Report::TrackingSdk);
+    ReportAction(row.ID, row.StoreID, "call");
+  });
+  inFlight = InFlight{row.StoreID, std::move(onBuySuccess), std::move(onBuyFailed)};
+  ShowOverlay(true);
+  listener->BuyProductId(row.StoreID);
+}
+
+void IAPManager::RestoreIAP(Callback successCallBack, Callback failCallBack) {
+  if (!IsIAPinitialized()) return;
+  listener->RestoringTransactions(std::move(successCallBack), std::move(failCallBack));
+}
+
+std::optional<IAPManager::InFlight> IAPManager::TakeInFlight(const std::string& storeId) {
+  if (!inFlight || inFlight->storeId != storeId) return std::nullopt;
+  std::optional<InFlight> taken = std::move(inFlight);
+  inFlight.reset();
+  return taken;
+}
+
+bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
+  // What a grant adds to a store needs that store's record, so nothing is granted before the first store is live.
+  if (!IsStoreLive()) {
+    heldOrders.push_back(delivery);
+    return false;
+  }
+  if (WasGranted(delivery.transactionId)) {
+    std::erase(GrantedOrders(), delivery.transactionId);
+    ShowOverlay(inFlight.has_value());
+    return true;
+  }
+  if (inFlight && inFlight->storeId == delivery.storeId) ShowOverlay(false);
+  const IAPConfig* row = Products().GetIAPConfigByStoreID(delivery.storeId);
+  if (!row) {
+    Debug::LogError("IAPManager: a delivery of " + delivery.storeId + ", which no product row names");
+    return true;
+  }
+  globalData& account = Account();
+  const int diamondsBefore = PersistenceData::Instance().GetDiamond();
+  const bool wasFirstPurchase = account.IsFirstPurchase;
+  RecordNonCusumablePurchase(*row);
+
+  auto& stack = account.shopItemPurchasePending.PendingPurchaseItemsDict[delivery.storeId].pendingItems;
+  std::optional<ShopItemListItem> pending;
+  if (!stack.empty()) {
+    pending = stack.back();
+    stack.pop_back();
+  }
+  GrantedOrders().push_back(delivery.transactionId);
+  if (GrantedOrders().size() > kGrantedOrdersKept) GrantedOrders().erase(GrantedOrders().begin());
+  // The product flags go into the same save as the grant: once the order counts as granted, all of it is on disk.
+  RunLogged("IAPManager OnRestoreSet Error:{0},{1}", [&] { OnRestoreSet(*row); });
+  account.IsFirstPurchase = false;
+  PersistenceData::SaveResult saved = PersistenceData::SaveResult::Skipped;
+  if (pending) {
+    try {
+      // A granted non-consumable leaves nothing behind that a later restore could grant again.
+      if (row->ProductType == ProductType::NonConsumable) stack.clear();
+      ShopItemManager::ProcessPurchaseSuccessShopItem(*pending);
+      saved = PersistenceData::SaveResult::Written;
+    } catch (const std::exception& error) {
+      Debug::LogErrorFormat("IAPManager: OnBuyProductSuccess: [{2}] ProcessPurchaseSuccessShopItem Error: {0},{1}",
+                            error.what(), "", delivery.storeId);
+      stack.push_back(*pending);
+      std::erase(GrantedOrders(), delivery.transactionId);
+      account.IsFirstPurchase = wasFirstPurchase;
+      throw std::runtime_error("ShopItemManager process purchase failed");
+    }
+  } else {
+    saved = PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
+  }
+
+  RunLogged("IAPManager BuySuccess Report Error:{0},{1}", [&] {
+    OnReportPurchaseSuccess(*row, delivery.transactionId,
+                            pending ? pending->storeIdx : ConfigManager::CurrentStoreIndex(), diamondsBefore,
+                            wasFirstPurchase);
+  });
+  std::optional<InFlight> caller = TakeInFlight(delivery.storeId);
+  if (caller && caller->onBuySuccess) RunLogged("IAPManager BuySuccess Callback Error:{0},{1}", caller->onBuySuccess);
+  if ((!caller || !caller->onBuySuccess) && pending) {
+    RunLogged("IAPManager BuySuccess UpdateUI Error:{0},{1}", [&] { UpdateUI(pending->storeIdx, pending->shopItem); });
+  }
+  // A save that did not reach the disk leaves the order with the store, which delivers it again at the next start.
+  return saved != PersistenceData::SaveResult::Failed && saved != PersistenceData::SaveResult::Skipped;
+}
+
+void IAPManager::RecordNonCusumablePurchase(const IAPConfig& row) {
+  if (row.ProductType != ProductType::NonConsumable) return;
+  auto& bought = ShopItemManager::ShopSaveData().hasPurchaseNonConsumableIAPIDList;
+  if (std::ranges::find(bought, row.ID) == bought.end()) bought.push_back(row.ID);
+}
+
+void IAPManager::OnRestoreSet(const IAPConfig& row) {
+  globalData& account = Account();
+  PersistenceData& save = PersistenceData::Instance();
+  if (row.IsContainAD) account.SetHasPurchaseRemoveAD(true);
+  const auto passStore = [&] {
+    if (row.IsActivity) return ConfigManager::LevelMapperConfigDatabase().GetCurrentActivityLevelID();
+    return row.ID.empty() ? -1 : row.ID.back() - '0';
+  };
+  if (row.IsExpertHotelPass) {
+    save.GetStoreDataGlobalByIdx(passStore()).IsBuyStoreExpertPass = true;
+    TutorialCommonTrigger::PublishAndSave("FirstOpenPreviewElitePass");
+  }
+  if (row.IsEliteHotelPass) {
+    save.GetStoreDataGlobalByIdx(passStore()).IsBuyStoreElitePass = true;
+    TutorialCommonTrigger::PublishAndSave("FirstOpenPreviewElitePass");
+  }
+  if (row.IsContainPermanentParticle) account.SetHasPurchasePermanentParticleEffect(true);
+  if (row.IsContainPermanentIncreaseCapacity) account.SetHasPurchasePermanentIncreaseCapacity(true);
+  if (row.IsContainPermanentIncreaseSpeed) account.SetHasPurchasePermanentIncreaseSpeed(true);
+  if (row.IsContainManager || row.IsContainPatrol || row.IsContainCleanBot) {
+    SceneShopSaveData& own = save.GetStoreDataGlobalByIdx(row.BelongStore - 1).SceneShopSaveData;
+    if (row.IsContainManager) {
+      for (const std::string& id : row.ManagerIDs) {
+        int& level = own.AreaManagerData[id];
+        level = std::max(level, 1);
+      }
+    }
+    if (row.IsContainPatrol) own.hasPurchasePatrol = true;
+    if (row.IsContainCleanBot) {
+      for (const std::string& id : row.CleanBotIDs) own.CleanBotData[id] = true;
+    }
+  }
+}
+
+void IAPManager::OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx,
+                                         int diamondsBefore, bool wasFirstPurchase) {
+  RunLogged("IAPManager OnBuyProductSuccess:{0},{1}", [&] { ReportAction(row.ID, row.StoreID, "success"); });
+  (void)storeIdx;
+  Analytics::CreateEvent("T0E")
+      .Record("S_ENTRANCE", Analytics::GetShopEntrance())
+      .Record("S_ITEM", row.StoreID)
+      .Record("S_ID", row.StoreID)
+      .Record("S_ORDERID", transactionId)
+      .Record("S_DOLLAR", engine::ToText(row.Price, "F2"))
+      .Record("S_A2", PersistenceData::Instance().GetDiamond())
+      .Record("F", wasFirstPurchase ? 1 : 0)
+      .Record("A2", diamondsBefore)
+      .RecordCurrentStore()
+      .Send(Report::TrackingSdk);
+  if (row.Price > 0 && row.Price < 10) Analytics::CreateEvent("T0E1").Send(Report::TrackingSdk);
+  if (row.Price >= 10 && row.Price < 20) Analytics::CreateEvent("T0E2").Send(Report::TrackingSdk);
+  if (row.Price >= 20 && row.Price < 30) Analytics::CreateEvent("T0E3").Send(Report::TrackingSdk);
+  ReportData& totals = Account().ReportData;
+  if (totals.TotalPurchaseAmount <= 0) Analytics::CreateEvent("T_PA").Send(Report::TrackingSdk);
+  totals.TotalPurchaseAmount += row.Price;
+  if (totals.TotalPurchaseAmount >= 19.99 && !totals.HasReportPurchaseOver1999) {
+    totals.HasReportPurchaseOver1999 = true;
+    Analytics::CreateEvent("T_PB").Send(Report::TrackingSdk);
+  }
+  Analytics::CreateEvent("in_app_purchase").Send(Report::AppAnalytics);
+  if (wasFirstPurchase) {
+    Analytics::SetUserOnce("first_pay_time", ServerTimeLoader::NowLocalDateTime());
+    Analytics::SetUserOnce("first_pay_stores_unlocked", PersistenceData::Instance().GetUnlockedSceneCount());
+  }
+  Analytics::UserAdd("total_pay_amount", row.Price);
+}
+
+void IAPManager::UpdateUI(int storeIdx, const ShopItem& shopItem) {
+  if (!IsStoreLive()) return;
+  PersistenceData& save = PersistenceData::Instance();
+  save.UpdateDiamond();
+  save.UpdateSkillCoin();
+  save.UpdateStar();
+  save.UpdateMoney();
+  if (storeIdx != ConfigManager::CurrentStoreIndex()) return;
+  if (const engine::Ref<InstanceManager> store = InstanceManager::Instance()) {
+    for (const ShopItemContent& content : shopItem.originalContents) {
+      if (content.type == ShopItemContentType::areaManager) store->OnAreaManagerStateChange.Emit(content.id, false);
+    }
+  }
+}
+
+void IAPManager::OnBuyProductFailed(const std::string& storeId, const std::string& reason) {
+  ShowOverlay(false);
+  const IAPConfig* row = Products().GetIAPConfigByStoreID(storeId);
+  RunLogged("IAPManager BuyFailed Report Error:{0},{1}",
+            [&] { ReportAction(row ? row->ID : std::string(), storeId, "fail", reason); });
+  if (std::optional<InFlight> caller = TakeInFlight(storeId); caller && caller->onBuyFailed) {
+    RunLogged("IAPManager BuyFailed Callback Error:{0},{1}", caller->onBuyFailed);
+  }
+}
+
+void IAPManager::OnBuyProductDeferred(const std::string& storeId) {
+  ShowOverlay(false);
+  std::optional<InFlight> caller = TakeInFlight(storeId);
+  Callback failed = caller ? caller->onBuyFailed : Callback();
+  engine::EventBus::Publish(AlertPayload{TranslateUtil::GetTranslationByKey("Alert"),
+                                         TranslateUtil::GetTranslationByKey("Purchase_Deferred"), [failed] {
+                                           if (failed) failed();
+                                         }});
+}
+
+void IAPManager::DeliverHeldOrders() {
+  while (!heldOrders.empty()) {
+    const Delivery delivery = heldOrders.front();
+    heldOrders.pop_front();
+    try {
+      if (OnBuyProductSuccess(delivery)) listener->Confirm(delivery);
+    } catch (const std::exception& error) {
+      Debug::LogErrorFormat("IAP Process Failed:{0},{1}", error.what(), "");
+    }
+  }
+}
+
+void IAPManager::ShowOverlay(bool shown) {
+  if (canvas) canvas->SetActive(shown);
+}
+
+}  // namespace Tolvane::IAP

@@ -1,0 +1,198 @@
+#include "platform/local/LocalAppStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace platform::local {
+namespace {
+
+std::string Dollars(double amount) {
+  char text[32];
+  std::snprintf(text, sizeof text, "$%.2f", std::round(amount * 100) / 100);
+  return text;
+}
+
+}  // namespace
+
+LocalAppStore::LocalAppStore(Switchboard& switchboard, SaveFileStore& files) : switchboard(switchboard), files(files) {}
+
+LocalAppStore::Mode LocalAppStore::ParseMode(std::string_view name) {
+  if (name == "ask") return Mode::Ask;
+  if (name == "succeed") return Mode::Succeed;
+  if (name == "fail") return Mode::Fail;
+  if (name == "defer") return Mode::Defer;
+  if (name == "hang") return Mode::Hang;
+  throw std::invalid_argument("The store's mode is ask, succeed, fail, defer or hang, not \"" + std::string(name) +
+                              "\"");
+}
+
+void LocalAppStore::SetMode(Mode newMode) {
+  mode = newMode;
+  if (mode == Mode::Hang) return;
+  std::vector<std::function<void()>> held;
+  held.swap(waitingForAnswer);
+  for (auto& ask : held) ask();
+}
+
+void LocalAppStore::Start(std::vector<StoreProduct> registered, StoreStage lentStage, Listener answers, Done onReady,
+                          TextAnswer failure) {
+  products = std::move(registered);
+  stage = std::move(lentStage);
+  listener = std::move(answers);
+  Load();
+  switchboard.Post(Line::Network, [this, onReady, failure](bool reached) {
+    if (!reached) return failure("the store cannot be reached");
+    ready = true;
+    onReady();
+    for (const Order& order : book.orders) {
+      order.stage == Stage::Paid ? Deliver(order, false) : AskAgain(order);
+    }
+  });
+}
+
+const StoreProduct* LocalAppStore::Find(const std::string& productId) const {
+  const auto product = std::ranges::find(products, productId, &StoreProduct::id);
+  return product == products.end() ? nullptr : &*product;
+}
+
+std::string LocalAppStore::PriceText(const std::string& productId) const {
+  const StoreProduct* product = ready ? Find(productId) : nullptr;
+  return product ? Dollars(product->listedDollars) : std::string();
+}
+
+bool LocalAppStore::IsAvailable(const std::string& productId) const { return ready && Find(productId); }
+
+void LocalAppStore::Buy(const std::string& productId) {
+  if (!IsAvailable(productId)) {
+    switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "ProductUnavailable"); });
+    return;
+  }
+  Answer(productId, [this, productId](StoreChoice choice) { Settle(productId, choice, std::nullopt); });
+}
+
+void LocalAppStore::AskAgain(const Order& deferred) {
+  const std::string id = deferred.transactionId;
+  Answer(deferred.productId,
+         [this, productId = deferred.productId, id](StoreChoice choice) { Settle(productId, choice, id); });
+}
+
+void LocalAppStore::Answer(const std::string& productId, std::function<void(StoreChoice)> answer) {
+  switch (mode) {
+    case Mode::Ask:
+      if (stage.ask) return stage.ask({productId, PriceText(productId)}, std::move(answer));
+      break;
+    case Mode::Hang:
+      waitingForAnswer.push_back([this, productId, answer] { Answer(productId, answer); });
+      return;
+    default:
+      break;
+  }
+  const StoreChoice choice = mode == Mode::Fail    ? StoreChoice::Cancel
+                             : mode == Mode::Defer ? StoreChoice::AskLater
+                                                   : StoreChoice::Buy;
+  switchboard.Post(Line::Network, [answer, choice](bool) { answer(choice); });
+}
+
+void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
+                           const std::optional<std::string>& deferredId) {
+  const auto deferred = std::ranges::find_if(book.orders, [&](const Order& order) {
+    return deferredId && order.transactionId == *deferredId && order.stage == Stage::Deferred;
+  });
+  if (deferredId && deferred == book.orders.end()) return;  // settled already, or forgotten with the account
+  switch (choice) {
+    case StoreChoice::Buy: {
+      Order order = deferredId ? *deferred : Order{productId, "LOCAL-" + std::to_string(++book.issued), Stage::Paid};
+      order.stage = Stage::Paid;
+      if (deferredId) {
+        deferred->stage = Stage::Paid;
+      } else {
+        book.orders.push_back(order);
+      }
+      ++book.paid;
+      const StoreProduct* product = Find(productId);
+      if (product && product->kind == ProductKind::NonConsumable &&
+          std::ranges::find(book.owned, productId) == book.owned.end()) {
+        book.owned.push_back(productId);
+      }
+      Write();
+      Deliver(order, false);
+      break;
+    }
+    case StoreChoice::Cancel:
+      if (deferredId) {
+        book.orders.erase(deferred);
+        Write();
+      }
+      switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "UserCancelled"); });
+      break;
+    case StoreChoice::AskLater:
+      if (!deferredId) {
+        book.orders.push_back({productId, "LOCAL-" + std::to_string(++book.issued), Stage::Deferred});
+        Write();
+      }
+      switchboard.Post(Line::Network, [this, productId](bool) { listener.deferred(productId); });
+      break;
+  }
+}
+
+void LocalAppStore::Deliver(const Order& order, bool restored) {
+  switchboard.Post(Line::Network, [this, delivered = StoreOrder{order.productId, order.transactionId, restored}](bool) {
+    listener.delivered(delivered);
+  });
+}
+
+void LocalAppStore::Confirm(const std::string& transactionId) {
+  const auto erased = std::erase_if(book.orders, [&](const Order& order) {
+    return order.transactionId == transactionId && order.stage == Stage::Paid;
+  });
+  if (erased > 0) Write();
+}
+
+void LocalAppStore::Restore(Done success, TextAnswer failure) {
+  if (!ready) {
+    switchboard.Post(Line::Network, [failure](bool) { failure("the store is not ready"); });
+    return;
+  }
+  for (const std::string& productId : book.owned) {
+    Deliver({productId, "RESTORED-" + std::to_string(++book.issued), Stage::Paid}, true);
+  }
+  switchboard.Post(Line::Network,
+                   [success, failure](bool reached) { reached ? success() : failure("the store cannot be reached"); });
+}
+
+void LocalAppStore::ForgetAccount() {
+  book = {};
+  files.Delete(kFileName);
+}
+
+void LocalAppStore::Load() {
+  book = {};
+  const std::optional<std::string> bytes =
+      files.Read(kFileName, [](const std::string& text) { (void)nlohmann::json::parse(text); });
+  if (!bytes) return;
+  const nlohmann::json json = nlohmann::json::parse(*bytes);
+  book.paid = json.value("paid", 0);
+  book.issued = json.value("issued", 0);
+  for (const auto& order : json.value("orders", nlohmann::json::array())) {
+    book.orders.push_back({order.at("product"), order.at("transaction"),
+                           order.at("stage") == "deferred" ? Stage::Deferred : Stage::Paid});
+  }
+  for (const auto& id : json.value("owned", nlohmann::json::array())) book.owned.push_back(id);
+}
+
+void LocalAppStore::Write() {
+  nlohmann::json orders = nlohmann::json::array();
+  for (const Order& order : book.orders) {
+    orders.push_back({{"product", order.productId},
+                      {"transaction", order.transactionId},
+                      {"stage", order.stage == Stage::Deferred ? "deferred" : "paid"}});
+  }
+  const nlohmann::json json{{"paid", book.paid}, {"issued", book.issued}, {"orders", orders}, {"owned", book.owned}};
+  files.Write({{kFileName, json.dump()}});
+}
+
+}  // namespace platform::local
