@@ -1,8 +1,20 @@
+#include <functional>
+
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/TextField.h"
+#include "game/boot/DynamicResolution.h"
 #include "game/debug/Console.h"
+#include "game/debug/ConsoleWindow.h"
 #include "game/debug/DebuggerOpen.h"
+#include "game/debug/DisplayFPS.h"
+#include "game/debug/LogBook.h"
+#include "game/services/PushMessageHelper.h"
+#include "game/services/adverts/AdManager.h"
+#include "platform/local/LocalDevice.h"
 #include "play/PlayTest.h"
 
 namespace Tolvane {
@@ -40,6 +52,138 @@ TEST_F(ConsoleTest, ABusyStoreRunsOnWithItsSystemsSwitchedOff) {
   EXPECT_TRUE(DebuggerOpen::Switches().IsDisableRewardAD);
   Run("console LogEnable");
   EXPECT_TRUE(engine::Log::Instance().enabled);
+}
+
+// A command and what it changes, read before and after.
+struct Effect {
+  const char* line;
+  std::function<double()> reading;
+  double change;
+};
+
+TEST_F(ConsoleTest, EachCommandChangesWhatItSays) {
+  const auto state = [this](const char* key) { return [this, key] { return Reading(key); }; };
+  const auto offset = [] { return static_cast<double>(Account().DebugAddSeconds); };
+  const auto vouchers = [] { return static_cast<double>(Data().GetTotalTempUnlockManagerVoucherCount()); };
+  const auto displays = [] { return static_cast<double>(engine::World::Instance().FindAll<DisplayFPS>().size()); };
+  const Effect effects[] = {
+      {"AddMoney 250", state("money"), 250},
+      {"AddMoney1", state("money"), 1},
+      {"AddMoney100", state("money"), 100},
+      {"AddMoney1000", state("money"), 1000},
+      {"AddMoney10000", state("money"), 10000},
+      {"AddMoney1M", state("money"), 1000000},
+      {"AddDiamond100", state("diamonds"), 100},
+      {"AddSkillCoin100", state("skill_coins"), 100},
+      {"AddStar 2", state("stars"), 2},
+      {"AddManagerVoucher", vouchers, 3},
+      {"UnlockNext", state("rows_done"), 1},
+      {"TimeAddSeconds 4", offset, 4},
+      {"TimeAddMinutes 3", offset, 180},
+      {"TimeAddHours 2", offset, 7200},
+      {"TimeAddDays 30000", offset, 30000.0 * 86400},
+      {"ShowFPS", displays, 1},
+      {"ShowFPS", displays, 1},
+  };
+  for (const Effect& effect : effects) {
+    const double before = effect.reading();
+    ASSERT_EQ(Console::Instance().Submit(effect.line), std::nullopt) << effect.line;
+    Run("wait 0.1");
+    EXPECT_EQ(effect.reading() - before, effect.change) << effect.line;
+  }
+}
+
+TEST_F(ConsoleTest, SwitchesAndSettingsTakeTheValueGiven) {
+  for (const char* line :
+       {"DisableBIAD", "DisableRewardAD", "SetQualityLevel 2", "SetTargetFrameRateTo45", "SetRenderScale 0.5",
+        "SetDRMinScale 0.4", "UseLocalTime true", "ShopUnlock", "ShopRefreshMoneyArea", "UnlockNextStore", "NoMoney",
+        "TimeAddHours 5", "UIJoystickChangeMaxRange 90", "GetPushToken", "AddVIPCustomerRate"}) {
+    ASSERT_EQ(Console::Instance().Submit(line), std::nullopt) << line;
+  }
+  EXPECT_TRUE(DebuggerOpen::Switches().IsDisableBannerAndInterAD);
+  EXPECT_TRUE(DebuggerOpen::Switches().IsDisableRewardAD);
+  EXPECT_FALSE(AdManager::Instance()->IsBannerShowing);
+  EXPECT_EQ(engine::State<engine::RenderSettings>().qualityLevel, 2);
+  EXPECT_EQ(engine::Screen::Instance().targetFrameRate, 45);
+  EXPECT_FLOAT_EQ(engine::State<engine::RenderSettings>().renderScale, 0.5f);
+  EXPECT_FLOAT_EQ(Ovra::Util::DynamicResolution::Settings().MinScaleFactor, 0.4f);
+  EXPECT_TRUE(Account().UseLocalTime);
+  EXPECT_TRUE(Account().ShopSaveData.CanShowShop);
+  EXPECT_EQ(Account().ShopSaveData.LastCashOfferTimeStamp, 0);
+  EXPECT_FALSE(Data().IsSceneLocked(1));
+  EXPECT_EQ(Reading("money"), 0);
+  EXPECT_EQ(dynamic_cast<platform::local::LocalShell&>(rig.Desktop().Services().shell).clipboard,
+            PushMessageHelper::Instance()->cachedToken);
+
+  for (const char* line : {"EnableBIAD", "EnableRewardAD", "TimeRestoreNormal", "SetBackVIPCustomerRate"}) {
+    ASSERT_EQ(Console::Instance().Submit(line), std::nullopt) << line;
+  }
+  EXPECT_FALSE(DebuggerOpen::Switches().IsDisableBannerAndInterAD);
+  EXPECT_FALSE(DebuggerOpen::Switches().IsDisableRewardAD);
+  EXPECT_EQ(Account().DebugAddSeconds, 0);
+}
+
+TEST_F(ConsoleTest, AMalformedOrMisplacedCommandSaysWhyAndDoesNothing) {
+  Run("console AddDiamond100");
+  const auto snapshot = [this] {
+    return std::vector<double>{Reading("money"),      Reading("diamonds"),
+                               Reading("stars"),      Reading("rows_done"),
+                               Reading("store"),      static_cast<double>(Account().DebugAddSeconds),
+                               engine::Time::Scale(), engine::Time::FixedDelta()};
+  };
+  const std::vector<double> before = snapshot();
+  for (const char* line : {"NoSuchCommand",
+                           "AddMoney",
+                           "AddMoney 1 2",
+                           "AddMoney ten",
+                           "AddStar 1.5",
+                           "AddStar",
+                           "UnlockUntil x 110 Id",
+                           "UnlockUntil 1 x Id",
+                           "UnlockUntil 9 9 NoSuchRow",
+                           "GoToShop 42",
+                           "GoToShop -1",
+                           "SetQualityLevel 9",
+                           "SetRenderScale 0",
+                           "SetDRMinScale 2",
+                           "PostProcess 99",
+                           "SetFixedUpdate 0",
+                           "SetTimeScale -1",
+                           "SetTimeScale nan",
+                           "UIJoystickChangeMaxRange -5",
+                           "TimeAddDays 2000000000",
+                           "UseLocalTime maybe",
+                           "ChangeFirstPlayVersion 0.0.0",
+                           "Save now",
+                           "\"AddMoney\" \"10 20\""}) {
+    const std::optional<std::string> refusal = Console::Instance().Submit(line);
+    ASSERT_TRUE(refusal.has_value()) << line;
+    EXPECT_EQ(LogBook::Instance().Entries().back().kind, LogBook::Kind::Refusal) << line;
+    EXPECT_EQ(LogBook::Instance().Entries().back().text, *refusal) << line;
+    Run("wait 0.1");
+  }
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(*Console::Instance().Submit("UnlockUntil x 110 Id"), "Branch is not a number");
+  EXPECT_THAT(*Console::Instance().Submit("AddStar 1.5"), testing::HasSubstr("AddStar starNum"));
+}
+
+TEST_F(ConsoleTest, TheWindowTakesTheKeyboardWhileOpenAndGivesItBack) {
+  Run("wait 6\nkey grave");
+  ASSERT_TRUE(DebuggerOpen::Instance()->IsOpen());
+  Run("type AddDiamond\nkey tab\nkey enter\ntype GoToShop 42\nkey enter");
+  EXPECT_EQ(Reading("diamonds"), 100);
+  EXPECT_EQ(Reading("store"), 0);
+  const auto& lines = engine::World::Instance().FindFirst<ConsoleWindow>()->ShownLines();
+  EXPECT_THAT(lines.back().text, testing::HasSubstr("There is no store 42"));
+
+  // Up brings the last line back; Escape shuts the window and is not the game's back key.
+  Run("key up\nkey escape");
+  EXPECT_FALSE(DebuggerOpen::Instance()->IsOpen());
+  EXPECT_EQ(Reading("popups"), 0);
+  Run("key grave");
+  EXPECT_EQ(engine::World::Instance().FindFirst<ui::TextField>()->Value(), "");
+  Run("key up\nkey grave\nkey escape");
+  EXPECT_EQ(Reading("popups"), 1);
 }
 
 }  // namespace
