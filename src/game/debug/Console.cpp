@@ -53,8 +53,9 @@ void Console::Execute(std::string_view line) const {
   try {
     command.run(words);
   } catch (const BadArgument& bad) {
-    throw engine::ArgumentError(
-        fmt::format("{}: {}: {}", Usage(name, command), command.parameters[bad.index], bad.reason));
+    const bool several = command.parameters.size() > 1;
+    throw engine::ArgumentError(fmt::format("{}: {}{}", Usage(name, command),
+                                            several ? command.parameters[bad.index] + ": " : "", bad.reason));
   }
 }
 

@@ -15,7 +15,8 @@ namespace {
 constexpr engine::Vec2 kCorner{50, 250};
 constexpr engine::Vec2 kSize{300, 60};
 constexpr float kPixelSize = 30;
-constexpr int kAboveEverything = 32500;
+// Over every screen of the game, but under the console's window.
+constexpr int kAboveEverything = 30500;
 
 }  // namespace
 
