@@ -33,6 +33,7 @@ class RecyclingList final : public engine::Component {
   void SetCount(int count);
   void Refresh();
   int Count() const { return count; }
+  bool RunsWhileHeld() const override { return true; }
 
   // For a MakeRow: a free row of that template, or a new one.
   engine::Object& NewItem(int templateIndex = 0);

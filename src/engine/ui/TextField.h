@@ -48,6 +48,8 @@ class TextField final : public Graphic, public PointerHandler {
 
   void Paint(Painter& painter, engine::Vec2 room) const override;
   bool BlocksPointer() const override { return true; }
+  // Typing goes on over a screen that holds the world still.
+  bool RunsWhileHeld() const override { return true; }
 
  private:
   void OnUpdate() override;

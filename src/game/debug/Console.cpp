@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Text.h"
 #include "game/debug/LogBook.h"
@@ -54,22 +55,27 @@ void Console::Execute(std::string_view line) const {
     command.run(words);
   } catch (const BadArgument& bad) {
     const bool several = command.parameters.size() > 1;
-    throw engine::ArgumentError(fmt::format("{}: {}{}", Usage(name, command),
-                                            several ? command.parameters[bad.index] + ": " : "", bad.reason));
+    throw engine::ArgumentError(
+        fmt::format("{}: {}{}", Usage(name, command), several ? command.parameters[bad.index] + ": " : "", bad.reason));
   }
 }
 
 std::optional<std::string> Console::Submit(std::string_view line) const {
   LogBook& book = LogBook::Instance();
-  book.Add(LogBook::Kind::Command, "> " + engine::Trim(line));
+  // Whoever started the game from a terminal reads there what the console's window shows.
+  const auto write = [&book](LogBook::Kind kind, const std::string& text) {
+    book.Add(kind, text);
+    engine::Log::Print(kind == LogBook::Kind::Refusal ? engine::LogLevel::Warning : engine::LogLevel::Info, text);
+  };
+  write(LogBook::Kind::Command, "> " + engine::Trim(line));
   try {
     Execute(line);
     return std::nullopt;
   } catch (const std::exception& error) {
-    book.Add(LogBook::Kind::Refusal, error.what());
+    write(LogBook::Kind::Refusal, error.what());
     return error.what();
   } catch (...) {
-    book.Add(LogBook::Kind::Refusal, "the command failed");
+    write(LogBook::Kind::Refusal, "the command failed");
     return "the command failed";
   }
 }

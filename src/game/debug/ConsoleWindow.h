@@ -36,6 +36,8 @@ class ConsoleWindow final : public engine::Component {
   };
   const std::vector<Line>& ShownLines() const { return lines; }
   std::vector<std::string> Suggestions() const;
+  // A developer may type while an advert holds the game still.
+  bool RunsWhileHeld() const override { return true; }
 
  private:
   void OnWake() override;

@@ -28,6 +28,7 @@ class DebuggerOpen final : public Ovra::Util::DontDestroySingleton<DebuggerOpen>
   void DebugOpen();
   void DebugClose();
   bool IsOpen() const;
+  bool RunsWhileHeld() const override { return true; }
 
   engine::Ref<engine::Object> debugger;
 
