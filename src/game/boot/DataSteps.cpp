@@ -5,8 +5,10 @@
 #include "game/boot/GlobalInstanceManager.h"
 #include "game/data/config/ConfigStores.h"
 #include "game/data/config/GlobalConfigManager.h"
+#include "game/data/config/LevelMapperConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/IAPManager.h"
+#include "game/shop/ShopContentCheck.h"
 #include "game/shop/ShopItemManager.h"
 
 namespace Tolvane {
@@ -35,8 +37,11 @@ void PersistenceDataLoader::OnLoadStart() {
 }
 
 void ConfigsLoader::OnLoadStart() {
-  GlobalInstanceManager::Instance()->GlobalConfigManager =
-      InstantiateForGood<GlobalConfigManager>("BootingMisc/GlobalConfigManager");
+  GlobalConfigManager& configs = InstantiateForGood<GlobalConfigManager>("BootingMisc/GlobalConfigManager");
+  GlobalInstanceManager::Instance()->GlobalConfigManager = configs;
+  // The game does not start with a shop that cannot sell.
+  CheckShopContent(configs.RawShopItemDatabase(), configs.IAPConfigDatabase(), configs.shopPanelConfigSO(),
+                   static_cast<int>(configs.LevelMapperConfigDatabase().configs.size()));
   SetLoadSuccess();
 }
 

@@ -32,7 +32,9 @@ struct Holder {
 
 bool IsStoreLive() { return ConfigManager::Instance() != nullptr; }
 
-ShopItem BuildShopItem(const RawShopItemConfig& row) {
+}  // namespace
+
+ShopItem ShopItemManager::BuildShopItem(const RawShopItemConfig& row) {
   ShopItem item;
   item.id = row.id;
   item.name_key = row.name_key;
@@ -88,8 +90,6 @@ ShopItem BuildShopItem(const RawShopItemConfig& row) {
   return item;
 }
 
-}  // namespace
-
 ShopItemManager* ShopItemManager::Instance() { return engine::State<Holder>().manager.get(); }
 
 ShopPanelConfigSO& ShopItemManager::shopPanelConfigSO() { return GlobalConfigManager::Instance()->shopPanelConfigSO(); }
@@ -116,16 +116,6 @@ void ShopItemManager::InitAfterGlobalConfig(const RawShopItemDatabase& rawShopIt
     if (item.HasOriginalContentType(ShopItemContentType::areaManager)) allManagerShopItems.push_back(&item);
     if (item.HasOriginalContentType(ShopItemContentType::patrol)) allPatrolShopItems.push_back(&item);
     if (item.HasOriginalContentType(ShopItemContentType::cleanBot)) allCleanBotShopItems.push_back(&item);
-  }
-}
-
-void ShopItemManager::Validate(const RawShopItemDatabase& rawShopItemDatabase) {
-  for (const RawShopItemConfig& row : rawShopItemDatabase.RawShopItemConfigs) {
-    try {
-      BuildShopItem(row);
-    } catch (const std::exception& error) {
-      throw engine::FormatError("shop item \"" + row.id + "\": " + error.what());
-    }
   }
 }
 
@@ -224,6 +214,7 @@ void ShopItemManager::Purchase(ShopItem& shopItem, PurchaseCallback purchaseResu
 
 void ShopItemManager::GotoWatchAD(ShopItem& shopItem, PurchaseCallback callback) {
   const std::string id = shopItem.id;
+  if (!AdManager::Instance()) return OnPurchaseResult(shopItem, PurchaseResult::AD_WatchFailed, callback, true);
   AdManager::Instance()->ShowReward(
       "shopWatchAD",
       [this, id, callback](float) {

@@ -16,6 +16,7 @@
 namespace Tolvane {
 
 class RawShopItemDatabase;
+struct RawShopItemConfig;
 
 // The shop's catalogue and every rule of buying from it: what an entry costs, whether it can be bought now, what a
 // purchase grants, and which packs are on offer. Made once per process; it holds no scene object and reads the
@@ -41,8 +42,8 @@ class ShopItemManager final : public engine::Tracked {
   static ShopItemManager* Instance();
   // Replaces the one there was.
   static ShopItemManager& Make();
-  // Throws engine::FormatError naming the first row that cannot be built, and what was expected.
-  static void Validate(const RawShopItemDatabase& rawShopItemDatabase);
+  // One entry from its row. Throws engine::FormatError for a kind or a number that the row cannot hold.
+  static ShopItem BuildShopItem(const RawShopItemConfig& row);
   static ShopPanelConfigSO& shopPanelConfigSO();
   static ShopSaveData& ShopSaveData();
 

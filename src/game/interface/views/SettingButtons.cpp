@@ -10,6 +10,7 @@
 #include "game/progression/unlocks/SceneEventManager.h"
 #include "game/services/Platform.h"
 #include "game/services/cloud_save/CloudSaveManager.h"
+#include "game/shop/IAPManager.h"
 #include "platform/Device.h"
 
 namespace Tolvane::UI::Settings {
@@ -74,6 +75,21 @@ void OpenURL::Describe(engine::Fields<OpenURL>& fields) {
 ENGINE_REGISTER(OpenURL);
 
 void OpenURL::OnClick() { Platform().shell.OpenUrl(url); }
+
+void RestoreIAPButton::Describe(engine::Fields<RestoreIAPButton>& fields) {
+  fields.Operation<&RestoreIAPButton::OnClick>("OnClick");
+}
+ENGINE_REGISTER(RestoreIAPButton);
+
+void RestoreIAPButton::OnClick() {
+  const auto purchases = IAPManager::Instance();
+  if (!purchases) return;
+  const auto tell = [](const char* description) {
+    engine::EventBus::Publish(AlertPayload{"Setting_RestorePurchase", description, [] {}});
+  };
+  purchases->RestoreIAP([tell] { tell("Setting_RestorePurchaseAlertDesc"); },
+                        [tell] { tell("Setting_RestorePurchaseFailAlertDesc"); });
+}
 
 }  // namespace Tolvane::UI::Settings
 

@@ -63,6 +63,14 @@ class OpenURL final : public engine::Component {
   std::string url;
 };
 
+// Asks the app store for the purchases made before, and says how it went. Says nothing while the store is not ready.
+class RestoreIAPButton final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<RestoreIAPButton>& fields);
+
+  void OnClick();
+};
+
 }  // namespace Tolvane::UI::Settings
 
 namespace Tolvane::UI {

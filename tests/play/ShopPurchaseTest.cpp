@@ -1,0 +1,225 @@
+#include <csignal>
+#include <random>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "PlayTest.h"
+#include "engine/ui/Localization.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/shop/IAPManager.h"
+#include "game/shop/ShopItemManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tolvane::PersistenceData;
+using Tolvane::ShopItemManager;
+using Result = ShopItemManager::PurchaseResult;
+
+constexpr int kPack = 20;  // diamonds in the cheapest pack
+
+std::optional<Result> Buy(const std::string& id) {
+  auto result = std::make_shared<std::optional<Result>>();
+  ShopItemManager::Instance()->Purchase(*ShopItemManager::Instance()->GetShopItemByID(id),
+                                        [result](const Tolvane::ShopItem&, Result answer) { *result = answer; });
+  return *result;
+}
+
+class ShopPurchaseTest : public PlayTest {
+ protected:
+  // The result once the store has answered, or none.
+  std::optional<Result> BuyAndAnswer(const std::string& id, const std::string& steps) {
+    auto result = std::make_shared<std::optional<Result>>();
+    ShopItemManager::Instance()->Purchase(*ShopItemManager::Instance()->GetShopItemByID(id),
+                                          [result](const Tolvane::ShopItem&, Result answer) { *result = answer; });
+    Run(steps);
+    return *result;
+  }
+  int Diamonds() const { return static_cast<int>(Reading("diamonds")); }
+};
+
+struct Answer {
+  const char* name;
+  const char* mode;
+  const char* steps;  // what the player does once the order is with the store
+  std::optional<Result> result;
+  int paid;
+  int pending;
+};
+
+void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.name; }
+
+class EveryAnswer : public ShopPurchaseTest, public testing::WithParamInterface<Answer> {};
+
+TEST_P(EveryAnswer, GrantsThePackOncePerPaidOrderAndNothingElse) {
+  const Answer& answer = GetParam();
+  rig.SetServiceMode("store", answer.mode);
+  EXPECT_EQ(BuyAndAnswer("gem_20", answer.steps), answer.result);
+  Run("wait 1");
+  EXPECT_EQ(Diamonds(), kPack * answer.paid);
+  EXPECT_EQ(Reading("paid"), answer.paid);
+  EXPECT_EQ(Reading("pending"), answer.pending);
+  EXPECT_FALSE(Tolvane::IAPManager::Instance()->IsPurchaseInFlight() && answer.result);
+
+  // Nothing that a restart redelivers is granted twice.
+  rig.SetServiceMode("store", "succeed");
+  Run("crash\nwait 2");
+  EXPECT_EQ(Diamonds(), kPack * static_cast<int>(Reading("paid")));
+  EXPECT_EQ(Reading("pending"), 0);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShopPurchaseTest, EveryAnswer,
+    testing::Values(Answer{"Paid", "succeed", "wait 1", Result::Success, 1, 0},
+                    Answer{"Cancelled", "fail", "wait 1", Result::Failed, 0, 0},
+                    Answer{"Deferred", "defer", "wait 1\ntap OK", Result::Failed, 0, 1},
+                    Answer{"NeverAnswered", "hang", "wait 1", std::nullopt, 0, 0},
+                    Answer{"TappedBuy", "ask", "wait 0.5\ntap StoreBuy\nwait 0.5", Result::Success, 1, 0},
+                    Answer{"TappedCancel", "ask", "wait 0.5\ntap StoreCancel\nwait 0.5", Result::Failed, 0, 0},
+                    Answer{"TappedAskLater", "ask", "wait 0.5\ntap StoreAskLater\nwait 0.5\ntap OK", Result::Failed, 0,
+                           1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopPurchaseTest, EveryShippedEntryHasANameAndAStorePrice) {
+  Run("wait 1");
+  for (const Tolvane::ShopItem& item : ShopItemManager::Instance()->ShopItems()) {
+    EXPECT_TRUE(ui::Localization::Instance().Find(item.name_key)) << item.id;
+    if (item.price_type == Tolvane::ShopItemPriceType::real_money) {
+      EXPECT_THAT(item.GetPriceString(), testing::MatchesRegex("\\$[0-9]+\\.[0-9][0-9]")) << item.id;
+    }
+  }
+}
+
+TEST_F(ShopPurchaseTest, ADeferredOrderApprovedAtTheNextStartIsGrantedOnce) {
+  rig.SetServiceMode("store", "defer");
+  BuyAndAnswer("gem_20", "wait 1\ntap OK");
+  rig.SetServiceMode("store", "ask");
+  Run("restart\nwait 1\ntap StoreBuy\nwait 1");
+  EXPECT_EQ(Diamonds(), kPack);
+  Run("restart\nwait 2");
+  EXPECT_EQ(Diamonds(), kPack);
+  EXPECT_EQ(Reading("pending"), 0);
+}
+
+TEST_F(ShopPurchaseTest, ASecondOrderWhileOneIsWithTheStoreFailsAtOnce) {
+  rig.SetServiceMode("store", "hang");
+  EXPECT_EQ(BuyAndAnswer("gem_20", "wait 0.5"), std::nullopt);
+  EXPECT_EQ(BuyAndAnswer("gem_60", "wait 0.1"), Result::Failed);
+  rig.SetServiceMode("store", "succeed");
+  Run("wait 1");
+  EXPECT_EQ(Diamonds(), kPack);
+}
+
+TEST_F(ShopPurchaseTest, RemovingAdvertsIsRestoredIntoAnEmptySave) {
+  rig.SetServiceMode("store", "succeed");
+  ASSERT_EQ(BuyAndAnswer("pack_noads", "wait 1"), Result::Success);
+  EXPECT_TRUE(Tolvane::Account().HasPurchaseRemoveAD());
+  EXPECT_TRUE(
+      ShopItemManager::Instance()->HasReachPurchaseLimit(*ShopItemManager::Instance()->GetShopItemByID("pack_noads")));
+
+  PersistenceData::Instance().DeleteSaveInMemory();
+  PersistenceData::Instance().DoLoadSceneData(0);
+  ASSERT_FALSE(Tolvane::Account().HasPurchaseRemoveAD());
+  bool restored = false;
+  Tolvane::IAPManager::Instance()->RestoreIAP([&] { restored = true; }, {});
+  Run("wait 1");
+  EXPECT_TRUE(restored);
+  EXPECT_TRUE(Tolvane::Account().HasPurchaseRemoveAD());
+  EXPECT_EQ(Diamonds(), 0) << "a restore grants the flags, not the pack's diamonds again";
+}
+
+// Killing, at any moment of buying
+
+struct Witness {
+  std::atomic<int> baseline;  // diamonds that came from elsewhere, or -1 before they are known
+  std::atomic<bool> isBuying;
+  std::atomic<int> failure;  // what the last start found wrong
+};
+
+// Starts, checks the diamonds against the orders the store was paid for, then buys until it is killed.
+[[noreturn]] void BuyUntilKilled(const fs::path& dataFolder, Witness& witness, unsigned seed) {
+  try {
+    drive::Rig rig({.dataFolder = dataFolder, .contentFolder = engine::Content::ShippedFolder(), .developer = true},
+                   engine::SimulatedClock::kDefaultStart, {});
+    const auto run = [&](const std::string& steps) {
+      std::istringstream lines(steps);
+      drive::Script(rig).Run(lines, "steps");
+    };
+    const auto tapIfShown = [&](const std::string& name) {
+      try {
+        run("tap " + name);
+      } catch (const drive::Failure&) {
+      }
+    };
+    // Orders deferred before are asked about again: approve them.
+    run("wait 1");
+    for (int order = 0; order < 8; ++order) tapIfShown("StoreBuy");
+    run("wait 1");
+    const int owed = kPack * rig.StoreFigures().paid;
+    const int diamonds = PersistenceData::Instance().GetDiamond();
+    if (witness.baseline < 0) witness.baseline = diamonds - owed;
+    if (diamonds - owed != witness.baseline || rig.Errors() > 0) {
+      witness.failure = diamonds - owed - witness.baseline + 1000 * rig.Errors();
+      _exit(2);
+    }
+    std::mt19937 random(seed);
+    const char* modes[] = {"succeed", "fail", "defer", "ask"};
+    const char* taps[] = {"StoreBuy", "StoreCancel", "StoreAskLater"};
+    for (;;) {
+      witness.isBuying = true;
+      const std::string mode = modes[random() % 4];
+      rig.SetServiceMode("store", mode);
+      Buy("gem_20");
+      if (mode == "ask") {
+        run("wait 0.3");
+        tapIfShown(taps[random() % 3]);
+      }
+      run("wait 0.5");
+      tapIfShown("OK");
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+  }
+  _exit(1);
+}
+
+// QUIB_SHOP_KILLS sets how many.
+TEST(ShopKillTest, EveryPaidOrderIsGrantedExactlyOnceWhenTheGameIsKilledMidPurchase) {
+  const int kills = std::getenv("QUIB_SHOP_KILLS") ? std::atoi(std::getenv("QUIB_SHOP_KILLS")) : 24;
+  const platform::local::TemporaryFolder dataFolder;
+  void* const shared = mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  Witness& witness = *new (shared) Witness{};
+  witness.baseline = -1;
+  std::mt19937 random(7);
+
+  for (int kill = 0; kill < kills; ++kill) {
+    witness.isBuying = false;
+    const pid_t player = fork();
+    if (player == 0) BuyUntilKilled(dataFolder.Path(), witness, static_cast<unsigned>(random()));
+    siginfo_t ended{};
+    while (!witness.isBuying && waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && !ended.si_pid) {
+      usleep(50);
+    }
+    usleep(random() % 400'000);
+    ::kill(player, SIGKILL);
+    int status = 0;
+    waitpid(player, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "run " << kill << " ended with " << status << ", off by " << witness.failure;
+  }
+
+  drive::Rig rig(
+      {.dataFolder = dataFolder.Path(), .contentFolder = engine::Content::ShippedFolder(), .developer = true},
+      engine::SimulatedClock::kDefaultStart, {});
+  rig.Wait(2);
+  EXPECT_EQ(PersistenceData::Instance().GetDiamond() - kPack * rig.StoreFigures().paid, witness.baseline);
+  EXPECT_EQ(rig.Errors(), 0);
+  std::printf("%d kills; %d orders paid, %d still with the store\n", kills, rig.StoreFigures().paid,
+              rig.StoreFigures().pending);
+  munmap(shared, sizeof(Witness));
+}
+
+}  // namespace
