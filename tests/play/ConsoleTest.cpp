@@ -123,6 +123,13 @@ TEST_F(ConsoleTest, SwitchesAndSettingsTakeTheValueGiven) {
   EXPECT_EQ(Account().DebugAddSeconds, 0);
 }
 
+TEST_F(ConsoleTest, TheSwitchesLastOneRunAndTheClockIsSaved) {
+  Run("console DisableRewardAD\nconsole DisableBIAD\nconsole TimeAddHours 3\nconsole Save\nrestart");
+  EXPECT_FALSE(DebuggerOpen::Switches().IsDisableRewardAD);
+  EXPECT_FALSE(DebuggerOpen::Switches().IsDisableBannerAndInterAD);
+  EXPECT_EQ(Account().DebugAddSeconds, 3 * 3600);
+}
+
 TEST_F(ConsoleTest, AMalformedOrMisplacedCommandSaysWhyAndDoesNothing) {
   Run("console AddDiamond100");
   const auto snapshot = [this] {
