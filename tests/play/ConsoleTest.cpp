@@ -3,7 +3,9 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/TextField.h"
 #include "game/boot/DynamicResolution.h"
@@ -191,6 +193,24 @@ TEST_F(ConsoleTest, TheWindowTakesTheKeyboardWhileOpenAndGivesItBack) {
   EXPECT_EQ(engine::World::Instance().FindFirst<ui::TextField>()->Value(), "");
   Run("key up\nkey grave\nkey escape");
   EXPECT_EQ(Reading("popups"), 1);
+}
+
+TEST_F(ConsoleTest, TheWindowKeepsTheNewestLinesOfAFullLogAndFiltersThem) {
+  Run("key grave");
+  LogBook::Instance().Clear();
+  for (int message = 0; message < 2500; ++message) {
+    engine::Log::Warning(engine::Format("message {0}", message));
+    if (message % 500 == 0) Run("wait 0.1");
+  }
+  Run("wait 0.1");
+  const auto& window = *engine::World::Instance().FindFirst<ConsoleWindow>();
+  ASSERT_EQ(window.ShownLines().size(), LogBook::kLimit);
+  EXPECT_THAT(window.ShownLines().front().text, testing::EndsWith("message 500"));
+  EXPECT_THAT(window.ShownLines().back().text, testing::EndsWith("message 2499"));
+
+  Run("tap Filter\ntype 249");
+  // 1249, 2249 and 2490 to 2499; 249 itself has gone.
+  EXPECT_EQ(window.ShownLines().size(), 12);
 }
 
 }  // namespace

@@ -48,8 +48,10 @@ void Console::Execute(std::string_view line) const {
   if (found == commands.end()) throw engine::KeyNotFound(fmt::format("there is no command \"{}\"", name));
   const Command& command = found->second;
   if (words.size() != command.parameters.size()) {
-    throw engine::ArgumentError(fmt::format("{} takes {} argument{}: {}", name, command.parameters.size(),
-                                            command.parameters.size() == 1 ? "" : "s", Usage(name, command)));
+    const std::size_t wanted = command.parameters.size();
+    if (wanted == 0) throw engine::ArgumentError(name + " takes no arguments");
+    throw engine::ArgumentError(
+        fmt::format("{} takes {} argument{}: {}", name, wanted, wanted == 1 ? "" : "s", Usage(name, command)));
   }
   try {
     command.run(words);

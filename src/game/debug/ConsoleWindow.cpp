@@ -71,9 +71,9 @@ void ConsoleWindow::OnWake() {
   commandLine->onChanged.Add(*this, &ConsoleWindow::ShowSuggestions);
   filterField->onSubmit.Add(*this, [this] { commandLine->Focus(); });
   filterField->onKey.Add(*this, &ConsoleWindow::OnKey);
-  filterField->onChanged.Add(*this, [this] { shownVersion = -1; });
+  filterField->onChanged.Add(*this, [this] { filterChanged = true; });
   for (ui::Toggle* toggle : {infoToggle.Get(), warningToggle.Get(), errorToggle.Get()}) {
-    toggle->onChanged.Add(*this, [this] { shownVersion = -1; });
+    toggle->onChanged.Add(*this, [this] { filterChanged = true; });
   }
   clearButton->onClick.Add(*this, [] { LogBook::Instance().Clear(); });
   closeButton->onClick.Add(*this, [] { DebuggerOpen::Instance()->DebugClose(); });
@@ -85,7 +85,7 @@ void ConsoleWindow::OnWake() {
 void ConsoleWindow::OnEnable() {
   commandLine->Focus();
   ShowSuggestions();
-  shownVersion = -1;
+  filterChanged = true;
 }
 
 void ConsoleWindow::OnLateUpdate() {
@@ -98,9 +98,13 @@ void ConsoleWindow::OnLateUpdate() {
     if (following) logList->ScrollToEnd();
   }
   const float width = ui::PlacementOf(logList->GetObject()).size.x - 2 * lineMargin;
-  if (shownVersion == LogBook::Instance().Version() && width == shownWidth) return;
-  shownWidth = width;
-  Rebuild();
+  if (filterChanged || width != shownWidth) {
+    filterChanged = false;
+    shownWidth = width;
+    Rebuild();
+  } else if (shownVersion != LogBook::Instance().Version()) {
+    CatchUp();
+  }
 }
 
 void ConsoleWindow::Run(const std::string& line) {
@@ -108,7 +112,7 @@ void ConsoleWindow::Run(const std::string& line) {
   Console::Instance().Submit(line);
   commandLine->SetValue("");
   // What was typed is read at once, wherever the log had been scrolled to.
-  Rebuild();
+  CatchUp();
   logList->ScrollToEnd();
 }
 
@@ -123,8 +127,6 @@ void ConsoleWindow::Complete() {
   const Console::Command& command = Console::Instance().Commands().at(suggested.front());
   commandLine->SetValue(suggested.front() + (command.parameters.empty() ? "" : " "));
 }
-
-std::vector<std::string> ConsoleWindow::Suggestions() const { return suggested; }
 
 // The commands whose names begin with the first word typed, then those that hold it elsewhere.
 void ConsoleWindow::ShowSuggestions() {
@@ -184,23 +186,36 @@ bool ConsoleWindow::Passes(const LogBook::Entry& entry) const {
 }
 
 void ConsoleWindow::Rebuild() {
+  lines.clear();
+  passed = 0;
+  lastSerial = -1;
+  CatchUp();
+}
+
+// Most changes only add messages at the end, and drop the oldest once the book is full: only they are set.
+void ConsoleWindow::CatchUp() {
   const LogBook& book = LogBook::Instance();
   const bool following = IsFollowing();
   shownVersion = book.Version();
-  lines.clear();
-  int passed = 0;
+  const std::int64_t oldest = book.Entries().empty() ? lastSerial + 1 : book.Entries().front().serial;
+  const auto gone = std::ranges::find_if(lines, [oldest](const Line& line) { return line.serial >= oldest; });
+  std::int64_t counted = -1;
+  for (auto line = lines.begin(); line != gone; counted = (line++)->serial) passed -= line->serial != counted;
+  lines.erase(lines.begin(), gone);
+
   for (const LogBook::Entry& entry : book.Entries()) {
-    if (!Passes(entry)) continue;
+    if (entry.serial <= lastSerial || !Passes(entry)) continue;
     ++passed;
     // Lines after a message's first stand under its text, not under its time.
     std::string lead = Stamp(entry.seconds) + "  ";
     for (const std::string& paragraph : engine::Split(entry.text, '\n')) {
       for (std::string& piece : Wrapped(lead + paragraph, lineSize, std::max(shownWidth, lineSize))) {
-        lines.push_back({entry.kind, std::move(piece)});
+        lines.push_back({entry.serial, entry.kind, std::move(piece)});
       }
       lead = "          ";
     }
   }
+  if (!book.Entries().empty()) lastSerial = book.Entries().back().serial;
   countLabel->SetText(fmt::format("{} of {}", passed, book.Entries().size()));
   logList->SetCount(std::ssize(lines));
   if (following) logList->ScrollToEnd();

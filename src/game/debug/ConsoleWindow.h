@@ -31,11 +31,11 @@ class ConsoleWindow final : public engine::Component {
 
   // Lines of the log as shown, after the filter and wrapped to the list's width.
   struct Line {
+    std::int64_t serial;
     LogBook::Kind kind;
     std::string text;
   };
   const std::vector<Line>& ShownLines() const { return lines; }
-  std::vector<std::string> Suggestions() const;
   // A developer may type while an advert holds the game still.
   bool RunsWhileHeld() const override { return true; }
 
@@ -50,6 +50,7 @@ class ConsoleWindow final : public engine::Component {
   void ShowSuggestions();
   bool Passes(const LogBook::Entry& entry) const;
   void Rebuild();
+  void CatchUp();
   bool IsFollowing() const;
   engine::Object* MakeRow(int index);
   engine::Color ColorOf(LogBook::Kind kind) const;
@@ -77,6 +78,9 @@ class ConsoleWindow final : public engine::Component {
   std::vector<Line> lines;
   float logFoot = 0;
   std::int64_t shownVersion = -1;
+  std::int64_t lastSerial = -1;
+  int passed = 0;
+  bool filterChanged = true;
   float shownWidth = 0;
   std::vector<std::string> suggested;
 };
