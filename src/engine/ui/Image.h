@@ -22,6 +22,11 @@ class Image final : public Graphic {
   float Fill() const { return fill; }
   // Clamped to 0..1.
   void SetFill(float amount) { fill = engine::Clamp01(amount); }
+  // Of a panel's corners.
+  float Radius() const { return radius; }
+  void SetRadius(float newRadius) { radius = newRadius; }
+  // Above 0, the panel is only a frame this wide.
+  void SetRing(float width) { ring = width; }
 
   void Paint(Painter& painter, engine::Vec2 size) const override;
   // Unless told otherwise, a panel does and an icon does not.

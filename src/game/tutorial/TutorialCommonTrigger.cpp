@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/core/EventBus.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Registry.h"
+#include "game/tutorial/IdentityTransform.h"
 #include "game/tutorial/TutorialSave.h"
 
 namespace Quenby::TUTORIAL_SYSTEM {
@@ -16,6 +18,10 @@ struct ThisRun {
 std::set<std::string>& PublishedIds() { return engine::State<ThisRun>().publishedId; }
 
 }  // namespace
+
+void TutorialCommonTrigger::Describe(engine::Fields<TutorialCommonTrigger>& fields) {
+  ENGINE_FIELDS(fields, ID, dynamicID);
+}
 
 void TutorialCommonTrigger::PublishAndSave(const std::string& id) {
   if (TutorialSave::GetPublish(id)) return;
@@ -42,5 +48,23 @@ void TutorialCommonTrigger::DeletePublishSave(const std::string& id) {
 }
 
 void TutorialCommonTrigger::ClearPublishId() { PublishedIds().clear(); }
+
+void TutorialCommonTrigger::RegisterUnlockerTrigger() {
+  UnRegisterUnlockerTrigger();
+  engine::EventBus::Subscribe<TutorialCommonPayload>(*this, &TutorialCommonTrigger::Check);
+}
+
+void TutorialCommonTrigger::UnRegisterUnlockerTrigger() { engine::EventBus::Unsubscribe<TutorialCommonPayload>(*this); }
+
+bool TutorialCommonTrigger::CheckIsDynamicIDExists() const {
+  return IdentityTransform::GetTransformByIdentity(ID) != nullptr;
+}
+
+void TutorialCommonTrigger::Check(const TutorialCommonPayload& payload) {
+  if (_isCompleted || payload.eventID != ID) return;
+  OnApproached.Emit();
+  _isCompleted = true;
+  UnRegisterUnlockerTrigger();
+}
 
 }  // namespace Quenby::TUTORIAL_SYSTEM

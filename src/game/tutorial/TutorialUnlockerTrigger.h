@@ -2,24 +2,43 @@
 
 #include <string>
 
-#include "engine/core/Text.h"
-#include "game/tutorial/TutorialSave.h"
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+#include "game/tutorial/TutorialUnlockerPayload.h"
+#include "game/tutorial/TutorialUnlockerShowerPayload.h"
 
 namespace Quenby::TUTORIAL_SYSTEM {
 
-// The tutorial's own record of the rows that have been bought, which outlasts a rebirth.
-class TutorialUnlockerTrigger {
+// Waits for a pad of the unlock graph to come into view, or for its row to be bought. Its static part is the
+// tutorial's own record of the rows bought in every store, which outlasts a rebirth.
+class TutorialUnlockerTrigger : public engine::Tracked {
  public:
-  static bool IsUnlocked(int storeIdx, int branch, int order, const std::string& ID) {
-    return TutorialSave::GetBool(Key(storeIdx, branch, order, ID), false);
-  }
-  static void SetUnlocked(int storeIdx, int branch, int order, const std::string& ID) {
-    TutorialSave::SetBool(Key(storeIdx, branch, order, ID), true);
-  }
+  static void Describe(engine::Fields<TutorialUnlockerTrigger>& fields);
+
+  static bool IsUnlocked(int storeIdx, int branch, int order, const std::string& ID);
+  static void SetUnlocked(int storeIdx, int branch, int order, const std::string& ID);
+
+  void RegisterUnlockerTrigger();
+  void UnRegisterUnlockerTrigger();
+  void RegisterUnlockerShownTrigger();
+  void UnRegisterUnlockerShownTrigger();
+  // Bought in the current store.
+  bool CheckIsUnlocked() const;
+  // Its pad stands grown enough to be seen; `target` is then the pad.
+  bool CheckUnlockerIsShown();
+  void CheckUnlocker(const TutorialUnlockerPayload& payload);
+  void CheckUnlockerIsShown(const TutorialUnlockerShowerPayload& payload);
+
+  int branch = 0;
+  int order = 0;
+  std::string ID;
+  engine::Ref<engine::Object> target;
+  bool _isCompleted = false;
+  engine::Signal<> OnApproached;
 
  private:
-  static std::string Key(int storeIdx, int branch, int order, const std::string& ID) {
-    return engine::Format("IsUnlocker_{0}_{1}_{2}_{3}", storeIdx, branch, order, ID);
+  bool IsThisRow(int otherBranch, int otherOrder, const std::string& otherID) const {
+    return otherBranch == branch && otherOrder == order && otherID == ID;
   }
 };
 

@@ -21,9 +21,12 @@ void TextAutoSize::UpdateTextPrefered() {
   if (!hintCanvas) return;
   thisCanvasWidth = hintCanvas->Size().x;
 
+  // Without the festival's button, the side buttons are measured on the hint's own canvas, which shares the HUD's
+  // reference size.
   activityModeButton = Quenby::TUTORIAL_SYSTEM::Utilities::GetTransformByID("ActivityModeButton");
-  if (!activityModeButton) return;
-  const float hudWidth = activityModeButton->GetInParents<ui::Canvas>()->Size().x;
+  const ui::Canvas* hud = activityModeButton ? activityModeButton->GetInParents<ui::Canvas>() : hintCanvas.Get();
+  if (!hud) return;
+  const float hudWidth = hud->Size().x;
   activityModeButtonRightRate = activityButtonRightPixelInTopUICanvas / hudWidth;
   normalButtonSideRate = normalButtonSidePixelInTopUICanvas / hudWidth;
   UpdateText();

@@ -19,6 +19,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutrialRoot.h"
 #include "platform/Tracking.h"
 
 namespace Tolvane {
@@ -36,6 +37,10 @@ void ProtectStoreUpgadeTutriol() {
 void PlayerLevelInit() {
   PopPanelManager::Instance()->GetPopPanel<PlayerLevelManger>().Init();
   PlayerLevelManger::ActiveRedPoint();
+}
+
+void StartTutorial() {
+  if (const auto root = InstanceManager::Instance()->TutrialRoot) root->Init();
 }
 
 void GetPlayerLabel() {
@@ -85,6 +90,11 @@ engine::Routine SceneEventManager::OnSceneLoad() {
     GlobalInstanceManager::Instance()->IsColdStartUI = false;
   } else {
     offlineRewardCollectPanel->CheckAndShow();
+    try {
+      StartTutorial();
+    } catch (const std::exception&) {
+      // A tutorial that cannot start leaves the store as it is.
+    }
   }
   engine::EventBus::Publish<SceneLoadDonePayload>();
   OnSceneLoadDone.Emit();
@@ -98,6 +108,7 @@ engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
   co_await OfferDailyLogin();
   SetGatesOpen(true);
   OnAllPopUIDone.Emit();
+  StartTutorial();
 }
 
 engine::Routine SceneEventManager::OfferOfflineMoney() {

@@ -20,6 +20,7 @@ class PatrolHouse;
 class Shelf;
 class SoundManager;
 class StorageShelf;
+class TutrialRoot;
 class Unlockable;
 class UnlockManager;
 class UpgradeIconAsset;
@@ -66,6 +67,8 @@ class InstanceManager final : public engine::Component {
   engine::Ref<UpgradeIconAsset> UpgradeIconSo;
   engine::Ref<PatrolHouse> patrolHouse;
   engine::Ref<UnlockManager> unlockManager;
+  // The store's tutorial, which makes itself known here as it wakes.
+  engine::Ref<Tolvane::TutrialRoot> TutrialRoot;
   engine::Ref<TopUI::TopUIManager> TopUIManager;
   engine::Ref<Tolvane::SoundManager> SoundManager;
 
