@@ -5,11 +5,13 @@
 
 #include "drive/Chores.h"
 #include "drive/Hand.h"
+#include "drive/Lessons.h"
 #include "drive/Popups.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/navigation/Navigation.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneBase.h"
 
 namespace drive {
@@ -23,6 +25,9 @@ constexpr int kFramesToLook = 36;
 constexpr float kSettlingMetres = 5;
 constexpr float kApproachMetres = 1.7f;
 constexpr double kSecondsToLeaveAlone = 6;
+constexpr int kLessonTaps = 3;
+// Walking where the tutorial points is worth about as much as stocking a shelf.
+constexpr float kLessonWorth = 30;
 
 // Leaves whatever the player is in the middle of.
 struct Finished {};
@@ -52,6 +57,8 @@ class AutoPlayer {
 
   void TakeTurn() {
     TravelOn();
+    PressWhatTheLessonAsks();
+    RebirthWhenTheLessonAsks();
     BackOutToTheStore(rig, hand);
     const std::optional<Chore> chore = Choose();
     if (chore && !Do(*chore) && CanWalk()) leftAloneUntil[NameOf(*chore)] = rig.Seconds() + kSecondsToLeaveAlone;
@@ -72,11 +79,46 @@ class AutoPlayer {
     }
   }
 
+  // A lesson that darkens the screen round a button, or taps one with its hand, waits for that button.
+  void PressWhatTheLessonAsks() {
+    for (int attempts = 0; attempts < kLessonTaps; ++attempts) {
+      const std::optional<engine::Vec2> button = ButtonTheLessonPointsAt();
+      if (!button) return;
+      hand.Tap(*button);
+      for (int frames = 0; frames < kFramesToLook; ++frames) Frame();
+    }
+  }
+
+  // On the map, the bakery's tutorial has the garden shop reborn.
+  void RebirthWhenTheLessonAsks() {
+    const std::string waitsFor = IdTheLessonWaitsFor();
+    if (waitsFor != "RebirthPanelOpened" && waitsFor != "Rebirthed") return;
+    const auto map = Tolvane::ChoseScenceManager::Instance();
+    if (!map || !map->IsOpen()) return;
+    for (const auto* landmark : engine::World::Instance().FindAll<Tolvane::ChoseSceneBase>()) {
+      if (landmark->Idx() != 0) continue;
+      for (const std::string& name : {landmark->GetObject().Name(), std::string("Rebirth"), std::string("GoRebirth")}) {
+        for (int frames = 0; frames < kFramesToLook; ++frames) Frame();
+        if (std::ranges::count(TappableNames(), name) == 0) continue;
+        hand.Tap(name);
+      }
+      for (int frames = 0; frames < kFramesToLook; ++frames) Frame();
+      return;
+    }
+  }
+
   std::optional<Chore> Choose() {
     std::erase_if(leftAloneUntil, [this](const auto& entry) { return entry.second <= rig.Seconds(); });
     std::optional<Chore> best;
     float bestScore = 0;
-    for (Chore& chore : SurveyChores()) {
+    std::vector<Chore> chores = SurveyChores();
+    if (const engine::Ref<engine::Object> pointed = ThingTheLessonPointsAt()) {
+      const Vec3 spot =
+          engine::Navigation::Instance().NearestPoint(pointed->Position(), 3).value_or(pointed->Position());
+      chores.push_back({pointed, "follow the lesson", spot, kLessonWorth,
+                        [pointed] { return !pointed || ThingTheLessonPointsAt() != pointed; }, 4});
+    }
+    for (Chore& chore : chores) {
       if (leftAloneUntil.contains(NameOf(chore))) continue;
       const engine::Path path = engine::Navigation::Instance().FindPath(PlayerPosition(), chore.spot);
       const float score = path.complete ? chore.worth / (path.Length() + kSettlingMetres) : 0;

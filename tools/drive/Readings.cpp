@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/Lessons.h"
 #include "engine/core/World.h"
 #include "engine/ui/View.h"
 #include "game/data/config/ConfigManager.h"
@@ -101,6 +102,8 @@ constexpr Gauge kGauges[] = {
     {"carrying", GoodsInHand},
     {"guests", OfStore<[](PersistenceData&) { return engine::World::Instance().FindAll<Tolvane::Customer>().size(); }>},
     {"popups", OpenPopups},
+    {"tutorial", [](const Rig&) -> double { return CountLessons().done; }},
+    {"tutorial_left", [](const Rig&) -> double { return CountLessons().left; }},
     {"objects", [](const Rig&) -> double { return engine::World::Instance().ObjectCount(); }},
     {"errors", [](const Rig& rig) -> double { return rig.Errors(); }},
     {"login_days", [](const Rig&) -> double { return Tolvane::Account().DailyLoginPersistData.TotalMonthLoginDay; }},

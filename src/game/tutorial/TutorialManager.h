@@ -13,6 +13,9 @@ class Tutorial;
 // Runs a scene's tutorials one after another, and keeps their progress in the account's save.
 class TutorialManager final : public engine::Component {
  public:
+  // After the tutorial's root, which keeps it asleep until the store decides that the tutorial runs.
+  static constexpr int kOrder = 200;
+
   static void Describe(engine::Fields<TutorialManager>& fields);
   static engine::Ref<TutorialManager> Instance();
 

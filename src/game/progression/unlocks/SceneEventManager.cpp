@@ -11,7 +11,9 @@
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
+#include "game/progression/map/ChoseSceneCanvas.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
+#include "game/progression/offline/OfflineRewardPanel.h"
 #include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/progression/unlocks/StoreUpgradeCanvas.h"
 #include "game/progression/unlocks/UnlockManager.h"
@@ -39,7 +41,14 @@ void PlayerLevelInit() {
   PlayerLevelManger::ActiveRedPoint();
 }
 
+// The bakery's tutorial waits to hear that the garden shop can be reborn, which this check tells it.
+void CheckTutorialRebirth() {
+  if (const auto map = ChoseScenceManager::Instance())
+    map->choseSceneCanvas->offlineRewardPanel->IsTutorialRebirthOpen();
+}
+
 void StartTutorial() {
+  CheckTutorialRebirth();
   if (const auto root = InstanceManager::Instance()->TutrialRoot) root->Init();
 }
 
@@ -60,6 +69,7 @@ ENGINE_REGISTER(SceneEventManager);
 
 void SceneEventManager::OnStart() {
   PersistenceData::Instance().isDisableSave = false;
+  InstanceManager::Instance()->unlockManager->OnUnlockUpdateAfter.Add(*this, CheckTutorialRebirth);
   StartRoutine(OnSceneLoad());
 }
 

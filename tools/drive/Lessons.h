@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace drive {
+
+// How far the store's tutorial has come: stages done and stages still to do.
+struct LessonCount {
+  int done = 0;
+  int left = 0;
+};
+LessonCount CountLessons();
+
+// The button that the tutorial has the player press now, in screen pixels, once its aids are up.
+std::optional<engine::Vec2> ButtonTheLessonPointsAt();
+// The tutorial id that the running stage waits for, when it waits for one.
+std::string IdTheLessonWaitsFor();
+// What the tutorial's arrow hovers over now, if it shows one.
+engine::Object* ThingTheLessonPointsAt();
+
+}  // namespace drive
