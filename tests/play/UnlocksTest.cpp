@@ -55,6 +55,8 @@ class UnlocksTest : public PlayTest {
 
 TEST_F(UnlocksTest, EveryKindOfRowPlaysOutInTheFirstStoreAndSurvivesARestart) {
   DebuggerOpen::Switches().IsDisableBannerAndInterAD = true;
+  // The tutorial's masks would rightly hold the camera until the player pressed what they point at.
+  Data().GlobalData.IsDisableTutorial = true;
   std::set<UnlockConfig::UnlockBehaviour> seen;
   for (WatchTheShow(); !Manager().ShowingUnlockers().empty(); WatchTheShow()) {
     Unlocker& pad = *Manager().ShowingUnlockers().front();

@@ -29,8 +29,7 @@ bool Tutorial::IsStageSavedComplete(int stageIndex) const {
 }
 
 bool Tutorial::IsRunning(int stageIndex) const {
-  return manager && manager->CurrentTutorial() == this && CurrentStageIndex == stageIndex + 1 &&
-         !TutorialIsCompleted;
+  return manager && manager->CurrentTutorial() == this && CurrentStageIndex == stageIndex + 1 && !TutorialIsCompleted;
 }
 
 void Tutorial::StartTheTutorial() {

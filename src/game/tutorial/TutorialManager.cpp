@@ -85,8 +85,7 @@ void TutorialManager::InitializeTutorials() {
       tutorial.OnThisTutorialStarted.Invoke();
       if (SaveStageProgress) {
         tutorial.CurrentStageIndex = 0;
-        for (std::size_t j = 0; j < tutorial.Stages.size() && tutorial.IsStageSavedComplete(static_cast<int>(j));
-             ++j) {
+        for (std::size_t j = 0; j < tutorial.Stages.size() && tutorial.IsStageSavedComplete(static_cast<int>(j)); ++j) {
           TutorialStage& stage = *tutorial.Stages[j];
           const std::string name = stage.ReportStageName();
           tutorial.CurrentStageIndex = static_cast<int>(j) + 1;

@@ -116,7 +116,8 @@ void TutorialModule_QuestMarker::UpdateMarkerPosition() {
   float x = projected.x;
   const Vec3 toTarget = Target->Position() - Cam->GetObject().Position();
   if (glm::dot(toTarget, Cam->GetObject().Forward()) < 0) x = projected.x < screen.x / 2 ? screen.x - hw : hw;
-  rect.MoveTo({std::clamp(x, hw, std::max(hw, screen.x - hw)), std::clamp(projected.y, hh, std::max(hh, screen.y - hh))});
+  rect.MoveTo(
+      {std::clamp(x, hw, std::max(hw, screen.x - hw)), std::clamp(projected.y, hh, std::max(hh, screen.y - hh))});
   if (ShowDistanceText && distanceText && PlayerTransform) {
     const float metres = engine::Distance(PlayerTransform->Position(), Target->Position());
     distanceText->SetText(std::to_string(std::max(0, static_cast<int>(metres))) + "m");

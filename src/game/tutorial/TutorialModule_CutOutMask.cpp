@@ -45,7 +45,8 @@ void TutorialModule_CutOutMask::Describe(engine::Fields<TutorialModule_CutOutMas
 ENGINE_REGISTER(TutorialModule_CutOutMask);
 
 void TutorialModule_CutOutMask::Validate() const {
-  if (ClickBlockers.size() != 4) throw engine::ContentError("a mask needs four click blockers: below, above, right, left");
+  if (ClickBlockers.size() != 4)
+    throw engine::ContentError("a mask needs four click blockers: below, above, right, left");
   if (!MaskObject || !MaskFill) throw engine::ContentError("a mask needs its hole and its fill");
   if (timeScale <= 0) throw engine::ContentError("a mask's timeScale must be above 0");
   if (!IsDynamicTargetUI && !TargetUI) throw engine::ContentError("a mask needs a TargetUI or a dynamicTargetID");

@@ -28,8 +28,8 @@ void HandPointStruct::Describe(engine::Fields<HandPointStruct>& fields) {
 
 void TutorialModule_DynamicHand::Describe(engine::Fields<TutorialModule_DynamicHand>& fields) {
   fields.Inherit<TutorialModule>();
-  ENGINE_FIELDS(fields, TransformSpace, Points, speed, waitingTime, waitTimeForReplay, normalHand, clickHand,
-                handImage, hand);
+  ENGINE_FIELDS(fields, TransformSpace, Points, speed, waitingTime, waitTimeForReplay, normalHand, clickHand, handImage,
+                hand);
 }
 ENGINE_REGISTER(TutorialModule_DynamicHand);
 

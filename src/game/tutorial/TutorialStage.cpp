@@ -94,8 +94,8 @@ TutorialStage::Targets TutorialStage::TargetsOf(Role role) {
       return {StartCollisionTarget, StartButtonTarget,   StartEventTarget,
               StartDistanceTarget,  StartUnlockerTarget, StartCommonTriggerTarget};
     case Role::End:
-      return {EndCollisionTarget, EndButtonTarget, EndEventTarget, EndDistanceTarget, EndUnlockerTarget,
-              EndCommonTriggerTarget};
+      return {EndCollisionTarget, EndButtonTarget,   EndEventTarget,
+              EndDistanceTarget,  EndUnlockerTarget, EndCommonTriggerTarget};
     default:
       return {EndCollisionAlternativeTarget, EndButtonAlternativeTarget,   EndEventAlternativeTarget,
               EndDistanceAlternativeTarget,  EndUnlockerAlternativeTarget, EndCommonTriggerAlternativeTarget};

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/ActionList.h"
-#include "engine/core/Signal.h"
 #include "engine/core/Codec.h"
+#include "engine/core/Signal.h"
 
 namespace Quenby::TUTORIAL_SYSTEM {
 
