@@ -159,6 +159,8 @@ TEST_F(AdvertsTest, AWatchedRewardPutsTheNextInterstitialOff) {
 using ShippedAdverts = PlayTest;
 
 TEST_F(ShippedAdverts, TheFirstStoreHasThePadThatOpensAdvertsAndAsksForAReview) {
+  // The tutorial's mask over the skills button would hold the player, and the advert with him.
+  Data().GlobalData.IsDisableTutorial = true;
   const std::string touchAndRest = "drag 270 300 270 310 0.1\nwait 3.2";
   Run("wait 10\n" + touchAndRest + "\nwait 100");
   EXPECT_EQ(Data().GlobalData.ReportData.TotalAdShowTimes, 0);
