@@ -239,6 +239,28 @@ TEST_F(TutorialTest, AHintWithoutAnimationShowsAndGoesWithoutEvents) {
   EXPECT_FALSE(At("/Opened").ActiveSelf());
 }
 
+TEST_F(TutorialTest, AFilmOffersItsButtonOnlyOnceItsBarIsFullAndKeepsItsPictureForTheNextShowing) {
+  EnterStore(0, R"({"name": "Canvas", "Canvas": {}, "children": [
+    {"name": "Film", "active": false, "TutorialModule_VideoPanel": {"buttonActivationDelay": 2, "videoImage": "Body/Picture",
+      "timeBar": "Body/Bar", "okButton": "Body/OK", "videoClip": ["tutorial/hand", "tutorial/hand_press"]},
+     "children": [{"name": "Title", "Rect": 10}, {"name": "Body", "active": false, "children": [
+       {"name": "Picture", "Rect": 10, "Image": {}}, {"name": "Bar", "Rect": 10, "Image": {}}, {"name": "OK", "Rect": 10}]}]}]})");
+  auto& film = At<TutorialModule_VideoPanel>("/Canvas/Film");
+  film.GetObject().SetActive(true);
+  Play(1);
+  EXPECT_TRUE(At("/Canvas/Film/Body").ActiveSelf());
+  EXPECT_FALSE(At("/Canvas/Film/Body/OK").ActiveSelf());
+  EXPECT_NEAR(At<ui::Image>("/Canvas/Film/Body/Bar").Fill(), 0.5f, 0.05f);
+  Play(1.1);
+  EXPECT_TRUE(At("/Canvas/Film/Body/OK").ActiveSelf());
+
+  film.GetObject().SetActive(false);
+  film.buttonActivationDelay = 0;
+  film.GetObject().SetActive(true);
+  Step();
+  EXPECT_TRUE(At("/Canvas/Film/Body/OK").ActiveSelf());
+}
+
 TEST_F(TutorialTest, OnlySavesOfThisSystemOrOfALaterVersionRunTheTutorial) {
   const std::pair<const char*, bool> cases[] = {{"1.0.2", true}, {"1.0.3", false},  {"1.1", false},
                                                 {"1.0", true},   {"0.9.9.9", true}, {"2.0.0.1", false}};
