@@ -6,18 +6,25 @@
 #include "engine/core/Errors.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Text.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialModule_CutOutMask.h"
+#include "game/tutorial/TutorialStage.h"
 #include "game/util/Debug.h"
 
 namespace Tolvane {
 namespace {
 
 using Quenby::TUTORIAL_SYSTEM::TutorialModule_CutOutMask;
+using Quenby::TUTORIAL_SYSTEM::TutorialStage;
+using Quenby::TUTORIAL_SYSTEM::TutorialUnlockerTrigger;
 
 // Major, minor, build and revision; a part that is not written sorts before any that is.
 using Version = std::array<int, 4>;
@@ -39,6 +46,45 @@ Version ParseVersion(const std::string& text) {
   return version;
 }
 
+bool IsCarriedByAnything(const std::string& tag) {
+  for (const engine::Object* root : engine::World::Instance().Roots()) {
+    bool found = false;
+    root->Walk(engine::Inactive::Include, [&](const engine::Object& object) { found |= object.Tag() == tag; });
+    if (found) return true;
+  }
+  return false;
+}
+
+bool IsRowOfThisStore(const TutorialUnlockerTrigger& row) {
+  const auto* group = ConfigManager::UnlockConfigDB().FindGroup(row.branch, row.order);
+  return group && std::ranges::any_of(*group, [&](const auto* config) { return config->ID == row.ID; });
+}
+
+// What can only be told once the whole store is there: the tags that collisions wait for, and the rows of the pads.
+void CheckAgainstTheStore(const TutorialStage& stage) {
+  const auto refuse = [&](const std::string& what) {
+    throw engine::ContentError(stage.GetObject().Path() + ": " + what);
+  };
+  using Quenby::TUTORIAL_SYSTEM::TriggerType;
+  const std::pair<TriggerType, const Quenby::TUTORIAL_SYSTEM::TutorialColliderTrigger*> collisions[] = {
+      {stage.StageStartTrigger, &stage.StartCollisionTarget},
+      {stage.StageEndTrigger, &stage.EndCollisionTarget},
+      {stage.StageEndAlternativeTrigger, &stage.EndCollisionAlternativeTarget}};
+  for (const auto& [kind, trigger] : collisions) {
+    if (kind == TriggerType::Collision && !IsCarriedByAnything(trigger->CollisionTag)) {
+      refuse("no object carries the tag \"" + trigger->CollisionTag + "\"");
+    }
+  }
+  const std::pair<TriggerType, const TutorialUnlockerTrigger*> rows[] = {
+      {stage.StageStartTrigger, &stage.StartUnlockerTarget},
+      {stage.StageEndTrigger, &stage.EndUnlockerTarget},
+      {stage.StageEndAlternativeTrigger, &stage.EndUnlockerAlternativeTarget}};
+  for (const auto& [kind, row] : rows) {
+    if (kind != TriggerType::Unlocker || row->ID.empty() || IsRowOfThisStore(*row)) continue;
+    refuse(engine::Format("the store has no unlock row {0}_{1} {2}", row->branch, row->order, row->ID));
+  }
+}
+
 }  // namespace
 
 void TutrialRoot::Describe(engine::Fields<TutrialRoot>& fields) { ENGINE_FIELDS(fields, disableTutorialVersion); }
@@ -50,6 +96,9 @@ void TutrialRoot::OnWake() {
   masks.clear();
   for (auto* mask : GetObject().GetAllInChildren<TutorialModule_CutOutMask>(engine::Inactive::Include)) {
     masks.emplace_back(mask);
+  }
+  for (const auto* stage : GetObject().GetAllInChildren<TutorialStage>(engine::Inactive::Include)) {
+    CheckAgainstTheStore(*stage);
   }
   if (const auto store = InstanceManager::Instance()) store->TutrialRoot = this;
   if (const auto hud = UIManager::Instance()) {

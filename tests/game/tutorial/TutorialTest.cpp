@@ -216,6 +216,18 @@ TEST_F(TutorialTest, AStageWithoutTheTargetItsTriggerNeedsIsRefusedAtLoad) {
                engine::ContentError);
 }
 
+TEST_F(TutorialTest, AStageThatWaitsForARowOrATagTheStoreLacksIsNamedWhenTheStoreLoads) {
+  exceptionsExpected = true;
+  EnterStore(0, R"({"name": "Root", "TutrialRoot": {}, "children": [{"name": "TutorialCanvas", "Canvas": {}},
+    {"name": "Manager", "TutorialManager": {}, "children": [{"name": "One", "Tutorial": {"TutorialName": "One"}, "children": [
+      {"name": "Pad", "TutorialStage": {"TutorialStageName": "Pad", "StageEndTrigger": "Unlocker",
+                                        "EndUnlockerTarget": {"branch": 99, "order": 99, "ID": "Nowhere"}}}]}]}]})");
+  ASSERT_FALSE(errors.empty());
+  EXPECT_THAT(errors[0],
+              testing::AllOf(testing::HasSubstr("Root/Manager/One/Pad"), testing::HasSubstr("99_99 Nowhere")));
+  errors.clear();
+}
+
 TEST_F(TutorialTest, TheHolesCornersGoFromRoundToSquare) {
   const std::pair<float, float> cases[] = {{0.8f, 0}, {0.6f, 0}, {0.5f, 1}, {0, 6}, {-0.4f, 10}, {-2, 10}};
   for (const auto& [radius, multiplier] : cases) {
