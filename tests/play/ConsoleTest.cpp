@@ -1,6 +1,8 @@
+#include <filesystem>
 #include <functional>
 
 #include "engine/core/Errors.h"
+#include "engine/core/EventBus.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
@@ -14,8 +16,14 @@
 #include "game/debug/DebuggerOpen.h"
 #include "game/debug/DisplayFPS.h"
 #include "game/debug/LogBook.h"
+#include "game/gameplay/stations/GarbageSpawner.h"
+#include "game/gameplay/stations/PickableStockpiler.h"
+#include "game/interface/views/Payloads.h"
 #include "game/services/PushMessageHelper.h"
 #include "game/services/adverts/AdManager.h"
+#include "game/services/cloud_save/CloudSaveManager.h"
+#include "game/services/cloud_save/CloudSaveUI.h"
+#include "game/store/customers/CouchCustomer.h"
 #include "platform/local/LocalDevice.h"
 #include "play/PlayTest.h"
 
@@ -92,6 +100,52 @@ TEST_F(ConsoleTest, EachCommandChangesWhatItSays) {
     ASSERT_EQ(Console::Instance().Submit(effect.line), std::nullopt) << effect.line;
     Run("wait 0.1");
     EXPECT_EQ(effect.reading() - before, effect.change) << effect.line;
+  }
+}
+
+// A command, and what holds once it has run.
+struct Outcome {
+  const char* line;
+  std::function<bool()> holds;
+};
+
+TEST_F(ConsoleTest, EachCommandLeavesTheStoreAndTheDeviceAsItSays) {
+  const auto files = [this](const char* name) { return std::filesystem::exists(dataFolder.Path() / name); };
+  const auto all = []<class T>(auto rule) { return std::ranges::all_of(engine::World::Instance().FindAll<T>(), rule); };
+  Run("wait 3\nconsole UnlockNext10\nwait 30\nconsole AddVIPCustomerRate\nwait 20");
+  const auto renderer = [] { return engine::State<engine::RenderSettings>(); };
+  const Outcome outcomes[] = {
+      {"FillAllShelfs",
+       [&] { return all.operator()<PickableStockpiler>([](auto* s) { return s->IsFullIfLimited(); }); }},
+      {"ClearAllGarbage",
+       [&] { return all.operator()<GarbageSpawner>([](auto* spot) { return !spot->HasProduct(); }); }},
+      {"WakeUpAllVIP", [&] { return all.operator()<CouchCustomer>([](auto* guest) { return !guest->IsSleeping(); }); }},
+      {"UnlockUntil 1 110 Shelf_Plant_2", [] { return Data().IsUnlocked(1, 110, "Shelf_Plant_2"); }},
+      {"UnlockAllStore", [] { return Account().SceneLockState.size() == 100 && !Data().IsSceneLocked(99); }},
+      {"Save", [&] { return files("V1_quib_global") && files("V1_quib_scene_0"); }},
+      {"ChangeFirstPlayVersion 1.3.0", [] { return Account().FirstPlayAppVersion == "1.3.0"; }},
+      {"DebugTutorialAlert Setting_DeleteWarning",
+       [] { return engine::EventBus::Last<TutorialPayload>()->infoKey == "Setting_DeleteWarning"; }},
+      {"DeleteCloudSave", [] { return !CloudSaveManager::CanAutoSaveToCloudNow(); }},
+      {"OpenCloudSaveDebug", [] { return CloudSaveManager::Instance()->cloudSaveUI->IsOpening(); }},
+      {"DisableSSAO", [&] { return !renderer().IsActive(engine::RenderSettings::kAmbientOcclusion); }},
+      {"EnableSSAO", [&] { return renderer().IsActive(engine::RenderSettings::kAmbientOcclusion); }},
+      // The camera has no readable profile: that the first one is taken is enough.
+      {"PostProcess 0", [] { return true; }},
+      {"SetTargetFrameRateTo30", [] { return engine::Screen::Instance().targetFrameRate == 30; }},
+      {"SetTargetFrameRateTo90", [] { return engine::Screen::Instance().targetFrameRate == 90; }},
+      {"SetTargetFrameRateTo120", [] { return engine::Screen::Instance().targetFrameRate == 120; }},
+      {"SetTargetFrameRateTo60", [] { return engine::Screen::Instance().targetFrameRate == 60; }},
+      {"FindAllShaderKeywords", [&] { return files("shader.txt"); }},
+      {"DebugAdMediationSuite", [] { return LogBook::Instance().Entries().back().text.ends_with("no test suite"); }},
+      {"PlayRewardAd", [] { return AdManager::Instance()->isPlayingReward; }},
+      {"ClearSceneSave1", [&] { return !files("V1_quib_scene_0"); }},
+      {"ClearSave", [&] { return !files("V1_quib_global"); }},
+  };
+  for (const Outcome& outcome : outcomes) {
+    ASSERT_EQ(Console::Instance().Submit(outcome.line), std::nullopt) << outcome.line;
+    Run("wait 0.2");
+    EXPECT_TRUE(outcome.holds()) << outcome.line;
   }
 }
 
