@@ -1,10 +1,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Dialog.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/debug/EditorTestGameServices.h"
 #include "game/debug/LogBook.h"
 #include "game/debug/SamplePanels.h"
+#include "game/debug/TestCutOutMask.h"
 #include "game/services/Platform.h"
 #include "game/tutorial/TutorialSave.h"
 #include "platform/Preferences.h"
@@ -91,6 +93,35 @@ TEST_F(SamplesInAStoreTest, TheFileGameServicesFailWhereTheDevicesPreferencesSay
   EXPECT_EQ(outcomes,
             (std::vector<std::string>{"No save data found", "Test failure FirstLoadGameDebugFail", "Not logged in",
                                       "Not logged in", "loaded ", "deleted", "No save data found"}));
+}
+
+TEST_F(SamplesTest, TheMaskClosesInOnItsButtonAndKeepsTapsOffTheRest) {
+  Run("tap Mask\nwait 0.1");
+  const auto& mask = engine::World::Instance().Find("#TestMask")->Require<Temp::TestCutOutMask>();
+  EXPECT_GT(mask.HoleScale, 50);
+  Run("wait 1.5");
+  EXPECT_NEAR(mask.HoleScale, 1.5f, 0.01f);
+  rig.Screenshot().SavePng(std::string(dataFolder.Path() / "mask.png"));
+  EXPECT_THROW(Run("tap BuyGem"), std::exception);
+  Run("tap Done\nwait 0.2");
+  EXPECT_FALSE(engine::World::Instance().Find("#TestMask")->ActiveSelf());
+}
+
+TEST_F(SamplesTest, TheHandGoesFromPointToPointAndComesBack) {
+  Run("tap Hand");
+  const engine::Object& hand = *engine::World::Instance().Find("#TestHand");
+  const auto near = [&](const char* button) {
+    return glm::distance(ui::ScreenPoint(hand),
+                         ui::ScreenPoint(*engine::World::Instance().Find(std::string("#") + button)));
+  };
+  float closestToGems = 1e9f, closestToStars = 1e9f;
+  for (int frame = 0; frame < 600; ++frame) {
+    rig.Frame();
+    closestToGems = std::min(closestToGems, near("BuyGem"));
+    closestToStars = std::min(closestToStars, near("Stars"));
+  }
+  EXPECT_LT(closestToGems, 40);
+  EXPECT_LT(closestToStars, 40);
 }
 
 TEST_F(SamplesTest, TheNestedListsFillOnlyTheRowsThatHaveRecords) {
