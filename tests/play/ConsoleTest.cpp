@@ -149,6 +149,12 @@ TEST_F(ConsoleTest, EachCommandLeavesTheStoreAndTheDeviceAsItSays) {
   }
 }
 
+TEST(DisplayFPSTest, ReadsTheLastFrameAsFramesASecond) {
+  EXPECT_EQ(DisplayFPS::Reading(0.02f), "50.0");
+  EXPECT_EQ(DisplayFPS::Reading(1 / 30.f), "30.0");
+  EXPECT_EQ(DisplayFPS::Reading(0), "0.0");
+}
+
 TEST_F(ConsoleTest, SwitchesAndSettingsTakeTheValueGiven) {
   for (const char* line :
        {"DisableBIAD", "DisableRewardAD", "SetQualityLevel 2", "SetTargetFrameRateTo45", "SetRenderScale 0.5",

@@ -1,3 +1,4 @@
+#include "engine/core/EventBus.h"
 #include "engine/core/World.h"
 #include "engine/ui/Dialog.h"
 #include "engine/ui/Inspection.h"
@@ -7,6 +8,7 @@
 #include "game/debug/LogBook.h"
 #include "game/debug/SamplePanels.h"
 #include "game/debug/TestCutOutMask.h"
+#include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/services/Platform.h"
 #include "game/tutorial/TutorialSave.h"
 #include "platform/Preferences.h"
@@ -41,6 +43,11 @@ TEST_F(SamplesTest, TheButtonsTryTheStoreTheDialogAndTheAlert) {
   EXPECT_TRUE(Logged("OK button clicked"));
   EXPECT_EQ(engine::World::Instance().Find("#OneButtonModal"), nullptr);
 
+  Run("tap Stars");
+  const auto flight = engine::EventBus::Last<TinyAttractionPayload>();
+  ASSERT_TRUE(flight.has_value());
+  EXPECT_EQ(flight->AttractionType, TinyAttractionType::Star);
+  EXPECT_EQ(flight->ImageCount, 5);
   Run("tap Alert\nwait 1\nexpect-text I am Description");
 }
 
