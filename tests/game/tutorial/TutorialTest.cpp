@@ -9,6 +9,7 @@
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialModule_Arrow.h"
 #include "game/tutorial/TutorialModule_CutOutMask.h"
 #include "game/tutorial/TutorialModule_DynamicHand.h"
 #include "game/tutorial/TutorialModule_Hint.h"
@@ -226,6 +227,29 @@ TEST_F(TutorialTest, AStageThatWaitsForARowOrATagTheStoreLacksIsNamedWhenTheStor
   EXPECT_THAT(errors[0],
               testing::AllOf(testing::HasSubstr("Root/Manager/One/Pad"), testing::HasSubstr("99_99 Nowhere")));
   errors.clear();
+}
+
+TEST_F(TutorialTest, AnArrowBobsFromTheGroundUpAndSpinsRatherThanFacingTheCamera) {
+  EnterStore(0, R"({"name": "Arrow", "active": false,
+    "TutorialModule_Arrow": {"Target": "/Spot", "followOffset": [0, 1, 0],
+                             "TweenData": {"Obj": "Look", "rotate": true, "yoyo": true, "lookAtCamera": true, "Speed": 1}},
+    "children": [{"name": "Look", "at": [0, 0.2, 0]}]}, {"name": "Spot", "at": [3, 0, 4]})");
+  At("/Arrow").SetActive(true);
+  Play(0.05);
+  EXPECT_EQ(At("/Arrow").Position(), engine::Vec3(3, 1, 4));
+  const engine::Object& look = At("/Arrow/Look");
+  EXPECT_LT(look.LocalPosition().y, 0.2f);
+  Play(0.6);
+  EXPECT_GT(look.LocalPosition().y, 0.2f);
+  EXPECT_GT(std::abs(look.LocalEuler().y), 10.f);
+
+  // Without a target it puts itself away.
+  At("/Arrow").SetActive(false);
+  At("/Spot").Destroy();
+  Step();
+  At("/Arrow").SetActive(true);
+  Step();
+  EXPECT_FALSE(At("/Arrow").ActiveSelf());
 }
 
 TEST_F(TutorialTest, TheHolesCornersGoFromRoundToSquare) {
