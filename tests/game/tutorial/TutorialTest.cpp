@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/EventBus.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/tutorial/IdentityTransform.h"
 #include "game/tutorial/Tutorial.h"
@@ -250,6 +252,21 @@ TEST_F(TutorialTest, AnArrowBobsFromTheGroundUpAndSpinsRatherThanFacingTheCamera
   At("/Arrow").SetActive(true);
   Step();
   EXPECT_FALSE(At("/Arrow").ActiveSelf());
+}
+
+TEST_F(TutorialTest, AMarkerKeepsToTheScreensEdgeAndSaysHowFarAwayInWholeMetres) {
+  EnterStore(0,
+             R"({"name": "Eye", "Camera": {}}, {"name": "Me", "at": [0, 0, 0.1]}, {"name": "There", "at": [0, 0, -13]},
+    {"name": "Canvas", "Canvas": {}, "children": [{"name": "Marker", "active": false, "Rect": 100, "Image": {},
+      "TutorialModule_QuestMarker": {"Target": "/There", "PlayerTransform": "/Me"}, "children": [{"name": "Far", "Text": {}}]}]})");
+  At("/Canvas/Marker").SetActive(true);
+  Play(0.1);
+  const float x = ui::ScreenPoint(At("/Canvas/Marker")).x;
+  const float width = engine::Screen::Instance().Size().x;
+  const float half =
+      ui::Rect::Of(At("/Canvas/Marker")).Corners()[2].x - ui::Rect::Of(At("/Canvas/Marker")).Corners()[0].x;
+  EXPECT_TRUE(std::abs(x - half / 2) < 1 || std::abs(x - (width - half / 2)) < 1) << x;
+  EXPECT_EQ(At<ui::Text>("/Canvas/Marker/Far").GetText(), "13m");
 }
 
 TEST_F(TutorialTest, TheHolesCornersGoFromRoundToSquare) {
