@@ -9,6 +9,7 @@
 #include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyTaskCanvas.h"
+#include "game/events/festival/ActivityHotelPassCanvas.h"
 #include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/ThiefIndicator.h"
@@ -37,6 +38,10 @@ void OnClickActivityRebirthBtn() { ChoseScenceManager::Instance()->ActivityShow(
 void OnClickDailyTaskButton() {
   PopPanelManager::Instance()->GetPopPanel<Daily::DailyTaskCanvas>().Open();
   PlayClickFeedback();
+}
+
+void OnClickActivityRankBtn() {
+  if (auto* festival = PopPanelManager::Instance()->FindPopPanel<ActivityHotelPassCanvas>()) festival->ShowRank();
 }
 
 void OnClickPlayerLevelButton() {
@@ -68,6 +73,7 @@ void UIManager::OnWake() {
 void UIManager::OnStart() {
   MapBtn->onClick.Add(*this, &OnClickMapButton);
   ActivityRebirthBtn->onClick.Add(*this, &OnClickActivityRebirthBtn);
+  ActivityRankBtn->onClick.Add(*this, &OnClickActivityRankBtn);
   PlayerLevelBtn->onClick.Add(*this, &OnClickPlayerLevelButton);
   DailyTaskBtn->onClick.Add(*this, &OnClickDailyTaskButton);
   FollowWallet();

@@ -28,6 +28,11 @@ class PopPanelManager final : public Ovra::Util::DontDestroySingleton<PopPanelMa
     return static_cast<T&>(RequirePopPanel(typeid(T)));
   }
   IPopPanel* GetPopPanel(const std::type_info& type) const;
+  // For a popup that some scenes lack.
+  template <class T>
+  T* FindPopPanel() const {
+    return dynamic_cast<T*>(GetPopPanel(typeid(T)));
+  }
 
   bool AnyPopPanelOpen() const { return !_popPanelOrderList.empty(); }
   const std::vector<engine::Ref<IPopPanel>>& OpenPanels() const { return _popPanelOrderList; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
+#include "engine/tween/Tween.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/views/SettingsView.h"
@@ -29,6 +30,12 @@ ENGINE_REGISTER(OnSwitchSceneLoad);
 void OnSwitchSceneLoad::SwitchTo(const LevelMapperConfig& store) {
   engine::State<Request>().ToLoadConfig = store;
   engine::World::Instance().LoadScene(kSceneName);
+}
+
+void OnSwitchSceneLoad::SaveAndSwitchTo(const LevelMapperConfig& store) {
+  PersistenceData::Instance().Save(PersistenceData::OnSaveState::OnSwitchScene);
+  tween::KillAll();
+  SwitchTo(store);
 }
 
 void OnSwitchSceneLoad::SwitchToDeleteSave() {

@@ -19,6 +19,8 @@ class OnSwitchSceneLoad final : public engine::Component {
 
   // Each of these leaves for the transition scene.
   static void SwitchTo(const LevelMapperConfig& store);
+  // Between two stores no store file is written, so a journey that the player starts saves first.
+  static void SaveAndSwitchTo(const LevelMapperConfig& store);
   static void SwitchToDeleteSave();
 
  private:

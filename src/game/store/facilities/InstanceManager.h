@@ -15,6 +15,7 @@ class CleanBotStation;
 class Couch;
 class Counter;
 class CurrencyIconScriptObject;
+class EntranceButton;
 class IDtoSpriteScriptObject;
 class PatrolHouse;
 class Shelf;
@@ -71,6 +72,8 @@ class InstanceManager final : public engine::Component {
   engine::Ref<Tolvane::TutrialRoot> TutrialRoot;
   engine::Ref<TopUI::TopUIManager> TopUIManager;
   engine::Ref<Tolvane::SoundManager> SoundManager;
+  // The festival's button, in a main store.
+  engine::Ref<Tolvane::EntranceButton> EntranceButton;
 
   // Locked or not. A list that the scene leaves empty takes every facility of its kind, in the order of the scene.
   // A counter's place in its list is the cashier's number in the unlock rows, less one.
