@@ -65,7 +65,7 @@ void ActivityBackMainModeButton::OnStart() {
   GetObject().SetActive(isInFestival);
   if (!isInFestival) return;
   WithFestival(Analytics::CreateEvent("T07")).Send(kTracking);
-  StartRoutine(CountPlayTime());
+  StartLastingRoutine(CountPlayTime());
 }
 
 engine::Routine ActivityBackMainModeButton::CountPlayTime() {
@@ -112,7 +112,7 @@ void ActivityModeCountDownUI::Describe(engine::Fields<ActivityModeCountDownUI>& 
 }
 ENGINE_REGISTER(ActivityModeCountDownUI);
 
-void ActivityModeCountDownUI::OnStart() {
+void ActivityModeCountDownUI::OnEnable() {
   if (!IsInFestivalStore()) return GetObject().SetActive(false);
   StartRoutine(Tick());
 }
@@ -131,7 +131,7 @@ engine::Routine ActivityModeCountDownUI::Tick() {
 void RankTextUI::Describe(engine::Fields<RankTextUI>& fields) { ENGINE_FIELDS(fields, rankText); }
 ENGINE_REGISTER(RankTextUI);
 
-void RankTextUI::OnStart() {
+void RankTextUI::OnEnable() {
   if (!IsInFestivalStore()) return GetObject().SetActive(false);
   StartRoutine(Follow());
 }

@@ -35,7 +35,8 @@ class ActivityModeCountDownUI final : public engine::Component {
   static void Describe(engine::Fields<ActivityModeCountDownUI>& fields);
 
  private:
-  void OnStart() override;
+  // The HUD goes away under full-screen popups, and each return starts the count anew.
+  void OnEnable() override;
   engine::Routine Tick();
 
   engine::Ref<ui::Text> countDownText;
@@ -47,7 +48,7 @@ class RankTextUI final : public engine::Component {
   static void Describe(engine::Fields<RankTextUI>& fields);
 
  private:
-  void OnStart() override;
+  void OnEnable() override;
   engine::Routine Follow();
 
   engine::Ref<ui::Text> rankText;
