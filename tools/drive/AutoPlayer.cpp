@@ -11,8 +11,11 @@
 #include "engine/core/World.h"
 #include "engine/navigation/Navigation.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/events/festival/ActivityFsmManager.h"
+#include "game/events/festival/EntranceButton.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneBase.h"
+#include "game/store/facilities/InstanceManager.h"
 
 namespace drive {
 namespace {
@@ -60,6 +63,7 @@ class AutoPlayer {
     PressWhatTheLessonAsks();
     RebirthWhenTheLessonAsks();
     BackOutToTheStore(rig, hand);
+    TakePartInFestival();
     const std::optional<Chore> chore = Choose();
     if (chore && !Do(*chore) && CanWalk()) leftAloneUntil[NameOf(*chore)] = rig.Seconds() + kSecondsToLeaveAlone;
     for (int frames = chore ? 1 : 20; frames > 0; --frames) Frame();
@@ -105,6 +109,31 @@ class AutoPlayer {
       for (int frames = 0; frames < kFramesToLook; ++frames) Frame();
       return;
     }
+  }
+
+  // A main store's HUD has the festival's door: in while a festival runs that the player has not entered, and to the
+  // prizes once it is over. Inside the market the end alert leads home by itself.
+  void TakePartInFestival() {
+    using States = Tolvane::ActivityStates;
+    const auto festival = Tolvane::ActivityFsmManager::Instance();
+    const auto store = Tolvane::InstanceManager::Instance();
+    if (!festival || !store || Tolvane::IsInFestivalStore() || !CanWalk()) return;
+    const States state = festival->GetCurrentState();
+    if (state != States::Start && state != States::Claim) return;
+    if (!store->EntranceButton || !store->EntranceButton->IsUnlocked() || !IsOnOffer("FestivalEntrance")) return;
+    hand.Tap("FestivalEntrance");
+    const std::vector<std::string> steps =
+        state == States::Start ? std::vector<std::string>{"Enter"} : std::vector<std::string>{"CollectAll", "Claim"};
+    for (const std::string& step : steps) {
+      for (int frames = 0; frames < kFramesToLook && !IsOnOffer(step); ++frames) Frame();
+      if (!IsOnOffer(step)) return;
+      hand.Tap(step);
+    }
+    for (int frames = 0; frames < 3 * kFramesToLook; ++frames) Frame();
+  }
+
+  static bool IsOnOffer(const std::string& name) {
+    return std::ranges::any_of(TappableNames(), [&](const std::string& each) { return each.ends_with(name); });
   }
 
   std::optional<Chore> Choose() {

@@ -85,6 +85,20 @@ void ActivityPeriodConfig::Validate(const LevelMapperConfigDatabase& catalogue) 
     RequireRepeatable(window.StartTime, window.EndTime);
     const LevelMapperConfig* store = catalogue.GetConfigByLevelID(window.StoreIdx);
     if (!store || !store->IsActivity()) throw engine::FormatError(window.ToString() + " names no festival store");
+    if (window.EndTime.ToUniversalTime() <= window.StartTime.ToUniversalTime()) {
+      throw engine::FormatError(window.ToString() + " ends before it starts");
+    }
+  }
+  // One festival at a time: each window, repeated, must end before the next one starts.
+  std::vector<Activity> windows = period.Activities;
+  std::ranges::sort(windows, {}, [](const Activity& window) { return window.StartTime.ToUniversalTime(); });
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const bool isLast = i + 1 == windows.size();
+    const engine::DateTime nextStart = isLast ? windows.front().StartTime.ToUniversalTime() + PeriodTimeSpan()
+                                              : windows[i + 1].StartTime.ToUniversalTime();
+    if (windows[i].EndTime.ToUniversalTime() > nextStart) {
+      throw engine::FormatError(windows[i].ToString() + " overlaps the festival after it");
+    }
   }
 }
 

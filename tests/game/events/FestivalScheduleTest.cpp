@@ -51,7 +51,10 @@ TEST_F(FestivalScheduleTest, AnUnsoundScheduleIsRefusedLikeAnUnreadableOne) {
                                  Schedule(7, R"({"StoreIdx": 2})"),
                                  Schedule(7, Window(1, 2'912'000)),
                                  Schedule(7, Window(1, 3) + "," + Window(4, 6, /*a main store*/ 0)),
-                                 Schedule(7, Window(1, 3, 9))};
+                                 Schedule(7, Window(1, 3, 9)),
+                                 Schedule(7, Window(3, 1)),
+                                 Schedule(7, Window(1, 4) + "," + Window(3, 6)),
+                                 Schedule(7, Window(1, 9))};
   for (const std::string& json : unsound) {
     EXPECT_THROW(ActivityPeriodConfig::CreateFromJson(json), engine::FormatError) << json;
   }

@@ -36,6 +36,8 @@ States FestivalState() {
 }
 
 int FestivalLevelID() { return ConfigManager::CurrentActivityStoreIdx(); }
+// Only a store entered without the festival's schedule, as a developer may, has none.
+bool IsFestivalKnown() { return FestivalLevelID() >= 0; }
 
 AnalyticsEvent& WithFestival(AnalyticsEvent& event) {
   const StoreDataGlobal& festival = PersistenceData::Instance().CurrentActivityStoreDataGlobal();
@@ -64,7 +66,7 @@ void ActivityBackMainModeButton::OnStart() {
   isInFestival = IsInFestivalStore();
   GetObject().SetActive(isInFestival);
   if (!isInFestival) return;
-  WithFestival(Analytics::CreateEvent("T07")).Send(kTracking);
+  if (IsFestivalKnown()) WithFestival(Analytics::CreateEvent("T07")).Send(kTracking);
   StartLastingRoutine(CountPlayTime());
 }
 
@@ -99,10 +101,12 @@ void ActivityBackMainModeButton::ReportRank() {
 
 void ActivityBackMainModeButton::OnClick() {
   if (!isInFestival) return;
-  WithFestival(Analytics::CreateEvent("T07F"))
-      .Record("S", 1)
-      .Record("T", Account().ActivityModeData.PlayTimeInSec)
-      .Send(kTracking);
+  if (IsFestivalKnown()) {
+    WithFestival(Analytics::CreateEvent("T07F"))
+        .Record("S", 1)
+        .Record("T", Account().ActivityModeData.PlayTimeInSec)
+        .Send(kTracking);
+  }
   ReportRank();
   GoBackToMainStore();
 }

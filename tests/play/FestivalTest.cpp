@@ -1,0 +1,154 @@
+#include "PlayTest.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/events/festival/ActivityFsmManager.h"
+#include "game/events/festival/ActivityHotelPassCanvas.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/services/Platform.h"
+#include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "platform/SaveFileStore.h"
+
+namespace Tolvane {
+namespace {
+
+using States = ActivityStates;
+constexpr int kMarket = 3;
+
+// The bakery with its gummy shelf, which opens the festival to the player.
+class FestivalTest : public PlayTest {
+ protected:
+  void SetUp() override { Run("wait 2\nconsole GoToShop 1\nwait 6\nconsole UnlockUntil 1 40 Shelf_Gummy_1\nwait 5"); }
+
+  static ActivityModeData& Festival() { return Data().GlobalData.ActivityModeData; }
+  static States State() { return ActivityFsmManager::Instance()->GetCurrentState(); }
+  static bool HasMarketFile() { return Platform().saveFiles.Exists(PersistenceData::GetSceneSaveName(kMarket)); }
+  static bool HasMarketRecord() { return Data().GlobalData.GlobalStoreDatas.contains(kMarket); }
+  static int64_t MarketIncome() { return Data().GetStoreDataGlobalByIdx(kMarket).TotalIncoming; }
+
+  void Enter() { Run("tap FestivalEntrance\nwait 0.5\ntap Enter\nwait 6\nexpect store == 3"); }
+  // Back in the bakery after the end alert, which leaves by itself.
+  void EndInside() { Run("console ActivityIsRunning end\nwait 14\nexpect store == 1"), CollectWelcome(); }
+  void GoHome() { Run("tap FestivalBackButton\nwait 6\nexpect store == 1"), CollectWelcome(); }
+  // The clock moves by days here, so the bakery welcomes the player back with its takings.
+  void CollectWelcome() {
+    if (Reading("popups") > 0) Run("key escape\nwait 1");
+  }
+  void ClaimEverything() { Run("tap FestivalEntrance\nwait 0.5\ntap CollectAll\nwait 0.5\ntap Claim\nwait 2.5"); }
+};
+
+TEST_F(FestivalTest, AWholeFestivalFromTheDoorToTheClaimPaysOnceAndLeavesNothingBehind) {
+  EXPECT_EQ(State(), States::Soon);
+  EXPECT_TRUE(Shows("Soon"));
+  Run("console ActivityIsRunning start\nwait 2");
+  EXPECT_EQ(State(), States::Start);
+  EXPECT_TRUE(Shows("Start"));
+
+  Enter();
+  EXPECT_EQ(State(), States::CountDown);
+  EXPECT_EQ(Festival().LastVisitStoreIndex, kMarket);
+  const engine::DateTime end = Festival().LastEndTime;
+  EXPECT_GT(end, engine::DateTime());
+  Run("console AddMoney 900\nwait 1");
+  GoHome();
+  Run("restart\nwait 3");
+  CollectWelcome();
+  EXPECT_EQ(State(), States::CountDown);
+  Enter();
+  EXPECT_EQ(Data().GetMoney(), 900) << "the market keeps what it had";
+  EXPECT_EQ(Festival().LastEndTime, end);
+
+  EndInside();
+  EXPECT_EQ(State(), States::Claim);
+  Run("console ActivityIsRunning start\nwait 2");
+  EXPECT_EQ(State(), States::Claim) << "a new window waits for the claim";
+  Run("crash\nwait 3");
+  CollectWelcome();
+  EXPECT_EQ(State(), States::Claim);
+  EXPECT_TRUE(Shows("Claim"));
+
+  const int coins = Data().GetSkillCoin();
+  ClaimEverything();
+  EXPECT_GT(Data().GetSkillCoin(), coins);
+  EXPECT_NE(State(), States::Claim);
+  EXPECT_FALSE(HasMarketFile());
+  EXPECT_FALSE(HasMarketRecord());
+  EXPECT_EQ(Festival().LastVisitStoreIndex, -1);
+  EXPECT_EQ(Festival().PlayTimeInSec, 0);
+  EXPECT_TRUE(Festival().IsTutorialPassed);
+
+  const int paid = Data().GetSkillCoin();
+  Run("crash\nwait 3");
+  CollectWelcome();
+  EXPECT_EQ(Data().GetSkillCoin(), paid) << "the claim was saved whole";
+  EXPECT_NE(State(), States::Claim);
+  Run("console ActivityIsRunning start\nwait 2");
+  Enter();
+  EXPECT_EQ(Data().GetMoney(), 0) << "the next festival starts empty";
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+TEST_F(FestivalTest, AFestivalEndedOutsideItsStoreWaitsForItsClaimAndTheMarketCannotBeReentered) {
+  Run("console ActivityIsRunning start\nwait 2");
+  Enter();
+  Run("console AddMoney 5000\nwait 1");
+  GoHome();
+  Run("console ActivityIsRunning end\nwait 2");
+  EXPECT_EQ(State(), States::Claim);
+  Run("tap FestivalEntrance\nwait 0.5");
+  EXPECT_TRUE(Shows("Collect all")) << "the door leads to the claim, not into the market";
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+TEST_F(FestivalTest, AStartPressedJustAfterTheWindowClosedEntersNothing) {
+  Run("console ActivityIsRunning start\nwait 2\ntap FestivalEntrance\nwait 0.5");
+  Run("console ActivityIsRunning end\nwait 0.1\nconsole TimeAddSeconds 1\nwait 0.1");
+  EXPECT_EQ(State(), States::Soon);
+  Run("tap Enter\nwait 4\nexpect store == 1");
+  EXPECT_EQ(Festival().LastVisitStoreIndex, -1);
+  EXPECT_FALSE(HasMarketRecord());
+}
+
+TEST_F(FestivalTest, TheMarketClaimedFromInsideIsNotWrittenBackByItsNextSave) {
+  Run("console ActivityIsRunning start\nwait 2");
+  Enter();
+  Run("console AddMoney 700\nconsole ActivityIsRunning end\nwait 2");
+  EXPECT_EQ(State(), States::Claim);
+  // The end alert is about to take the player home; a claim made before it goes must not outlive the festival.
+  auto& pass = PopPanelManager::Instance()->GetPopPanel<ActivityHotelPassCanvas>();
+  pass.ShowRank();
+  pass.CollectAllReward();
+  Run("wait 0.5");
+  EXPECT_NE(State(), States::Claim);
+  Data().Save(PersistenceData::OnSaveState::Manually);
+  EXPECT_FALSE(HasMarketFile());
+  EXPECT_FALSE(PersistenceData::CreateGlobalDataFromLocal().GlobalStoreDatas.contains(kMarket));
+  Run("wait 12\nexpect store == 1");
+  EXPECT_FALSE(HasMarketFile());
+}
+
+TEST_F(FestivalTest, AReplacedAccountBringsItsOwnFestival) {
+  Run("console ActivityIsRunning start\nwait 2");
+  Enter();
+  Run("console AddMoney 400");
+  GoHome();
+  const globalData counting = Data().GlobalData;
+
+  // A deleted account in CountDown starts afresh, and is not handed the old festival's claim.
+  OnSwitchSceneLoad::SwitchToDeleteSave();
+  Run("wait 6");
+  EXPECT_NE(State(), States::CountDown);
+  EXPECT_NE(State(), States::Claim);
+  EXPECT_EQ(Festival().LastVisitStoreIndex, -1);
+  Run("console ActivityIsRunning end\nwait 2");
+  EXPECT_NE(State(), States::Claim);
+
+  // A record loaded from elsewhere in CountDown goes on counting down to its own end.
+  Data().LoadGlobalData(counting);
+  Run("wait 0.5");
+  EXPECT_EQ(State(), States::CountDown);
+  EXPECT_EQ(Festival().LastEndTime, counting.ActivityModeData.LastEndTime);
+  EXPECT_EQ(Festival().LastVisitStoreIndex, kMarket);
+}
+
+}  // namespace
+}  // namespace Tolvane
