@@ -27,6 +27,7 @@
 #include "game/store/facilities/Shelf.h"
 #include "game/store/facilities/WaitingLine.h"
 #include "play/PlayTest.h"
+#include "play/ShippedStores.h"
 
 namespace Tolvane {
 namespace {
@@ -89,7 +90,7 @@ class StoreCheck : public PlayTest, public testing::WithParamInterface<int> {
 
   void Enter() {
     Settle();
-    Run("console GoToShop " + std::to_string(GetParam()));
+    Run(GoToShopSteps(GetParam()));
     Settle();
   }
 
@@ -164,7 +165,7 @@ class StoreCheck : public PlayTest, public testing::WithParamInterface<int> {
     save.CurrentStoreDataGlobal().RebirthStore();
     save.IncreaseRebirthCount(GetParam());
     save.DoLoadSceneData(GetParam());
-    Run("console GoToShop " + std::to_string(GetParam()));
+    Run(GoToShopSteps(GetParam()));
     Settle();
   }
 

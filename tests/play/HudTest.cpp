@@ -214,6 +214,7 @@ TEST_F(HudTest, TheMapButtonUnveilsAnOpenNextStoreOnce) {
 
 TEST_F(HudTest, AFestivalStoreHasNoMapButtonAndOffersItsRebirthAtTheThreshold) {
   TutorialCommonTrigger::PublishAndSave("GoToOtherScene");
+  Run("console ActivityIsRunning start\nwait 1");
   OnSwitchSceneLoad::SwitchTo(ConfigManager::LevelMapperConfigDatabase().GetConfigByOrderID(LevelMode::Activity, 0));
   Run("wait 6");
   EXPECT_FALSE(Hud("MapButton").IsActive());

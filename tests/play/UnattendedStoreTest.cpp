@@ -32,7 +32,7 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
   void BuildEverything(int store) {
     if (store != 0) {
       Data().SetSceneLocked(store, false);
-      OnSwitchSceneLoad::SwitchTo(*ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(store));
+      Run(GoToShopSteps(store));
     }
     Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nwait 2");
     while (PopPanelManager::Instance()->CloseTopPanel()) rig.Wait(2);

@@ -123,7 +123,7 @@ TEST_F(RebirthTest, OfAnotherStoreGoesThereAndSparesThisOne) {
 }
 
 TEST_F(RebirthTest, AFestivalStoreIsRebornInPlaceAsOftenAsItLikes) {
-  Run("console GoToShop 3\nwait 2");
+  Run("console ActivityIsRunning start\nwait 1\nconsole GoToShop 3\nwait 2");
   SetLevel(3, Levels(3).StoreRebrithThresholds[0]);
   Run("wait 1.1\ntap FestivalRebirthButton\nwait 0.6\nkey escape\nwait 0.6");
   ExpectBackAtWorkIn(3);

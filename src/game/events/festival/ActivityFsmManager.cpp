@@ -61,8 +61,17 @@ void ActivityFsmManager::Resume() {
 
 void ActivityFsmManager::OnUpdate() {
   if (!isRunning) return;
-  Fire(Catalogue().IsNowInActivityPeriod() ? Events::InPeriod : Events::OutPeriod);
+  FollowPeriod();
   Tick();
+}
+
+void ActivityFsmManager::EnterActivityScene() {
+  FollowPeriod();
+  Fire(Events::EnterActivityScene);
+}
+
+void ActivityFsmManager::FollowPeriod() {
+  Fire(Catalogue().IsNowInActivityPeriod() ? Events::InPeriod : Events::OutPeriod);
 }
 
 void ActivityFsmManager::Fire(Events trigger) {

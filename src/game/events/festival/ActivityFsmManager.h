@@ -18,8 +18,9 @@ class ActivityFsmManager final : public Ovra::Util::DontDestroySingleton<Activit
 
   static void Describe(engine::Fields<ActivityFsmManager>& fields);
 
-  // From Start, freezes the running window and its store into the save. Ignored in any other state.
-  void EnterActivityScene() { Fire(Events::EnterActivityScene); }
+  // From Start, freezes the running window and its store into the save. Ignored in any other state. The machine first
+  // catches up with the clock, which may have moved since the last frame.
+  void EnterActivityScene();
   // From Claim, once every prize was granted: the festival store's save is deleted.
   void RewardClaimed() { Fire(Events::Claimed); }
   ActivityStates GetCurrentState() const { return current; }
@@ -40,6 +41,7 @@ class ActivityFsmManager final : public Ovra::Util::DontDestroySingleton<Activit
 
   // Picks the machine up again from the state in the account's record.
   void Resume();
+  void FollowPeriod();
   void Fire(Events trigger);
   void Enter(ActivityStates state);
   void Tick();
