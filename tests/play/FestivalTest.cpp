@@ -17,7 +17,10 @@ constexpr int kMarket = 3;
 // The bakery with its gummy shelf, which opens the festival to the player.
 class FestivalTest : public PlayTest {
  protected:
-  void SetUp() override { Run("wait 2\nconsole GoToShop 1\nwait 6\nconsole UnlockUntil 1 40 Shelf_Gummy_1\nwait 5"); }
+  void SetUp() override {
+    Run("wait 2\nconsole GoToShop 1\nwait 6\nconsole UnlockUntil 1 40 Shelf_Gummy_1\nwait 5");
+    CollectWelcome();
+  }
 
   static ActivityModeData& Festival() { return Data().GlobalData.ActivityModeData; }
   static States State() { return ActivityFsmManager::Instance()->GetCurrentState(); }
@@ -29,9 +32,12 @@ class FestivalTest : public PlayTest {
   // Back in the bakery after the end alert, which leaves by itself.
   void EndInside() { Run("console ActivityIsRunning end\nwait 14\nexpect store == 1"), CollectWelcome(); }
   void GoHome() { Run("tap FestivalBackButton\nwait 6\nexpect store == 1"), CollectWelcome(); }
-  // The clock moves by days here, so the bakery welcomes the player back with its takings.
+  // The clock moves by days here, so the bakery welcomes the player back with its takings and the day's gift.
   void CollectWelcome() {
-    if (Reading("popups") > 0) Run("key escape\nwait 1");
+    for (int tries = 0; tries < 4 && Reading("popups") > 0; ++tries) {
+      const auto names = ui::TappableNames();
+      Run(std::ranges::count(names, "Claim") > 0 ? "tap Claim\nwait 2" : "key escape\nwait 1");
+    }
   }
   void ClaimEverything() { Run("tap FestivalEntrance\nwait 0.5\ntap CollectAll\nwait 0.5\ntap Claim\nwait 2.5"); }
 };
