@@ -18,7 +18,7 @@ class NeverStuckTest : public PlayTest, public testing::WithParamInterface<int> 
  protected:
   void SetUp() override {
     Run("console DisableBIAD");
-    if (GetParam() != 0) Run("console GoToShop " + std::to_string(GetParam()));
+    if (GetParam() != 0) Run(GoToShopSteps(GetParam()));
     Settle(4);
     start = Player().Position();
   }

@@ -29,7 +29,7 @@ class StockRackTest : public PlayTest, public testing::WithParamInterface<int> {
 };
 
 TEST_P(StockRackTest, TheMarkerIsWhereARackServes) {
-  Run(fmt::format("console GoToShop {}\nwait 2\nconsole UnlockAll\nwait 3", GetParam()));
+  Run(GoToShopSteps(GetParam()) + "\nwait 2\nconsole UnlockAll\nwait 3");
   ASSERT_FALSE(Store().activeStorages.empty());
   for (const StorageShelf* rack : Store().activeStorages) {
     const engine::Object& marker = *rack->GetObject().Find("Spot");
