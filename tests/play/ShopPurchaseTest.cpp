@@ -114,8 +114,16 @@ TEST_F(ShopPurchaseTest, ASecondOrderWhileOneIsWithTheStoreFailsAtOnce) {
 }
 
 TEST_F(ShopPurchaseTest, RemovingAdvertsIsRestoredIntoAnEmptySave) {
+  // Cancelled orders leave their items waiting; once the pack is granted none of them may be granted by a restore.
+  rig.SetServiceMode("store", "fail");
+  BuyAndAnswer("pack_noads", "wait 1");
+  BuyAndAnswer("pack_noads", "wait 1");
   rig.SetServiceMode("store", "succeed");
   ASSERT_EQ(BuyAndAnswer("pack_noads", "wait 1"), Result::Success);
+  EXPECT_EQ(Diamonds(), kPack);
+  Tolvane::IAPManager::Instance()->RestoreIAP({}, {});
+  Run("wait 1");
+  EXPECT_EQ(Diamonds(), kPack);
   EXPECT_TRUE(Tolvane::Account().HasPurchaseRemoveAD());
   EXPECT_TRUE(
       ShopItemManager::Instance()->HasReachPurchaseLimit(*ShopItemManager::Instance()->GetShopItemByID("pack_noads")));
@@ -129,6 +137,23 @@ TEST_F(ShopPurchaseTest, RemovingAdvertsIsRestoredIntoAnEmptySave) {
   EXPECT_TRUE(restored);
   EXPECT_TRUE(Tolvane::Account().HasPurchaseRemoveAD());
   EXPECT_EQ(Diamonds(), 0) << "a restore grants the flags, not the pack's diamonds again";
+}
+
+TEST_F(ShopPurchaseTest, AnotherProductsDeliveryLeavesThePurchaseInFlightWaiting) {
+  rig.SetServiceMode("store", "succeed");
+  BuyAndAnswer("pack_noads", "wait 1");
+  rig.SetServiceMode("store", "hang");
+  auto result = std::make_shared<std::optional<Result>>();
+  ShopItemManager::Instance()->Purchase(*ShopItemManager::Instance()->GetShopItemByID("gem_20"),
+                                        [result](const Tolvane::ShopItem&, Result answer) { *result = answer; });
+  Tolvane::IAPManager::Instance()->RestoreIAP({}, {});
+  Run("wait 1");
+  EXPECT_EQ(*result, std::nullopt) << "the restored pack is not the pack being bought";
+  EXPECT_TRUE(Tolvane::IAPManager::Instance()->IsPurchaseInFlight());
+  rig.SetServiceMode("store", "succeed");
+  Run("wait 1");
+  EXPECT_EQ(*result, Result::Success);
+  EXPECT_EQ(Diamonds(), 2 * kPack);
 }
 
 // Killing, at any moment of buying

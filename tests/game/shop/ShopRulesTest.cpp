@@ -55,9 +55,8 @@ TEST_P(EveryLimit, StopsAfterItsPurchasesAndFreesItselfOnlyAsItsKindSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopRulesTest, EveryLimit,
-                         testing::Values(LimitCase{"group_a", 1, 0},
-                                         LimitCase{"per_account", 1, 0}, LimitCase{"hourly", 1, 3600},
-                                         LimitCase{"guard", 1, 0}),
+                         testing::Values(LimitCase{"group_a", 1, 0}, LimitCase{"per_account", 1, 0},
+                                         LimitCase{"hourly", 1, 3600}, LimitCase{"guard", 1, 0}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 TEST_F(ShopRulesTest, AnEntryWithoutALimitIsNeverAtIt) {
@@ -149,9 +148,9 @@ TEST(ShopPriceTextTest, StorePricesAreTurnedBackIntoThePriceBeforeTheDiscount) {
     float discount;
     const char* original;
   };
-  for (const Case& test : {Case{"$0.99", 0.5f, "$1.98"}, Case{"4.99 €", 0.5f, "€9.98"}, Case{"$4.99", 0.2f, "$6.24"},
-                           Case{"$1,299.00", 0.5f, "$2598.00"}, Case{"$0.99", 1.0f, "$0.99"},
-                           Case{"$0.99", 0.0f, "$0.99"}}) {
+  for (const Case& test :
+       {Case{"$0.99", 0.5f, "$1.98"}, Case{"4.99 €", 0.5f, "€9.98"}, Case{"$4.99", 0.2f, "$6.24"},
+        Case{"$1,299.00", 0.5f, "$2598.00"}, Case{"$0.99", 1.0f, "$0.99"}, Case{"$0.99", 0.0f, "$0.99"}}) {
     EXPECT_EQ(ShopRules::OriginalPriceText(test.price, test.discount), test.original) << test.price;
   }
   EXPECT_THROW(ShopRules::OriginalPriceText("free", 0.5f), std::invalid_argument);
@@ -191,6 +190,13 @@ TEST_F(ShopRulesTest, ANewAreaPackBoughtInOneStoreKeepsItsCashForThatStore) {
   ShopItemManager::ProcessPurchaseSuccessShopItem(bought);
   EXPECT_EQ(Data().GetStoreDataGlobalByIdx(0).Money, before + 300);
   EXPECT_EQ(Item("area_pack").GetContentValue(ShopItemContentType::cash), 0) << "shown as 0 in another store";
+}
+
+TEST_F(ShopRulesTest, ANewAreaPackBoughtBeforeItWasOfferedIsBoughtOut) {
+  EXPECT_FALSE(AtLimit("area_pack"));
+  ShopItemManager::ProcessPurchaseSuccessShopItem({Item("area_pack"), 0});
+  EXPECT_TRUE(Record().idToUnlockNewAreaPackConfigDic.at("area_pack").hasPurchased);
+  EXPECT_TRUE(AtLimit("area_pack"));
 }
 
 TEST_F(ShopRulesTest, LongCountdownsKeepTheirDays) {
