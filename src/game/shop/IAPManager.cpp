@@ -93,8 +93,6 @@ void IAPManager::OnWake() {
   }
 }
 
-void IAPManager::OnStart() {}
-
 void IAPManager::InitStore() {
   if (listener->IsInitialized()) return;
   platform::StoreStage stage{Answer(*this, [this](const platform::StoreQuestion& question, auto answer) {

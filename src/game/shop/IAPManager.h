@@ -53,7 +53,6 @@ class IAPManager final : public Ovra::Util::DontDestroySingleton<IAPManager> {
   };
 
   void OnWake() override;
-  void OnStart() override;
   void InitStore();
 
   bool OnBuyProductSuccess(const Ovra::Store::Delivery& delivery);

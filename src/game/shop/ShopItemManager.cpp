@@ -290,11 +290,12 @@ void ShopItemManager::ProcessPurchaseSuccessShopItem(const ShopItemListItem& sho
   // Every amount and every record is settled before anything changes, so that a grant that cannot be made leaves no
   // part of itself behind to be granted again.
   const auto amount = [&](ShopItemContentType type) { return ShopRules::TruncateToInt(item.GetContentValue(type)); };
+  save.GetStoreDataGlobalByIdx(store);
   for (const ShopItemContent& content : item.contents) {
-    if (content.type == ShopItemContentType::patrol) engine::ParseInt(content.id);
-    if ((content.type == ShopItemContentType::cash || content.type == ShopItemContentType::star) && !inCurrentStore) {
-      save.GetStoreDataGlobalByIdx(store);
-    }
+    if (content.type == ShopItemContentType::patrol) save.GetStoreDataGlobalByIdx(engine::ParseInt(content.id) - 1);
+  }
+  if (item.shopItemPurchaseLimitType == ShopItemPurchaseLimitType::onceInFestival) {
+    save.GetStoreDataGlobalByIdx(ConfigManager::LevelMapperConfigDatabase().GetCurrentActivityLevelID());
   }
   if (item.HasContentType(ShopItemContentType::cash) && item.cashCalculateType != CashCalculateType::fixed_value &&
       !IsStoreLive()) {

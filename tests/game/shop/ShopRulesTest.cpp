@@ -199,6 +199,15 @@ TEST_F(ShopRulesTest, ANewAreaPackBoughtBeforeItWasOfferedIsBoughtOut) {
   EXPECT_TRUE(AtLimit("area_pack"));
 }
 
+TEST_F(ShopRulesTest, AGrantThatCannotBeMadeChangesNothing) {
+  ShopItem broken = Item("guard");
+  broken.contents.insert(broken.contents.begin(), {ShopItemContentType::gem, 5, ""});
+  broken.contents.back().id = "9";  // the guard of a store there is not
+  EXPECT_THROW(ShopItemManager::ProcessPurchaseSuccessShopItem({broken, 0}), std::exception);
+  EXPECT_TRUE(Record().purchaseActivityList.empty());
+  EXPECT_EQ(Data().GetDiamond(), 0);
+}
+
 TEST_F(ShopRulesTest, LongCountdownsKeepTheirDays) {
   EXPECT_EQ(ShopItemManager::GetTimeString(engine::TimeSpan::FromSeconds(3600)), "01:00:00");
   EXPECT_NE(ShopItemManager::GetTimeString(engine::TimeSpan::FromHours(25)), "01:00:00");
