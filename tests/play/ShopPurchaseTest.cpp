@@ -108,6 +108,7 @@ TEST_F(ShopPurchaseTest, ASecondOrderWhileOneIsWithTheStoreFailsAtOnce) {
   rig.SetServiceMode("store", "hang");
   EXPECT_EQ(BuyAndAnswer("gem_20", "wait 0.5"), std::nullopt);
   EXPECT_EQ(BuyAndAnswer("gem_60", "wait 0.1"), Result::Failed);
+  EXPECT_THROW(Run("tap SettingsButton"), drive::Failure) << "the overlay takes every touch meanwhile";
   rig.SetServiceMode("store", "succeed");
   Run("wait 1");
   EXPECT_EQ(Diamonds(), kPack);

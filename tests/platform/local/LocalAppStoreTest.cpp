@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/local/LocalAppStore.h"
+#include "platform/local/LocalSaveFileStore.h"
+
+namespace platform::local {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+// One start of the store on a data folder that outlives it, with what it told the game.
+class LocalAppStoreTest : public testing::Test {
+ protected:
+  LocalAppStoreTest() { Start(); }
+  ~LocalAppStoreTest() override {
+    store.reset();
+    files.reset();
+    fs::remove_all(folder);
+  }
+
+  void Start(LocalAppStore::Mode mode = LocalAppStore::Mode::Ask) {
+    store.reset();
+    files.reset();
+    files.emplace(folder, [](const std::string&) {});
+    store.emplace(switchboard, *files);
+    store->SetMode(mode);
+    delivered.clear();
+    store->Start(
+        {{"quib.gem.20", ProductKind::Consumable, 0.99}, {"quib.noads", ProductKind::NonConsumable, 4.5}},
+        {[this](const StoreQuestion& question, auto answer) {
+          asked.push_back(question.productId + " " + question.priceText);
+          this->answer = answer;
+        }},
+        {[this](const StoreOrder& order) { delivered.push_back(order); },
+         [this](const std::string& id, const std::string& reason) { failed.push_back(id + " " + reason); },
+         [this](const std::string& id) { deferred.push_back(id); }},
+        [] {}, [](const std::string&) {});
+    Settle();
+  }
+  void Settle() {
+    while (switchboard.Deliver()) {
+    }
+  }
+  void Choose(StoreChoice choice) {
+    answer(choice);
+    Settle();
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("quib-app-store-" + std::to_string(getpid()));
+  Switchboard switchboard;
+  std::optional<LocalSaveFileStore> files;
+  std::optional<LocalAppStore> store;
+  std::function<void(StoreChoice)> answer;
+  std::vector<std::string> asked, failed, deferred;
+  std::vector<StoreOrder> delivered;
+};
+
+TEST_F(LocalAppStoreTest, AsksWithTheListedPriceAndDeliversAPaidOrderUntilItIsConfirmed) {
+  EXPECT_EQ(store->PriceText("quib.noads"), "$4.50");
+  store->Buy("quib.gem.20");
+  Settle();
+  EXPECT_THAT(asked, ElementsAre("quib.gem.20 $0.99"));
+  Choose(StoreChoice::Buy);
+  ASSERT_EQ(delivered.size(), 1u);
+  const std::string transaction = delivered[0].transactionId;
+
+  Start();
+  ASSERT_EQ(delivered.size(), 1u) << "not confirmed, so delivered again";
+  EXPECT_EQ(delivered[0].transactionId, transaction);
+  store->Confirm(transaction);
+  Start();
+  EXPECT_TRUE(delivered.empty());
+  EXPECT_EQ(store->PaidCount(), 1);
+}
+
+TEST_F(LocalAppStoreTest, ADeferredOrderIsAskedAboutAgainAtTheNextStart) {
+  store->Buy("quib.gem.20");
+  Settle();
+  Choose(StoreChoice::AskLater);
+  EXPECT_THAT(deferred, ElementsAre("quib.gem.20"));
+  EXPECT_EQ(store->PendingCount(), 1);
+  asked.clear();
+  Start();
+  EXPECT_THAT(asked, ElementsAre("quib.gem.20 $0.99"));
+  Choose(StoreChoice::Buy);
+  EXPECT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(store->PaidCount(), 1);
+}
+
+TEST_F(LocalAppStoreTest, ACancelPaysNothingAndUnknownProductsFail) {
+  store->Buy("quib.gem.20");
+  Settle();
+  Choose(StoreChoice::Cancel);
+  store->Buy("quib.gem.21");
+  Settle();
+  EXPECT_THAT(failed, ElementsAre("quib.gem.20 UserCancelled", "quib.gem.21 ProductUnavailable"));
+  EXPECT_EQ(store->PaidCount() + store->PendingCount(), 0);
+}
+
+TEST_F(LocalAppStoreTest, RestoresWhatIsOwnedUntilTheAccountIsDeleted) {
+  store->SetMode(LocalAppStore::Mode::Succeed);
+  store->Buy("quib.noads");
+  store->Buy("quib.gem.20");
+  Settle();
+  for (const StoreOrder& order : delivered) store->Confirm(order.transactionId);
+  delivered.clear();
+  bool restored = false;
+  store->Restore([&] { restored = true; }, [](const std::string&) {});
+  Settle();
+  EXPECT_TRUE(restored);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].productId, "quib.noads");
+  EXPECT_TRUE(delivered[0].restored);
+
+  store->ForgetAccount();
+  EXPECT_FALSE(files->Exists(LocalAppStore::kFileName));
+  Start();
+  delivered.clear();
+  store->Restore([] {}, [](const std::string&) {});
+  Settle();
+  EXPECT_TRUE(delivered.empty());
+}
+
+TEST_F(LocalAppStoreTest, AHangingStoreAnswersOnceItsModeChanges) {
+  store->SetMode(LocalAppStore::Mode::Hang);
+  store->Buy("quib.gem.20");
+  Settle();
+  EXPECT_TRUE(delivered.empty());
+  store->SetMode(LocalAppStore::Mode::Succeed);
+  Settle();
+  EXPECT_EQ(delivered.size(), 1u);
+}
+
+}  // namespace
+}  // namespace platform::local
