@@ -45,7 +45,14 @@ class FestivalTest : public PlayTest {
 TEST_F(FestivalTest, AWholeFestivalFromTheDoorToTheClaimPaysOnceAndLeavesNothingBehind) {
   EXPECT_EQ(State(), States::Soon);
   EXPECT_TRUE(Shows("Soon"));
+  Run("restart\nwait 3");
+  CollectWelcome();
+  EXPECT_EQ(State(), States::Soon);
   Run("console ActivityIsRunning start\nwait 2");
+  EXPECT_EQ(State(), States::Start);
+  // The moved clock is the account's, and reaches the disk with a save like the rest.
+  Run("console Save\ncrash\nwait 3");
+  CollectWelcome();
   EXPECT_EQ(State(), States::Start);
   EXPECT_TRUE(Shows("Start"));
 

@@ -1,5 +1,6 @@
 #include "game/events/festival/ActivityRankUI.h"
 
+#include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Text.h"
@@ -10,6 +11,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityRankManager.h"
+#include "game/interface/hud/BufferUIPayloadShow.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/Debug.h"
 #include "game/util/TranslateUtil.h"
@@ -177,6 +179,8 @@ ActivityRewardConfig ActivityRankUI::GetRewards() const {
   if (reward.bufferSeconds > 0) {
     save.AddCarryBufferSeconds(static_cast<float>(reward.bufferSeconds));
     save.AddMovementBufferSeconds(static_cast<float>(reward.bufferSeconds));
+    engine::EventBus::Publish(BufferUIPayloadShow{BoostRewardType::Carry});
+    engine::EventBus::Publish(BufferUIPayloadShow{BoostRewardType::Movement});
   }
   const std::pair<int, const char*> vouchers[] = {
       {reward.managerTicketForever, PersistenceData::UnlockManagerVoucher},
