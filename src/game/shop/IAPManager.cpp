@@ -200,8 +200,8 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
     try {
       // A granted non-consumable leaves nothing behind that a later restore could grant again.
       if (row->ProductType == ProductType::NonConsumable) stack.clear();
-      ShopItemManager::ProcessPurchaseSuccessShopItem(*pending);
-      saved = PersistenceData::SaveResult::Written;
+      saved = ShopItemManager::ProcessPurchaseSuccessShopItem(*pending) ? PersistenceData::SaveResult::Written
+                                                                        : PersistenceData::SaveResult::Failed;
     } catch (const std::exception& error) {
       Debug::LogErrorFormat("IAPManager: OnBuyProductSuccess: [{2}] ProcessPurchaseSuccessShopItem Error: {0},{1}",
                             error.what(), "", delivery.storeId);

@@ -127,4 +127,14 @@ std::string ShopItemManager::GetOriginalPrice(const std::string& discountedPrice
   return cache[key] = ShopRules::OriginalPriceText(discountedPriceStr, discount);
 }
 
+double ShopItemManager::ParsePrice(const std::string& priceStr, std::string& currencySymbol) {
+  const ShopRules::ParsedPrice parsed = ShopRules::ParsePrice(priceStr);
+  currencySymbol = parsed.currencySymbol;
+  return parsed.amount;
+}
+
+std::string ShopItemManager::FormatPrice(double price, const std::string& currencySymbol) {
+  return ShopRules::FormatPrice(price, currencySymbol);
+}
+
 }  // namespace Tolvane

@@ -253,7 +253,7 @@ void ShopItemManager::OnPurchaseResult(ShopItem& shopItem, PurchaseResult result
   if (isCallProcessPurchaseSuccessShopItem) {
     ProcessPurchaseSuccessShopItem({shopItem, ConfigManager::CurrentStoreIndex()});
   }
-  lastPurchaseShopItemBeforePurchaseContents = shopItem.contents;
+  RecordLastPurchaseShopItemBeforePurchaseContents(shopItem);
   UpdateAllShopItemContent();
   UpdateDefaultPackAfterPurchase();
 
@@ -280,7 +280,7 @@ void ShopItemManager::OnPurchaseResult(ShopItem& shopItem, PurchaseResult result
   }
 }
 
-void ShopItemManager::ProcessPurchaseSuccessShopItem(const ShopItemListItem& shopItemListItem) {
+bool ShopItemManager::ProcessPurchaseSuccessShopItem(const ShopItemListItem& shopItemListItem) {
   const ShopItem& item = shopItemListItem.shopItem;
   const int store = shopItemListItem.storeIdx;
   const bool isPay = item.price_type == ShopItemPriceType::real_money;
@@ -362,7 +362,8 @@ void ShopItemManager::ProcessPurchaseSuccessShopItem(const ShopItemListItem& sho
         break;
     }
   }
-  save.Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
+  const PersistenceData::SaveResult saved = save.Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
+  return saved == PersistenceData::SaveResult::Written;
 }
 
 }  // namespace Tolvane

@@ -60,12 +60,15 @@ class ShopItemManager final : public engine::Tracked {
 
   // Purchases. The callback is called once for every call that reaches a result.
   void Purchase(ShopItem& shopItem, PurchaseCallback purchaseResultCallback = {}, bool forceFree = false);
-  // Grants the entry's contents to the store of the item, logs it for the limits and saves. Throws, having changed
-  // nothing, when the grant cannot be made.
-  static void ProcessPurchaseSuccessShopItem(const ShopItemListItem& shopItemListItem);
+  // Grants the entry's contents to the store of the item, logs it for the limits and saves; true once that is on disk.
+  // Throws, having changed nothing, when the grant cannot be made.
+  static bool ProcessPurchaseSuccessShopItem(const ShopItemListItem& shopItemListItem);
   // The presentation of a store purchase that was granted while its caller waited.
   void OnPurchaseResult(ShopItem& shopItem, PurchaseResult result, const PurchaseCallback& callback,
                         bool isCallProcessPurchaseSuccessShopItem);
+  void RecordLastPurchaseShopItemBeforePurchaseContents(const ShopItem& shopItem) {
+    lastPurchaseShopItemBeforePurchaseContents = shopItem.contents;
+  }
   std::vector<ShopItemContent> lastPurchaseShopItemBeforePurchaseContents;
   Presentation presentation;
 
@@ -134,6 +137,9 @@ class ShopItemManager final : public engine::Tracked {
   static bool HasLoadIAPPrice(const std::string& iapId);
   std::string GetShopItemOriginalPriceString(const ShopItem& shopItem);
   static std::string GetOriginalPrice(const std::string& discountedPriceStr, float discount);
+  // Throws std::invalid_argument "Invalid price format" for a text without digits.
+  static double ParsePrice(const std::string& priceStr, std::string& currencySymbol);
+  static std::string FormatPrice(double price, const std::string& currencySymbol);
 
   // Original store prices, computed once for each price and discount.
   struct OriginalPriceCache {
