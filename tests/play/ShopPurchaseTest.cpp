@@ -10,6 +10,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/ShopItemManager.h"
+#include "play/FullDisk.h"
 
 namespace {
 
@@ -112,6 +113,20 @@ TEST_F(ShopPurchaseTest, ASecondOrderWhileOneIsWithTheStoreFailsAtOnce) {
   rig.SetServiceMode("store", "succeed");
   Run("wait 1");
   EXPECT_EQ(Diamonds(), kPack);
+}
+
+TEST_F(ShopPurchaseTest, OnAFullDiskNothingIsPaidAndNothingGranted) {
+  rig.SetServiceMode("store", "succeed");
+  {
+    const FullDisk full;
+    EXPECT_EQ(BuyAndAnswer("gem_20", "wait 1"), Result::Failed);
+  }
+  EXPECT_EQ(Diamonds(), 0);
+  EXPECT_EQ(Reading("paid"), 0);
+  EXPECT_EQ(BuyAndAnswer("gem_20", "wait 1"), Result::Success);
+  Run("crash\nwait 2");
+  EXPECT_EQ(Diamonds(), kPack);
+  EXPECT_EQ(Reading("paid"), 1);
 }
 
 TEST_F(ShopPurchaseTest, RemovingAdvertsIsRestoredIntoAnEmptySave) {

@@ -105,6 +105,7 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
   if (deferredId && deferred == book.orders.end()) return;  // settled already, or forgotten with the account
   switch (choice) {
     case StoreChoice::Buy: {
+      const Book before = book;
       Order order = deferredId ? *deferred : Order{productId, "LOCAL-" + std::to_string(++book.issued), Stage::Paid};
       order.stage = Stage::Paid;
       if (deferredId) {
@@ -118,7 +119,14 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
           std::ranges::find(book.owned, productId) == book.owned.end()) {
         book.owned.push_back(productId);
       }
-      Write();
+      // An order that cannot be written down is not taken: nothing is paid that could be lost.
+      try {
+        Write();
+      } catch (const SaveFileError&) {
+        book = before;
+        switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "StoreUnavailable"); });
+        break;
+      }
       Deliver(order, false);
       break;
     }
@@ -149,7 +157,13 @@ void LocalAppStore::Confirm(const std::string& transactionId) {
   const auto erased = std::erase_if(book.orders, [&](const Order& order) {
     return order.transactionId == transactionId && order.stage == Stage::Paid;
   });
-  if (erased > 0) Write();
+  // Should the confirmation not reach the disk, the order comes again at the next start, and the game knows it.
+  if (erased > 0) {
+    try {
+      Write();
+    } catch (const SaveFileError&) {
+    }
+  }
 }
 
 void LocalAppStore::Restore(Done success, TextAnswer failure) {

@@ -134,5 +134,41 @@ TEST_F(LocalAppStoreTest, AHangingStoreAnswersOnceItsModeChanges) {
   EXPECT_EQ(delivered.size(), 1u);
 }
 
+// Storage that is full: it refuses every change.
+class FullStore final : public SaveFileStore {
+ public:
+  bool Exists(const std::string&) override { return false; }
+  std::optional<std::string> Read(const std::string&, const Decoder&) override { return std::nullopt; }
+  void Write(const std::vector<SaveFile>&) override { throw SaveFileError("full"); }
+  std::shared_future<void> WriteInBackground(std::vector<SaveFile>) override { throw SaveFileError("full"); }
+  void Delete(const std::string&) override {}
+  std::optional<int64_t> LastWriteTime(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ReadDocument(const std::string&, const Decoder&) override { return std::nullopt; }
+  void WriteDocument(const std::string&, const std::string&) override { throw SaveFileError("full"); }
+};
+
+TEST(LocalAppStoreOnAFullDisk, TakesNoOrderThatItCannotWriteDown) {
+  Switchboard switchboard;
+  FullStore full;
+  LocalAppStore store(switchboard, full);
+  store.SetMode(LocalAppStore::Mode::Succeed);
+  std::vector<std::string> failed;
+  int delivered = 0;
+  store.Start(
+      {{"quib.gem.20", ProductKind::Consumable, 0.99}}, {},
+      {[&](const StoreOrder&) { ++delivered; },
+       [&](const std::string& id, const std::string& reason) { failed.push_back(id + " " + reason); },
+       [](const std::string&) {}},
+      [] {}, [](const std::string&) {});
+  while (switchboard.Deliver()) {
+  }
+  store.Buy("quib.gem.20");
+  while (switchboard.Deliver()) {
+  }
+  EXPECT_EQ(delivered, 0);
+  EXPECT_THAT(failed, ElementsAre("quib.gem.20 StoreUnavailable"));
+  EXPECT_EQ(store.PaidCount(), 0);
+}
+
 }  // namespace
 }  // namespace platform::local
