@@ -60,7 +60,10 @@ bool EntranceButton::IsUnlockStoreEqualCurrentStore() const {
   return ConfigManager::CurrentStoreIndex() == unlockedStoreIdx;
 }
 
-void EntranceButton::OnWake() { ShowHand(false); }
+void EntranceButton::OnWake() {
+  _handChildScale = _hand1ChildScale = engine::Vec3(1);
+  ShowHand(false);
+}
 
 void EntranceButton::OnEnable() {
   isInMainStore = !IsInFestivalStore();
@@ -130,9 +133,14 @@ void EntranceButton::ApplyState(States state) {
   RefreshPicture();
 }
 
+// The hand's picture may have been left mid-press; it starts from its own size each time.
 void EntranceButton::ShowHand(bool isShown) {
   if (!_dynamicHand) return;
-  _dynamicHand->SetLocalScale(engine::Vec3(1));
+  if (!_dynamicHand->Children().empty()) {
+    engine::Object& look = *_dynamicHand->Children().front();
+    look.SetLocalScale(_handChildScale);
+    if (!look.Children().empty()) look.Children().front()->SetLocalScale(_hand1ChildScale);
+  }
   _dynamicHand->SetActive(isShown);
 }
 

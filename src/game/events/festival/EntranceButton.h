@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "game/events/ActivityModeData.h"
 
@@ -52,7 +53,10 @@ class EntranceButton final : public engine::Component {
   engine::Ref<engine::Object> lockedImage;
   engine::Ref<ui::Image> acitvityImage;
   std::vector<Background> storeIdxToBackground;
+  // A tutorial hand that taps the button.
   engine::Ref<engine::Object> _dynamicHand;
+  engine::Vec3 _handChildScale{1};
+  engine::Vec3 _hand1ChildScale{1};
 
   int unlockedStoreIdx = 1;
   int unlockedBranchId = 1;
