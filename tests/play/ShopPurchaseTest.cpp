@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <random>
 
 #include <sys/mman.h>
@@ -6,6 +7,7 @@
 #include <unistd.h>
 
 #include "PlayTest.h"
+#include "engine/core/Json.h"
 #include "engine/ui/Localization.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/IAPManager.h"
@@ -39,6 +41,18 @@ class ShopPurchaseTest : public PlayTest {
     return *result;
   }
   int Diamonds() const { return static_cast<int>(Reading("diamonds")); }
+  // One parameter of every tracking event of that name ("" counts them).
+  std::vector<std::string> Tracked(const std::string& name, const std::string& key = "") {
+    Run("wait 0.1");
+    std::vector<std::string> values;
+    std::ifstream lines(dataFolder.Path() / "analytics" / "tracking.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+      const engine::Json entry = engine::Json::Parse(line);
+      if (entry.At("call") != "event" || entry.At("name") != name) continue;
+      values.push_back(key.empty() ? "" : entry.At("values").At(key).AsString());
+    }
+    return values;
+  }
 };
 
 struct Answer {
@@ -92,6 +106,21 @@ TEST_F(ShopPurchaseTest, EveryShippedEntryHasANameAndAStorePrice) {
       EXPECT_THAT(item.GetPriceString(), testing::MatchesRegex("\\$[0-9]+\\.[0-9][0-9]")) << item.id;
     }
   }
+}
+
+TEST_F(ShopPurchaseTest, EachPaidOrderIsReportedWithItsPriceBandAndWhetherItWasTheFirst) {
+  rig.SetServiceMode("store", "succeed");
+  BuyAndAnswer("gem_20", "wait 1");
+  BuyAndAnswer("gem_330", "wait 1");
+  BuyAndAnswer("gem_20", "wait 1");
+  EXPECT_THAT(Tracked("T0E", "F"), testing::ElementsAre("1", "0", "0"));
+  EXPECT_THAT(Tracked("T0E", "S_DOLLAR"), testing::ElementsAre("0.99", "12.99", "0.99"));
+  EXPECT_THAT(Tracked("T0E", "A2"), testing::ElementsAre("0", "20", "350"));
+  EXPECT_EQ(Tracked("T0E1").size(), 2u);
+  EXPECT_EQ(Tracked("T0E2").size(), 1u);
+  EXPECT_EQ(Tracked("T_PA").size(), 1u);
+  EXPECT_EQ(Tracked("T_PB").size(), 0u) << "14.97 dollars so far";
+  EXPECT_EQ(Tracked("T0D", "S_ITEM").size(), 3u);
 }
 
 TEST_F(ShopPurchaseTest, ADeferredOrderApprovedAtTheNextStartIsGrantedOnce) {

@@ -271,7 +271,6 @@ void IAPManager::OnRestoreSet(const IAPConfig& row) {
 void IAPManager::OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx,
                                          int diamondsBefore, bool wasFirstPurchase) {
   RunLogged("IAPManager OnBuyProductSuccess:{0},{1}", [&] { ReportAction(row.ID, row.StoreID, "success"); });
-  (void)storeIdx;
   Analytics::CreateEvent("T0E")
       .Record("S_ENTRANCE", Analytics::GetShopEntrance())
       .Record("S_ITEM", row.StoreID)
@@ -281,7 +280,7 @@ void IAPManager::OnReportPurchaseSuccess(const IAPConfig& row, const std::string
       .Record("S_A2", PersistenceData::Instance().GetDiamond())
       .Record("F", wasFirstPurchase ? 1 : 0)
       .Record("A2", diamondsBefore)
-      .RecordCurrentStore()
+      .RecordStore(storeIdx)
       .Send(Report::TrackingSdk);
   if (row.Price > 0 && row.Price < 10) Analytics::CreateEvent("T0E1").Send(Report::TrackingSdk);
   if (row.Price >= 10 && row.Price < 20) Analytics::CreateEvent("T0E2").Send(Report::TrackingSdk);

@@ -86,6 +86,8 @@ class AnalyticsEvent {
   AnalyticsEvent& Record(std::string_view name, AnalyticsValue value);
   // Its mode, index, rebirths and level, as the tracking service names them.
   AnalyticsEvent& RecordCurrentStore();
+  // The same for any store.
+  AnalyticsEvent& RecordStore(int storeIndex);
   AnalyticsEvent& Send(Analytics::ReportPlatform platform);
   // To event analytics, then to app analytics.
   void SendAllPlatform();

@@ -4,6 +4,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Text.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/LevelMapperConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/services/analytics/Analytics.h"
 
@@ -59,6 +60,15 @@ AnalyticsEvent& AnalyticsEvent::RecordCurrentStore() {
       .Record("STORE_ID", ConfigManager::CurrentStoreIndex())
       .Record("RESPAWN_TIMES", save.CurrentRebirthCount())
       .Record("L", save.CurrentStoreLevel());
+}
+
+AnalyticsEvent& AnalyticsEvent::RecordStore(int storeIndex) {
+  PersistenceData& save = PersistenceData::Instance();
+  const LevelMapperConfig* store = ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(storeIndex);
+  return Record("M", store && store->IsActivity() ? 2 : 1)
+      .Record("STORE_ID", storeIndex)
+      .Record("RESPAWN_TIMES", save.GetRebirthCount(storeIndex))
+      .Record("L", save.GetStoreDataGlobalByIdx(storeIndex).StoreLevel());
 }
 
 AnalyticsEvent& AnalyticsEvent::Send(Analytics::ReportPlatform platform) {
