@@ -4,21 +4,20 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/MiscConfig.h"
 #include "game/data/persistence/PersistenceData.h"
-#include "game/data/persistence/RealTimer.h"
+#include "game/shop/circles/CircleAdRewardManager.h"
 
 namespace Tolvane::Brimwork::PlayerBonuses {
 namespace {
 
-constexpr int kBoostCarryItems = 1;
-constexpr float kBoostSpeedRate = 0.5f;
+using CircleAdReward::CircleAdRewardManager;
 
-int BoostCarry() { return Misc::RealTimer::IsCarryUpBufferOn() ? kBoostCarryItems : 0; }
+int BoostCarry() { return CircleAdRewardManager::CarryItems(); }
 
 int LevelCarry() { return engine::RoundToInt(LevelBonus(PlayerLevelRewardType::Carry)); }
 
 float BoughtOrBoostedSpeed() {
   if (Account().HasPurchasePermanentIncreaseSpeed()) return GlobalSetting<float>("permanent_increase_speed");
-  return Misc::RealTimer::IsMovementBufferOn() ? kBoostSpeedRate : 0;
+  return CircleAdRewardManager::SpeedRate();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
+#include "game/interface/hud/BufferUI.h"
 #include "game/store/facilities/InstanceManager.h"
 
 namespace Tolvane::TopUI {
@@ -38,6 +39,7 @@ void TopUIManager::OnStart() { StartRoutine(Watch()); }
 engine::Routine TopUIManager::Watch() {
   if (_activityRebirthButton) _activityRebirthButton->SetActive(false);
   co_await engine::Until([] { return PersistenceData::Instance().HasLoadStoreData(); });
+  for (BufferUI* badge : GetObject().GetAllInChildren<BufferUI>(engine::Inactive::Include)) badge->Init();
   std::erase_if(_uiIconDatas,
                 [](const UIIconData& icon) { return Account().TopUIIconOpenState.IsOpen(icon.Icon->Name()); });
   const bool festival = IsInFestivalStore();

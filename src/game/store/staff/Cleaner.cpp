@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/boot/PerformanceManager.h"
 #include "game/data/persistence/RealTimer.h"
+#include "game/shop/circles/CircleAdRewardManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/staff/CleanerAssigner.h"
 
@@ -44,6 +45,8 @@ void Cleaner::UpdateWorkerCollectTime(float collectTime) {
 }
 
 bool Cleaner::isBufferOn() const { return Misc::RealTimer::IsCleanerBufferOn(); }
+
+float Cleaner::BuffFactor() const { return CircleAdReward::CircleAdRewardManager::CleanerBuffSpeed(); }
 
 bool Cleaner::ShowsHireEffect() const { return Misc::PerformanceManager::IsMiddleOrHigh(); }
 

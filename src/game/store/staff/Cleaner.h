@@ -34,6 +34,7 @@ class Cleaner final : public StaffMember, public ICleanable {
   float CollectTime() const override { return _collectTime / Boost(); }
   float ThrowTime() const override { return _throwTime / Boost(); }
   bool isBufferOn() const override;
+  float BuffFactor() const override;
 
  private:
   void OnUpdate() override;

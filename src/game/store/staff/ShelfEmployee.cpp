@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/data/persistence/RealTimer.h"
+#include "game/shop/circles/CircleAdRewardManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/Facing.h"
@@ -76,6 +77,8 @@ void ShelfEmployee::UpdateWorkerMoveSpeed(float moveSpeed) {
 }
 
 bool ShelfEmployee::isBufferOn() const { return Misc::RealTimer::IsStaffBufferOn(); }
+
+float ShelfEmployee::BuffFactor() const { return CircleAdReward::CircleAdRewardManager::StaffBuffSpeed(); }
 
 float ShelfEmployee::GetMoveSpeed() const { return _moveSpeed * Boost(); }
 

@@ -35,6 +35,7 @@ class ShelfEmployee final : public StaffMember {
   float GetMoveSpeed() const;
   int GetCapacity() const;
   bool isBufferOn() const override;
+  float BuffFactor() const override;
 
  private:
   void OnWake() override;

@@ -16,10 +16,7 @@ void StaffMember::Describe(engine::Fields<StaffMember>& fields) {
   ENGINE_FIELDS(fields, UnlockSoundName, UpgradeSoundName, UpgradeVFX, UnlockVFX, Models);
 }
 
-float StaffMember::Boost() const {
-  constexpr float kBoostFactor = 2;
-  return isBufferOn() ? kBoostFactor : 1;
-}
+float StaffMember::Boost() const { return isBufferOn() ? BuffFactor() : 1; }
 
 void StaffMember::RefreshModel(int totalUpgradeCount) {
   if (Models.empty()) return Debug::LogError(GetObject().Name() + "未配置模型");

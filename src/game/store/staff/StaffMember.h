@@ -20,6 +20,8 @@ class StaffMember : public Worker {
   int Idx() const { return _idx; }
   // The boost for its kind of staff is running.
   virtual bool isBufferOn() const = 0;
+  // What that boost multiplies by.
+  virtual float BuffFactor() const = 0;
 
   void RefreshModel(int totalUpgradeCount);
   void CelebrateHire();
