@@ -11,6 +11,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/data/persistence/RealTimer.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityRankManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
@@ -23,6 +24,8 @@
 #include "game/services/cloud_save/CloudSaveUI.h"
 #include "game/store/customers/Customer.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/CleanBotStation.h"
+#include "game/store/thieves/Patrol.h"
 
 namespace drive {
 namespace {
@@ -86,6 +89,24 @@ double GoodsInHand(const Rig&) {
   return hands ? hands->GetAllVisiblePickableCount() : 0;
 }
 
+int RunningBoosts(PersistenceData&) {
+  using Clock = Tolvane::Misc::RealTimer;
+  return Clock::IsMovementBufferOn() + Clock::IsCarryUpBufferOn() + Clock::IsSecurityBufferOn() +
+         Clock::IsCleanerBufferOn() + Clock::IsStaffBufferOn();
+}
+
+// Guards on duty, area managers in force and bought clean bots.
+int HiredHelp(PersistenceData&) {
+  const auto guards = engine::World::Instance().FindAll<Tolvane::Patrol>();
+  int hired = static_cast<int>(std::ranges::count_if(
+      guards, [](const Tolvane::Patrol* guard) { return guard->CurrentState() != Tolvane::Patrol::State::Deactive; }));
+  if (const auto store = Tolvane::InstanceManager::Instance()) {
+    hired += static_cast<int>(std::ranges::count_if(
+        store->cleanBotStations, [](const auto& station) { return station && station->HasPurchaseThis(); }));
+  }
+  return hired;
+}
+
 constexpr Gauge kGauges[] = {
     {"store", [](const Rig&) -> double { return ConfigManager::LastStoreIndex().value_or(-1); }},
     {"seconds", [](const Rig& rig) { return std::round(rig.Seconds() * 100) / 100; }},
@@ -101,6 +122,9 @@ constexpr Gauge kGauges[] = {
     {"rows_total", OfStore<[](PersistenceData&) { return Rows().size(); }>},
     {"carrying", GoodsInHand},
     {"guests", OfStore<[](PersistenceData&) { return engine::World::Instance().FindAll<Tolvane::Customer>().size(); }>},
+    {"boosts", OfStore<RunningBoosts>},
+    {"hired", OfStore<HiredHelp>},
+    {"takings", OfStore<[](PersistenceData& save) { return save.CurrentStoreDataGlobal().TotalIncoming; }>},
     {"popups", OpenPopups},
     {"tutorial", [](const Rig&) -> double { return CountLessons().done; }},
     {"tutorial_left", [](const Rig&) -> double { return CountLessons().left; }},
