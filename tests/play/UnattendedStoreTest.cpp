@@ -9,6 +9,7 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/store/staff/Cleaner.h"
+#include "game/store/thieves/Patrol.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
 
@@ -65,6 +66,8 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
       const engine::Object& person = agent->GetObject();
       const auto* cleaner = person.Get<Brimwork::Workers::Cleaner>();
       if (cleaner && cleaner->State() == Brimwork::Workers::Cleaner::CleanerState::Idle) continue;
+      const auto* guard = person.Get<Patrol>();
+      if (guard && guard->CurrentState() == Patrol::State::Deactive) continue;
       Standstill& standstill = watched[person.Id()] = standstills[person.Id()];
       standstill.seconds += seconds;
       if (engine::Distance(standstill.place, person.Position()) > 0.01f) standstill = {person.Position()};
