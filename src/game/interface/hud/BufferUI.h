@@ -16,10 +16,6 @@ class BufferUI final : public engine::Component {
  public:
   using RewardType = CircleAdReward::CircleAdRewardManager::RewardType;
 
-  struct BufferUIPayloadShow {
-    RewardType rewardType = RewardType::None;
-  };
-
   static void Describe(engine::Fields<BufferUI>& fields);
 
   // Asks the badges of the boosts that still run to show. The store's security is not among them.

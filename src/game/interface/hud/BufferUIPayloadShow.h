@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 namespace Tolvane {
 
 // The timed boosts of the advert circles, of rewards and of the shop. The numbers are the ones analytics report.
@@ -13,6 +15,7 @@ enum class BoostRewardType {
   Cleaner = 6,
   Staff = 7
 };
+BOOST_DESCRIBE_ENUM(BoostRewardType, None, Movement, Money, Carry, Security, Diamond, Cleaner, Staff)
 
 // Asks the HUD's timer badge of that boost to show itself, after its time has been added.
 struct BufferUIPayloadShow {

@@ -31,7 +31,7 @@ int WholeMinutes(double seconds) { return engine::RoundToInt(seconds / 60); }
 
 int AdvertCash() { return PersistenceData::Instance().SceneData.CurrentAdCashReward; }
 
-void ShowBadge(Manager::RewardType kind) { engine::EventBus::Publish(TopUI::BufferUI::BufferUIPayloadShow{kind}); }
+void ShowBadge(Manager::RewardType kind) { engine::EventBus::Publish(BufferUIPayloadShow{kind}); }
 
 AdBufferPayload OfferFor(Manager::RewardType kind) {
   const CircleAdReward::CircleAdRewardSettings& settings = Manager::Settings();
@@ -198,10 +198,9 @@ void CircleAdBufferPoint::PublishOffer() {
 }
 
 void CircleAdBufferPoint::OnPurchaseSuccess() {
-  const bool outdated =
-      (kind == RewardType::Movement && Account().HasPurchasePermanentIncreaseSpeed()) ||
-      (kind == RewardType::Carry && Account().HasPurchasePermanentIncreaseCapacity()) ||
-      (kind == RewardType::Security && PatrolHouse::IsCurrentStorePatrolHasPurchase());
+  const bool outdated = (kind == RewardType::Movement && Account().HasPurchasePermanentIncreaseSpeed()) ||
+                        (kind == RewardType::Carry && Account().HasPurchasePermanentIncreaseCapacity()) ||
+                        (kind == RewardType::Security && PatrolHouse::IsCurrentStorePatrolHasPurchase());
   if (outdated) Close();
 }
 

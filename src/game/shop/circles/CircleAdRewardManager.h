@@ -10,6 +10,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/interface/hud/BufferUIPayloadShow.h"
 #include "game/util/Singleton.h"
 
 namespace Tolvane::Brimwork::Interactables {
@@ -65,17 +66,7 @@ struct CircleAdRewardSettings {
 class CircleAdRewardManager final : public Ovra::Util::DontDestroySingleton<CircleAdRewardManager>,
                                     public CircleAdRewardSettings {
  public:
-  enum class RewardType : std::int32_t {
-    None = 0,
-    Movement = 1,
-    Money = 2,
-    Carry = 3,
-    Security = 4,
-    Diamond = 5,
-    Cleaner = 6,
-    Staff = 7
-  };
-  BOOST_DESCRIBE_NESTED_ENUM(RewardType, None, Movement, Money, Carry, Security, Diamond, Cleaner, Staff)
+  using RewardType = BoostRewardType;
 
   // The kinds that a spot takes.
   enum class RewardFlag : std::int32_t {
