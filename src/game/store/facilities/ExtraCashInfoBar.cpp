@@ -8,6 +8,7 @@
 #include "game/gameplay/stations/MoneySpawner.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
+#include "game/store/staff/AreaManagerStaffAssigner.h"
 #include "game/util/Flourish.h"
 
 namespace Tolvane {
@@ -16,30 +17,40 @@ ENGINE_REGISTER(ExtraCashInfoBar);
 
 void ExtraCashInfoBar::Describe(engine::Fields<ExtraCashInfoBar>& fields) {
   ENGINE_FIELDS(fields, Root, Text_ExtraCashPercent, UpgradeVFX, UnlockVFX, UnlockSoundName, UpgradeSoundName,
-                moneySpawner, AreaID, branchOrderID);
+                moneySpawner, AreaID);
 }
 
 void ExtraCashInfoBar::OnWake() { Root->SetActive(false); }
 
 void ExtraCashInfoBar::OnEnable() {
-  if (_inited) Refresh();
+  if (_inited) Refresh(false);
 }
 
-void ExtraCashInfoBar::Refresh() {
-  _inited = true;
+void ExtraCashInfoBar::Refresh(bool SetConfig) {
   const auto* manager = ConfigManager::AreaManagerStaffDataBase().GetAreaManagerStaffConfig(AreaID);
-  const bool shown = manager && !manager->IsNotVisible() && PersistenceData::Instance().IsUnlocked(branchOrderID);
+  const auto placer = AreaManagerStaffAssigner::Instance();
+  const bool unlocked = placer && placer->IsUnlocked(AreaID);
+  _inited = true;
+  const bool shown = manager && !manager->IsNotVisible() && unlocked;
   Root->SetActive(shown);
   if (!shown) return;
+  if (SetConfig) {
+    manager->IsCounter() ? placer->SetCounterConfig() : placer->SetVIPAreaConfig(manager, true);
+    placer->UpdateManagerStaffData(AreaID);
+  }
   Text_ExtraCashPercent->SetText(engine::Format("+{0}%", manager->GetCurExtraCashMultiply() * 100));
   moneySpawner->ApplyExtraHeight();
+}
+
+void ExtraCashInfoBar::UpdatePilePos() {
+  if (moneySpawner) moneySpawner->UpdatePos();
 }
 
 bool ExtraCashInfoBar::IsObjectOnCameraCenter() const { return IsCentredOnScreen(GetObject().Position()); }
 
 void ExtraCashInfoBar::OnUpdate() {
   if (!(playUnlockVFX || playUpgradeVFX) || !IsObjectOnCameraCenter()) return;
-  Refresh();
+  Refresh(false);
   if (std::exchange(playUnlockVFX, false)) Celebrate(UnlockVFX, UnlockSoundName);
   if (std::exchange(playUpgradeVFX, false)) Celebrate(UpgradeVFX, UpgradeSoundName);
 }

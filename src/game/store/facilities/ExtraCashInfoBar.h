@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/Brimwork.h"
 
 namespace engine {
@@ -20,7 +19,10 @@ class ExtraCashInfoBar final : public engine::Component {
  public:
   static void Describe(engine::Fields<ExtraCashInfoBar>& fields);
 
-  void Refresh();
+  // With setConfig, the manager's bonus is also written into what he boosts.
+  void Refresh(bool SetConfig);
+  // Sets the pile's cash down again to its usual height.
+  void UpdatePilePos();
   // The celebration waits until the sign is in the middle of the screen.
   void OnUnlock() { playUnlockVFX = true; }
   void OnUpgrade() { playUpgradeVFX = true; }
@@ -41,8 +43,6 @@ class ExtraCashInfoBar final : public engine::Component {
   std::string UnlockSoundName = "UnlockStaff";
   std::string UpgradeSoundName = "UpgradeStaff";
   engine::Ref<MoneySpawner> moneySpawner;
-  // The unlock row that opens the area.
-  BranchOrderID branchOrderID;
 
   bool playUnlockVFX = false;
   bool playUpgradeVFX = false;

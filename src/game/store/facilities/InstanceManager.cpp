@@ -3,10 +3,12 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
+#include "game/interface/hud/OfferButtons.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/store/customers/CustomerAssignerManagerController.h"
@@ -55,6 +57,10 @@ void InstanceManager::OnWake() {
 void InstanceManager::OnStart() {
   UpdateActiveState();
   if (unlockManager) unlockManager->OnUnlockUpdateAfter.Add(*this, &InstanceManager::UpdateActiveState);
+  OnAreaManagerStateChange.Add(*this, [](const std::string&, bool) {
+    auto* button = engine::World::Instance().FindFirst<AllAreaManagerButton>(engine::Inactive::Include);
+    if (button) button->Refresh();
+  });
 
   for (const auto& shelf : shelves) {
     for (const auto& storage : storages) {

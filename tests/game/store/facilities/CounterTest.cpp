@@ -105,15 +105,17 @@ TEST_F(CounterTest, TheBonusBarShowsAHiredManagersPercentageOnceItsAreaIsOpen) {
   manager.AreaID = "Tills";
   manager.ExtraCashMultiply = {0.1f, 0.3f};
   ConfigManager::AreaManagerStaffDataBase().Add(manager);
+  Spawn(R"({"name": "Managers", "AreaManagerStaffAssigner": {"_areaMangerConfigData": [
+             {"AreaID": "Tills", "branchOrderID": {"branch": 1, "order": 1, "ID": "Counter_1"}}]}})");
   auto& bar = Spawn(R"({"name": "Heap", "template": "gameplay/money_pile", "children": [{"template": "store/bonus_bar",
-                        "with": {"area": "Tills", "row": {"branch": 1, "order": 1, "ID": "Counter_1"}}}]})")
+                        "with": {"area": "Tills"}}]})")
                   .Find("BonusBar")
                   ->Require<ExtraCashInfoBar>();
 
   for (const auto& [level, isOpen] : {std::pair{0, true}, {2, false}, {2, true}}) {
     Data().CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData["Tills"] = level;
     Data().SetUnlocked(1, 1, "Counter_1", isOpen);
-    bar.Refresh();
+    bar.Refresh(false);
     EXPECT_EQ(At("Heap/BonusBar/Sign").IsActive(), level > 0 && isOpen);
   }
   EXPECT_EQ(At<ui::Text>("Heap/BonusBar/Sign/Label").GetText(), "+30%");
