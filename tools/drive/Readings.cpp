@@ -24,6 +24,8 @@
 #include "game/services/cloud_save/CloudSaveUI.h"
 #include "game/store/customers/Customer.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/AreaManagerStaff.h"
+#include "game/store/staff/AreaManagerStaffAssigner.h"
 #include "game/store/staff/CleanBotStation.h"
 #include "game/store/thieves/Patrol.h"
 
@@ -103,6 +105,10 @@ int HiredHelp(PersistenceData&) {
   if (const auto store = Tolvane::InstanceManager::Instance()) {
     hired += static_cast<int>(std::ranges::count_if(
         store->cleanBotStations, [](const auto& station) { return station && station->HasPurchaseThis(); }));
+  }
+  if (const auto managers = Tolvane::AreaManagerStaffAssigner::Instance()) {
+    for (const auto& [area, stand] : managers->Stands())
+      hired += stand && !stand->IsNotVisible() && managers->IsUnlocked(area);
   }
   return hired;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/views/AdBufferView.h"
 #include "game/interface/views/AlertView.h"
 #include "game/interface/views/Payloads.h"
 #include "game/interface/views/SettingsView.h"
@@ -13,6 +14,7 @@
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/unlocks/SceneEventManager.h"
 #include "game/services/adverts/FullScreenAdCanvas.h"
+#include "game/store/staff/AreaManagerStaffCanvas.h"
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane::Misc {
@@ -47,6 +49,20 @@ bool CollectOfflineMoney() {
 
 bool CloseTopPopup() { return PopPanelManager::Instance() && PopPanelManager::Instance()->CloseTopPanel(); }
 
+bool CloseBoostOffer() {
+  auto* offer = ui::Views::Find<AdBuffer::AdBufferView>();
+  if (!offer || !offer->IsVisible()) return false;
+  offer->Close();
+  return true;
+}
+
+bool CloseManagerOffer() {
+  const auto offer = AreaManagerStaffCanvas::Instance();
+  if (!offer || !offer->IsShowing()) return false;
+  offer->Close();
+  return true;
+}
+
 bool StepBackFromMap() { return ChoseScenceManager::Instance() && ChoseScenceManager::Instance()->StepBack(); }
 
 void AskToLeave() {
@@ -61,8 +77,8 @@ void AskToLeave() {
 ENGINE_REGISTER(BackButtonManager);
 
 void BackButtonManager::OnBackButton() {
-  for (const auto takesKey :
-       {CloseAdvert, CloseAlert, StepBackFromSettings, CollectOfflineMoney, CloseTopPopup, StepBackFromMap}) {
+  for (const auto takesKey : {CloseAdvert, CloseAlert, StepBackFromSettings, CollectOfflineMoney, CloseTopPopup,
+                              CloseManagerOffer, CloseBoostOffer, StepBackFromMap}) {
     if (takesKey()) return;
   }
   AskToLeave();
