@@ -69,7 +69,8 @@ void BufferUI::Init() {
     UpdateData();
   }
   if (std::exchange(isSubscribed, true)) return;
-  engine::EventBus::Subscribe<BufferUIPayloadShow>(*this, [this](const BufferUIPayloadShow& payload) { Show(payload); });
+  engine::EventBus::Subscribe<BufferUIPayloadShow>(*this,
+                                                   [this](const BufferUIPayloadShow& payload) { Show(payload); });
 }
 
 void BufferUI::OnStart() {

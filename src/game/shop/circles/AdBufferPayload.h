@@ -15,7 +15,8 @@ struct AdBufferPayload {
   std::string description;
   // The boost's size: 150%, +1, +4, or the money it pays.
   std::string descriptionAmount;
-  CircleAdReward::CircleAdRewardManager::RewardType rewardType = CircleAdReward::CircleAdRewardManager::RewardType::None;
+  CircleAdReward::CircleAdRewardManager::RewardType rewardType =
+      CircleAdReward::CircleAdRewardManager::RewardType::None;
   // 0 shows none.
   std::int32_t durationMinutes = 0;
   // Icons that the diamonds fly in.

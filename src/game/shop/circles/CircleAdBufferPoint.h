@@ -9,7 +9,6 @@ namespace engine {
 class Collider;
 }
 
-
 namespace Tolvane::Brimwork::Interactables {
 
 // A spot on the floor where an advert-boost circle may lie. The player who steps well into a circle and stands still

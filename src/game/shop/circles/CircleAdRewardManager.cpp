@@ -41,10 +41,10 @@ void CircleAdRewardSettings::Describe(engine::Fields<CircleAdRewardSettings>& fi
   ENGINE_FIELDS(fields, TimeMoneyShowSeconds, TimeMoneyCDSeconds, TimeMoventShowSeconds, TimeMovementCDSeconds,
                 TimeCarryShowSeconds, TimeCarryCDSeconds, TimeSecurityShowSeconds, TimeSecurityCDSeconds,
                 TimeDiamondShowSeconds, TimeDiamondCDSeconds, TimeCleanerShowSeconds, TimeCleanerCDSeconds,
-                TimeStaffShowSeconds, TimeStaffCDSeconds, bufferSpeedUp, carryItemsUp, speedUpDuration,
-                carryUpDuration, securityUpDuration, _maxAddDiamondBuffCount, _addDiamondValue, _costDiamond,
-                _cleanerBuffSpeed, _staffBuffSpeed, _cleanerBuffTimeByDiamond, _staffBuffTimeByDiamond,
-                _cleanerBuffTimeByAD, _staffBuffTimeByAD);
+                TimeStaffShowSeconds, TimeStaffCDSeconds, bufferSpeedUp, carryItemsUp, speedUpDuration, carryUpDuration,
+                securityUpDuration, _maxAddDiamondBuffCount, _addDiamondValue, _costDiamond, _cleanerBuffSpeed,
+                _staffBuffSpeed, _cleanerBuffTimeByDiamond, _staffBuffTimeByDiamond, _cleanerBuffTimeByAD,
+                _staffBuffTimeByAD);
 }
 
 void CircleAdRewardManager::BranchOrderId::Describe(engine::Fields<BranchOrderId>& fields) {
@@ -94,11 +94,10 @@ double CircleAdRewardManager::DurationSeconds(RewardType kind) {
     case RewardType::Security:
       return settings.securityUpDuration;
     case RewardType::Cleaner:
-      return 60.0 * (Account().isCleanerBufferByDiamond ? settings._cleanerBuffTimeByDiamond
-                                                        : settings._cleanerBuffTimeByAD);
-    case RewardType::Staff:
       return 60.0 *
-             (Account().isStaffBufferByDiamond ? settings._staffBuffTimeByDiamond : settings._staffBuffTimeByAD);
+             (Account().isCleanerBufferByDiamond ? settings._cleanerBuffTimeByDiamond : settings._cleanerBuffTimeByAD);
+    case RewardType::Staff:
+      return 60.0 * (Account().isStaffBufferByDiamond ? settings._staffBuffTimeByDiamond : settings._staffBuffTimeByAD);
     default:
       return 0;
   }
@@ -269,7 +268,8 @@ engine::Object& CircleAdRewardManager::ModelFor(const engine::Template& model) {
   std::erase_if(copies, [](const engine::Ref<engine::Object>& copy) { return !copy; });
   // Two circles never share a model: the second would take it from the first.
   const auto shownBy = [this](const engine::Object& copy) {
-    return std::ranges::any_of(points, [&](const auto& spot) { return spot && spot->IsShown() && spot->Model() == &copy; });
+    return std::ranges::any_of(points,
+                               [&](const auto& spot) { return spot && spot->IsShown() && spot->Model() == &copy; });
   };
   for (const auto& copy : copies) {
     if (!shownBy(*copy)) return *copy;

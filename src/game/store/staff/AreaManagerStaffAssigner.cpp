@@ -165,7 +165,9 @@ void AreaManagerStaffAssigner::OnUnlock() {
 void AreaManagerStaffAssigner::Assign(const std::string& areaID) {
   const AreaMangerConfigData* entry = GetAreaMangerConfigDataByAreaID(areaID);
   if (!entry || !entry->AreaManagerStaffTemplate) return;
+  // A manager without a row has nothing to sell or give, so his stand is left out; the lookup has logged it.
   const AreaManagerStaffConfig* row = RowOf(areaID);
+  if (!row) return;
   engine::Object& placed =
       entry->AreaManagerStaffTemplate.Instantiate(entry->Position, engine::FromEuler(entry->Rotation));
   auto& stand = placed.Require<AreaManagerStaff>();
@@ -181,7 +183,7 @@ void AreaManagerStaffAssigner::Assign(const std::string& areaID) {
   }
   stand.Init(areaID, _triggerTime, row, *this);
   // A manager hired before, or on a timed hire, works again from the moment his stand stands.
-  if (row && !row->IsNotVisible()) UpdateDataOnly(areaID);
+  if (!row->IsNotVisible()) UpdateDataOnly(areaID);
 }
 
 AreaManagerStaff* AreaManagerStaffAssigner::StandOf(const std::string& areaID) const {

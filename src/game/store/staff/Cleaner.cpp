@@ -4,8 +4,8 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/boot/PerformanceManager.h"
 #include "game/data/persistence/RealTimer.h"
-#include "game/shop/circles/CircleAdRewardManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
+#include "game/shop/circles/CircleAdRewardManager.h"
 #include "game/store/staff/CleanerAssigner.h"
 
 namespace Tolvane::Brimwork::Workers {

@@ -39,9 +39,7 @@ engine::Vec3 Scattered(engine::Vec3 point) {
 
 }  // namespace
 
-void PatrolAssigner::Describe(engine::Fields<PatrolAssigner>& fields) {
-  ENGINE_FIELDS(fields, defaultPatrolPointList);
-}
+void PatrolAssigner::Describe(engine::Fields<PatrolAssigner>& fields) { ENGINE_FIELDS(fields, defaultPatrolPointList); }
 
 ENGINE_REGISTER(PatrolAssigner);
 
@@ -115,7 +113,8 @@ void PatrolAssigner::ReGeneratePoints() {
 
 void PatrolAssigner::SetPatrolActive() {
   for (const auto& patrol : _activePatrols) patrol->SetPatrolActive();
-  if (const auto store = InstanceManager::Instance(); store && store->patrolHouse) store->patrolHouse->SetPatrolActive();
+  if (const auto store = InstanceManager::Instance(); store && store->patrolHouse)
+    store->patrolHouse->SetPatrolActive();
 }
 
 void PatrolAssigner::SetPatrolDeactive() {
@@ -135,8 +134,9 @@ bool PatrolAssigner::IsPatrolAtStandingPoint() const {
 }
 
 void PatrolAssigner::CameraFoucsAndPlayEffect(const ShopItem& shopItem) {
-  const bool hiresGuard = std::ranges::any_of(
-      shopItem.originalContents, [](const ShopItemContent& content) { return content.type == ShopItemContentType::patrol; });
+  const bool hiresGuard = std::ranges::any_of(shopItem.originalContents, [](const ShopItemContent& content) {
+    return content.type == ShopItemContentType::patrol;
+  });
   if (!hiresGuard || !PatrolHouse::IsCurrentStorePatrolHasPurchase()) return;
   const InstanceManager& store = *InstanceManager::Instance();
   Patrol* guard = store.patrolHouse ? store.patrolHouse->Guard() : nullptr;
