@@ -41,21 +41,36 @@ TEST_F(TutorialTest, AMaskHoldsThePlayerToItsButtonAndLetsGoOncePressed) {
   EXPECT_TRUE(UIJoystick::IsJoystickEnable());
 }
 
-// QUIB_TUTORIAL_MONKEY_SECONDS and QUIB_TUTORIAL_MONKEY_SEEDS give the full run: 1800 and 10.
-TEST_F(TutorialTest, RandomInputFromANewGameLeavesNoMaskBehindAndTheStickWalks) {
-  const int seconds = FromEnvironment("QUIB_TUTORIAL_MONKEY_SECONDS", 90);
-  const int seeds = FromEnvironment("QUIB_TUTORIAL_MONKEY_SEEDS", 2);
-  for (int seed = 1; seed <= seeds; ++seed) {
-    Run(fmt::format("monkey {}\nautoplay 20", seconds));
-    // Whatever lesson the monkey left open, a player who does as it asks walks again. A lesson that has only just
-    // come up gets a moment more.
-    Run("autoplay 10");
-    if (MaskIsUp()) Run("autoplay 3");
-    EXPECT_FALSE(MaskIsUp()) << seed;
-    Run("walk-to 0 -5\nexpect errors == 0");
-    Run("restart");
+// A new game on its own seed. QUIB_TUTORIAL_MONKEY_SECONDS and QUIB_TUTORIAL_MONKEY_SEEDS give the full run: 1800
+// seconds on each of 10 seeds.
+class TutorialMonkeyTest : public testing::TestWithParam<int> {
+ protected:
+  void Run(const std::string& steps) {
+    std::istringstream lines(steps);
+    drive::Script(rig).Run(lines, "steps");
   }
+
+  platform::local::TemporaryFolder dataFolder;
+  drive::Rig rig{{.dataFolder = dataFolder.Path(),
+                  .contentFolder = engine::Content::ShippedFolder(),
+                  .seed = static_cast<std::uint64_t>(GetParam()),
+                  .developer = true},
+                 engine::SimulatedClock::kDefaultStart,
+                 {}};
+};
+
+TEST_P(TutorialMonkeyTest, RandomInputFromANewGameLeavesNoMaskBehindAndTheStickWalks) {
+  Run(fmt::format("monkey {}", FromEnvironment("QUIB_TUTORIAL_MONKEY_SECONDS", 90)));
+  // Whatever lesson the monkey left open, a player who does as it asks walks again. A lesson that has only just come
+  // up gets a moment more.
+  Run("autoplay 10");
+  if (MaskIsUp()) Run("autoplay 3");
+  EXPECT_FALSE(MaskIsUp());
+  Run("walk-to 0 -5\nexpect errors == 0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialMonkeyTest,
+                         testing::Range(1, 1 + FromEnvironment("QUIB_TUTORIAL_MONKEY_SEEDS", 2)));
 
 }  // namespace
 }  // namespace Tolvane
