@@ -172,6 +172,16 @@ TEST_F(TutorialTest, AMaskWhoseButtonIsMissingOrCoveredWaitsAndComesBackWhenItCa
   EXPECT_FALSE(Shows("Mask"));
 }
 
+TEST_F(TutorialTest, AnEndThatComesWhileTheMasksButtonIsMissingIsNotHeldUpByIt) {
+  Enter(Scene(Lesson("One", Stage("A", OnId("End", "a") + R"(, "MyModules": ["/Canvas/Mask"])") + "," +
+                                Stage("B", OnId("End", "b"))),
+              R"("IsDynamicTargetUI": true, "dynamicTargetID": "never")"));
+  Trigger::PublishNotSave("a");
+  Play(1);
+  EXPECT_EQ(ended, "0:0 ");
+  EXPECT_FALSE(Shows("Mask"));
+}
+
 TEST_F(TutorialTest, StagesOfAStoreThatIsGoneHearNothing) {
   Enter(Scene(Lesson(
       "One",
