@@ -1,5 +1,6 @@
 #include "engine/ui/RecyclingList.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Errors.h"
@@ -18,10 +19,22 @@ void RecyclingList::Init(int rows, MakeRow makeRow) {
   View().SetNormalizedPosition(View().Horizontal() ? 0 : 1);
 }
 
+void RecyclingList::SetLengths(RowLength length) { rowLength = std::move(length); }
+
 void RecyclingList::SetCount(int rows) {
   count = std::max(rows, 0);
+  starts.clear();
+  if (rowLength) {
+    starts.reserve(count + 1);
+    float start = 0;
+    for (int index = 0; index < count; ++index) {
+      starts.push_back(start);
+      start += std::max(rowLength(index), 0.f) + spacing;
+    }
+    starts.push_back(start);
+  }
   Rect& content = *View().content;
-  const float length = count * Step() - (count > 0 ? spacing : 0);
+  const float length = StartOf(count) - (count > 0 ? spacing : 0);
   (View().Horizontal() ? content.size.x : content.size.y) = length;
   Refresh();
 }
@@ -57,7 +70,7 @@ void RecyclingList::ScrollTo(int index) {
   view.StopMovement();
   const engine::Vec2 excess = view.content->Size() - PlacementOf(GetObject()).size;
   const float travel = std::max(view.Horizontal() ? excess.x : excess.y, 0.f);
-  const float along = travel > 0 ? std::min(std::max(index, 0) * Step() / travel, 1.f) : 0;
+  const float along = travel > 0 ? std::min(StartOf(std::clamp(index, 0, count)) / travel, 1.f) : 0;
   view.SetNormalizedPosition(view.Horizontal() ? along : 1 - along);
   stale = true;
 }
@@ -72,8 +85,8 @@ void RecyclingList::Lay() {
   const Rect& content = *view.content;
   const float offset = view.Horizontal() ? -content.at.x : content.at.y;
   const float extent = view.Horizontal() ? PlacementOf(GetObject()).size.x : PlacementOf(GetObject()).size.y;
-  const int first = std::max(static_cast<int>(std::floor(offset / Step())), 0);
-  const int last = std::min(static_cast<int>(std::ceil((offset + extent) / Step())), count - 1);
+  const int first = IndexAt(offset);
+  const int last = std::min(IndexAt(offset + extent), count - 1);
   if (!stale && first == laidFirst && last == laidLast) return;
   stale = false;
   laidFirst = first;
@@ -93,7 +106,7 @@ void RecyclingList::Lay() {
     if (!row) continue;
     Rect& place = Rect::Of(*row);
     place.anchor = view.Horizontal() ? Anchor::FillLeft : Anchor::FillTop;
-    place.at = view.Horizontal() ? engine::Vec2(index * Step(), 0) : engine::Vec2(0, -index * Step());
+    place.at = view.Horizontal() ? engine::Vec2(StartOf(index), 0) : engine::Vec2(0, -StartOf(index));
     shown[index] = {*row, madeFrom};
   }
 }
@@ -109,6 +122,17 @@ float RecyclingList::Step() const {
   const Rect* rect = itemTemplates.front().Prototype().Get<Rect>();
   const float length = rect ? (View().Horizontal() ? rect->size.x : rect->size.y) : 0;
   return std::max(length, 1.f) + spacing;
+}
+
+float RecyclingList::StartOf(int index) const {
+  if (starts.empty()) return static_cast<float>(index) * Step();
+  return starts.at(std::clamp(index, 0, static_cast<int>(starts.size()) - 1));
+}
+
+int RecyclingList::IndexAt(float offset) const {
+  if (starts.empty()) return std::max(static_cast<int>(std::floor(offset / Step())), 0);
+  const auto after = std::upper_bound(starts.begin(), starts.end() - 1, offset);
+  return std::max(static_cast<int>(after - starts.begin()) - 1, 0);
 }
 
 ScrollView& RecyclingList::View() const { return GetObject().Require<ScrollView>(); }

@@ -19,7 +19,9 @@ constexpr float kFlingWindow = 0.08f;
 
 }  // namespace
 
-void ScrollView::Describe(engine::Fields<ScrollView>& fields) { ENGINE_FIELDS(fields, content, horizontal); }
+void ScrollView::Describe(engine::Fields<ScrollView>& fields) {
+  ENGINE_FIELDS(fields, content, horizontal, scrollable);
+}
 ENGINE_REGISTER(ScrollView);
 
 float ScrollView::NormalizedPosition() const {
@@ -39,7 +41,7 @@ void ScrollView::StopMovement() {
 void ScrollView::OnDrag(engine::Vec2 fromScreenPoint, engine::Vec2 toScreenPoint) {
   const Placement place = PlacementOf(GetObject());
   const auto from = place.LocalPoint(fromScreenPoint), to = place.LocalPoint(toScreenPoint);
-  if (!from || !to || !Group::AllowsInteraction(GetObject())) return;
+  if (!scrollable || !from || !to || !Group::AllowsInteraction(GetObject())) return;
   coasting.Stop();
   const bool pastEnd = Offset() < 0 || Offset() > Travel();
   const float step = (horizontal ? from->x - to->x : to->y - from->y) * (pastEnd ? kPullPastEnd : 1);

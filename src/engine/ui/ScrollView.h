@@ -23,6 +23,8 @@ class ScrollView final : public Mask, public DragHandler {
   // With the normalised position, whatever moved it.
   engine::Signal<float> onScrolled;
   engine::Ref<Rect> content;
+  // Off, the finger moves nothing, while what lies inside still takes its taps.
+  bool scrollable = true;
 
  private:
   void OnDrag(engine::Vec2 fromScreenPoint, engine::Vec2 toScreenPoint) override;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Errors.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr char kDailyLogin[] = "DailyLogin";
 constexpr char kHotelPassReward[] = "HotelPassReward";
+
+bool IsWalletItem(const std::string& id) {
+  return id == PersistenceData::DIAMOND || id == PersistenceData::SKILLCOIN ||
+         PersistenceData::IsTempUnlockManagerVoucher(id) || id == PersistenceData::UnlockManagerVoucher;
+}
 
 std::string MinutesText(float minutes) {
   const bool whole = minutes == std::floor(minutes);
@@ -49,6 +55,20 @@ class OwedBoost {
 
 void RewardData::Describe(engine::Fields<RewardData>& fields) {
   ENGINE_FIELDS(fields, Type, RewardId, RewardCount, MoneyMultiple);
+}
+
+void RewardData::Validate(bool mayBeEmpty) const {
+  const bool isBoost = RewardId == kCarryBuff || RewardId == kMoveBuff;
+  if (Type == RewardType::Buff && !isBoost) {
+    throw engine::ContentError(
+        engine::Format("a Buff reward needs the RewardId CarryBuff or MoveBuff, not \"{0}\"", RewardId));
+  }
+  if (Type == RewardType::Item && !IsWalletItem(RewardId)) {
+    throw engine::ContentError(
+        engine::Format("an Item reward needs a wallet item as its RewardId, not \"{0}\"", RewardId));
+  }
+  const bool empty = RewardCount <= 0 || (Type == RewardType::Currency && MoneyMultiple <= 0);
+  if (empty && !mayBeEmpty) throw engine::ContentError("a reward needs a RewardCount and a MoneyMultiple above 0");
 }
 
 RewardData::RewardData(RewardType type, std::string rewardId, int rewardCount, float moneyMultiple)

@@ -21,6 +21,9 @@ struct RewardData {
   static constexpr char kMoveBuff[] = "MoveBuff";
 
   static void Describe(engine::Fields<RewardData>& fields);
+  // Throws a content error for a reward that could grant nothing: a boost or an item that does not exist, or no amount.
+  // A pass's free first row is the one reward that may be empty.
+  void Validate(bool mayBeEmpty = false) const;
 
   RewardData() = default;
   RewardData(RewardType type, std::string rewardId, int rewardCount = 1, float moneyMultiple = 1);

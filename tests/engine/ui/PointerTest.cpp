@@ -4,6 +4,7 @@
 #include "engine/ui/Dialog.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/View.h"
@@ -113,6 +114,35 @@ TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingAndItComesToRestWithi
   EXPECT_EQ(list.content->at.y, 420);
   EXPECT_EQ(list.NormalizedPosition(), 0);
   EXPECT_THAT(ui::TappableNames(), ElementsAre("Second"));
+}
+
+TEST_F(PointerTest, AListOfRowsOfTheirOwnLengthsMakesOnlyThoseInSightAndCanBeHeldStill) {
+  Spawn(R"({"name": "Pass", "Canvas": {}, "children": [
+    {"name": "List", "Rect": {"size": [0, 400], "anchor": "FillX"}, "ScrollView": "Content",
+     "RecyclingList": {"itemTemplates": [{"name": "Row", "Rect": {"size": [0, 100], "anchor": "FillX"}}]},
+     "children": [{"name": "Content", "Rect": {"size": 0, "anchor": "FillTop"}}]}]})");
+  auto& list = At<ui::RecyclingList>("Pass/List");
+  auto& view = At<ui::ScrollView>("Pass/List");
+  std::vector<int> made;
+  list.SetLengths([](int index) { return 100.f * static_cast<float>(index + 1); });
+  list.Init(10, [&](ui::RecyclingList& rows, int index) {
+    made.push_back(index);
+    return &rows.NewItem();
+  });
+  Step();
+  EXPECT_THAT(made, ElementsAre(0, 1, 2));
+  EXPECT_EQ(view.content->Size().y, 5500);
+
+  view.content->at.y = 650;
+  Step();
+  EXPECT_EQ(list.RowAt(2), nullptr);
+  ASSERT_NE(list.RowAt(4), nullptr);
+  EXPECT_EQ(ui::Rect::Of(*list.RowAt(4)).at.y, -1000);
+
+  view.scrollable = false;
+  Swipe(kMiddle, kMiddle + Vec2(0, 60));
+  Play(1);
+  EXPECT_EQ(view.content->at.y, 650);
 }
 
 TEST_F(PointerTest, TogglesAndSlidersFollowTheFinger) {

@@ -104,6 +104,7 @@ TEST_F(FestivalScheduleTest, ItsEndGrantsWhatIsLeftOnThePassTracksOwned) {
   Catalogue().UpdateActivityDateTime();
   EnterStore(2);
   HotelPassConfBase& pass = ConfigManager::ActivityHotelPassDataBase();
+  for (auto* track : {&pass.FreePassRewardConf, &pass.ExpertPassRewardConf, &pass.ElitePassRewardConf}) track->clear();
   for (int level = 0; level < 4; ++level) pass.Add({Currency, "", 100}, {Item, "Diamond", 5}, {Buff, "CarryBuff", 60});
   StoreDataGlobal& store = Data().CurrentActivityStoreDataGlobal();
   store.InitHotelPassUpgradeState(4);

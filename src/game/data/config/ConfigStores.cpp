@@ -67,6 +67,21 @@ engine::Ref<ConfigStoresManager> ConfigStoresManager::Instance() {
   return holder ? holder->ConfigStoresManager : nullptr;
 }
 
+// Each store's pass has a row for every level up to its last rebirth, which is its last level.
+void ConfigStores::OnLoaded() {
+  for (std::size_t store = 0; store < configStores.size(); ++store) {
+    for (const ConfigData& set : configStores[store].ConfigDatas) {
+      if (!set.hotelPassConfBase || !set.storeLevelConfigDatabase) continue;
+      const std::vector<int>& thresholds = set.storeLevelConfigDatabase->StoreRebrithThresholds;
+      try {
+        set.hotelPassConfBase->RequireRows(thresholds.empty() ? 1 : thresholds.back() + 1);
+      } catch (const engine::ContentError& error) {
+        throw engine::ContentError(engine::Format("configStores/{0}: {1}", store, error.what()));
+      }
+    }
+  }
+}
+
 const ConfigStore& ConfigStoresManager::Store(int storeIndex) {
   const std::vector<ConfigStore>& stores = Instance()->configStores->configStores;
   if (storeIndex < 0 || storeIndex >= std::ssize(stores)) {

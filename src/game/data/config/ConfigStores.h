@@ -67,6 +67,9 @@ class ConfigStores final : public engine::Asset {
   static void Describe(engine::Fields<ConfigStores>& fields);
 
   std::vector<ConfigStore> configStores;  // by store index
+
+ private:
+  void OnLoaded() override;
 };
 
 // Holds every store's tables for the life of the process.

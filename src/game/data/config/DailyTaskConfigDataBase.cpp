@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -40,6 +41,61 @@ void ListDailyTaskConfig::Describe(engine::Fields<ListDailyTaskConfig>& fields) 
 
 void DailyTaskConfigDataBase::Describe(engine::Fields<DailyTaskConfigDataBase>& fields) {
   ENGINE_FIELDS(fields, DailyTaskConfigs, TutorialDailyTaskConfigs);
+}
+
+void DailyTaskConfigDataBase::OnLoaded() {
+  if (DailyTaskConfigs.size() != DailyTaskData::kSlots) {
+    throw engine::ContentError(engine::Format("expected {0} tiers in DailyTaskConfigs, found {1}",
+                                              DailyTaskData::kSlots, DailyTaskConfigs.size()));
+  }
+  const auto check = [](const DailyTaskConfig& task, const std::string& where) {
+    if (task.Type == DailyTaskType::None || task.RequiredValue <= 0 || task.RewardValue <= 0) {
+      throw engine::ContentError(where + ": a task needs a Type, and a RequiredValue and a RewardValue above 0");
+    }
+  };
+  for (int tier = 0; tier < DailyTaskData::kSlots; ++tier) {
+    const auto& rows = DailyTaskConfigs[tier].DailyTaskConfigs;
+    if (rows.empty()) throw engine::ContentError(engine::Format("DailyTaskConfigs/{0} has no task", tier));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+      check(rows[row], engine::Format("DailyTaskConfigs/{0}/DailyTaskConfigs/{1}", tier, row));
+    }
+  }
+  std::vector<DailyTaskType> taken;
+  RequireNewTypes(0, taken);
+  if (TutorialDailyTaskConfigs.size() != DailyTaskData::kSlots) {
+    throw engine::ContentError(engine::Format("expected {0} TutorialDailyTaskConfigs, found {1}", DailyTaskData::kSlots,
+                                              TutorialDailyTaskConfigs.size()));
+  }
+  for (std::size_t row = 0; row < TutorialDailyTaskConfigs.size(); ++row) {
+    const DailyTaskConfig& task = TutorialDailyTaskConfigs[row];
+    check(task, engine::Format("TutorialDailyTaskConfigs/{0}", row));
+    const auto same = [&](const DailyTaskConfig& other) { return other.Type == task.Type; };
+    if (std::count_if(TutorialDailyTaskConfigs.begin(), TutorialDailyTaskConfigs.end(), same) > 1) {
+      throw engine::ContentError(
+          engine::Format("TutorialDailyTaskConfigs/{0}: its type {1} stands twice", row, engine::EnumName(task.Type)));
+    }
+  }
+}
+
+void DailyTaskConfigDataBase::RequireNewTypes(int tier, std::vector<DailyTaskType>& taken) const {
+  if (tier == DailyTaskData::kSlots) return;
+  std::vector<DailyTaskType> offered;
+  for (const DailyTaskConfig& task : DailyTaskConfigs[tier].DailyTaskConfigs) {
+    if (std::ranges::count(taken, task.Type) == 0 && std::ranges::count(offered, task.Type) == 0) {
+      offered.push_back(task.Type);
+    }
+  }
+  if (offered.empty()) {
+    std::string types;
+    for (const DailyTaskType type : taken) types += std::string(types.empty() ? "" : ", ") + engine::EnumName(type);
+    throw engine::ContentError(engine::Format(
+        "DailyTaskConfigs/{0} offers no task of a new type on a day whose earlier tiers drew {1}", tier, types));
+  }
+  for (const DailyTaskType type : offered) {
+    taken.push_back(type);
+    RequireNewTypes(tier + 1, taken);
+    taken.pop_back();
+  }
 }
 
 std::string DailyTaskConfig::ToString() const {

@@ -45,6 +45,9 @@ class DailyTaskConfigDataBase final : public engine::Asset {
   std::vector<DailyTaskConfig> TutorialDailyTaskConfigs;
 
  private:
+  void OnLoaded() override;
+  // Throws when some day's draw of the earlier tiers could leave `tier` with no type of its own.
+  void RequireNewTypes(int tier, std::vector<DailyTaskType>& taken) const;
   void Draw(DailyTaskData& record) const;
 };
 

@@ -1,5 +1,6 @@
 #include "game/data/config/HotelPassConfBase.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
 #include "game/data/persistence/PersistenceData.h"
@@ -26,6 +27,35 @@ std::string HotelPassConfBase::RewardStruct::ToString() const {
 
 void HotelPassConfBase::Describe(engine::Fields<HotelPassConfBase>& fields) {
   ENGINE_FIELDS(fields, FreePassRewardConf, ExpertPassRewardConf, ElitePassRewardConf);
+}
+
+void HotelPassConfBase::OnLoaded() {
+  const std::pair<const char*, const std::vector<RewardData>*> tracks[] = {
+      {"FreePassRewardConf", &FreePassRewardConf},
+      {"ExpertPassRewardConf", &ExpertPassRewardConf},
+      {"ElitePassRewardConf", &ElitePassRewardConf}};
+  for (const auto& [name, track] : tracks) {
+    if (track->size() != FreePassRewardConf.size()) {
+      throw engine::ContentError(
+          engine::Format("{0} has {1} rows, FreePassRewardConf {2}", name, track->size(), FreePassRewardConf.size()));
+    }
+    for (std::size_t row = 0; row < track->size(); ++row) {
+      try {
+        // The free reward of the first row comes collected, so it may be nothing.
+        (*track)[row].Validate(track == &FreePassRewardConf && row == 0);
+      } catch (const engine::ContentError& error) {
+        throw engine::ContentError(engine::Format("{0}/{1}: {2}", name, row, error.what()));
+      }
+    }
+  }
+}
+
+void HotelPassConfBase::RequireRows(int levels) const {
+  if (TotalConfigCount() != levels) {
+    throw engine::ContentError(
+        engine::Format("the pass table \"{0}\" has {1} rows; the store's levels 0 to {2} need {3}", Name(),
+                       TotalConfigCount(), levels - 1, levels));
+  }
 }
 
 void HotelPassConfBase::PassRewardSum(RewardStruct& total, const RewardData& reward) {

@@ -38,9 +38,15 @@ class HotelPassConfBase final : public engine::Asset {
   // Grants what the festival store has left uncollected. It marks nothing, for the store is about to be reset.
   RewardStruct CollectAllUnCollectRewardsInActivityStore() const;
 
+  // Throws unless `levels` rows, one for each store level from 0, stand on every track.
+  void RequireRows(int levels) const;
+
   std::vector<Daily::RewardData> FreePassRewardConf;
   std::vector<Daily::RewardData> ExpertPassRewardConf;
   std::vector<Daily::RewardData> ElitePassRewardConf;
+
+ private:
+  void OnLoaded() override;
 };
 
 }  // namespace Tolvane

@@ -1,7 +1,9 @@
 #include "game/events/daily/DailyLoginCanvas.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Input.h"
+#include "engine/core/Text.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,6 +57,26 @@ void DailyLoginCanvas::Describe(engine::Fields<DailyLoginCanvas>& fields) {
                 MounthRewardItems, WeekRewardItems, ClaimEffect);
 }
 ENGINE_REGISTER(DailyLoginCanvas);
+
+void DailyLoginCanvas::Validate() const {
+  if (WeekRewardItems.size() != kWeekDays) {
+    throw engine::ContentError(
+        engine::Format("expected {0} WeekRewardItems, found {1}", kWeekDays, WeekRewardItems.size()));
+  }
+  for (std::size_t day = 0; day < WeekRewardItems.size(); ++day) {
+    if (!WeekRewardItems[day]) throw engine::ContentError(engine::Format("WeekRewardItems/{0} is missing", day));
+  }
+  const auto& first = WeekRewardItems.front()->RewardDatas;
+  if (first.empty() || first.front().Type != RewardType::Currency) {
+    throw engine::ContentError("the first day's first reward must be money, which the first claim's hint shows");
+  }
+  if (MaxMonthLoginDay < 1) throw engine::ContentError("MaxMonthLoginDay must be 1 or more");
+  for (const auto& box : MounthRewardItems) {
+    if (!box || box->RequireDay > MaxMonthLoginDay) {
+      throw engine::ContentError(engine::Format("every gift box needs a RequireDay of at most {0}", MaxMonthLoginDay));
+    }
+  }
+}
 
 void DailyLoginCanvas::OnWake() {
   PopCanvasPanelBase::OnWake();

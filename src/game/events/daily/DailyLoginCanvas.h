@@ -40,6 +40,7 @@ class DailyLoginCanvas final : public PopCanvasPanelBase {
   bool IsPreview = false;
 
  private:
+  void Validate() const override;
   void OnWake() override;
   void OnUpdate() override;
   void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include "game/events/daily/MounthRewardItem.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,11 @@ void MounthRewardItem::Describe(engine::Fields<MounthRewardItem>& fields) {
   ENGINE_FIELDS(fields, RequireDay, RewardDatas, Imgs_Icon, Texts_Count, PreviewPanel);
 }
 ENGINE_REGISTER(MounthRewardItem);
+
+void MounthRewardItem::Validate() const {
+  if (RequireDay < 1) throw engine::ContentError("a gift box needs a RequireDay of 1 or more");
+  ValidateRewardSlots(RewardDatas, Imgs_Icon.size());
+}
 
 void MounthRewardItem::OnWake() {
   CollectRoot = GetObject().Find("CollectRoot");

@@ -30,6 +30,7 @@ class MounthRewardItem final : public engine::Component {
   std::vector<RewardData> RewardDatas;
 
  private:
+  void Validate() const override;
   void OnWake() override;
   void ShowCollected(bool isCollected);
 

@@ -1,6 +1,8 @@
 #include "game/events/daily/WeekRewardItem.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,15 @@ void WeekRewardItem::Describe(engine::Fields<WeekRewardItem>& fields) {
   ENGINE_FIELDS(fields, RewardDatas, Imgs_Icon, Texts_Count);
 }
 ENGINE_REGISTER(WeekRewardItem);
+
+void ValidateRewardSlots(const std::vector<RewardData>& rewards, std::size_t slots) {
+  if (rewards.empty() || rewards.size() > slots) {
+    throw engine::ContentError(engine::Format("expected 1 to {0} RewardDatas, found {1}", slots, rewards.size()));
+  }
+  for (const RewardData& reward : rewards) reward.Validate();
+}
+
+void WeekRewardItem::Validate() const { ValidateRewardSlots(RewardDatas, Imgs_Icon.size()); }
 
 void WeekRewardItem::OnWake() {
   CollectRoot = GetObject().Find("CollectRoot");

@@ -19,6 +19,9 @@ class DailyLoginCanvas;
 void ShowRewardSlots(const std::vector<RewardData>& rewards, const std::vector<engine::Ref<ui::Image>>& icons,
                      const std::vector<engine::Ref<ui::Text>>& counts);
 
+// Refuses a cell with no reward, more rewards than slots, or a reward that grants nothing.
+void ValidateRewardSlots(const std::vector<RewardData>& rewards, std::size_t slots);
+
 // One day of the week strip.
 class WeekRewardItem final : public engine::Component {
  public:
@@ -36,6 +39,7 @@ class WeekRewardItem final : public engine::Component {
   std::vector<RewardData> RewardDatas;
 
  private:
+  void Validate() const override;
   void OnWake() override;
 
   std::vector<engine::Ref<ui::Image>> Imgs_Icon;
