@@ -5,6 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/events/pass/HotelPassCollectPanel.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/views/AdBufferView.h"
 #include "game/interface/views/AlertView.h"
@@ -47,6 +48,13 @@ bool CollectOfflineMoney() {
   return true;
 }
 
+bool ClosePassReminder() {
+  const SceneEventManager* scene = SceneEventManager::Instance();
+  if (!scene || !scene->hotelPassCollectPanel || !scene->hotelPassCollectPanel->IsOpen()) return false;
+  scene->hotelPassCollectPanel->Close();
+  return true;
+}
+
 bool CloseTopPopup() { return PopPanelManager::Instance() && PopPanelManager::Instance()->CloseTopPanel(); }
 
 bool CloseBoostOffer() {
@@ -77,8 +85,8 @@ void AskToLeave() {
 ENGINE_REGISTER(BackButtonManager);
 
 void BackButtonManager::OnBackButton() {
-  for (const auto takesKey : {CloseAdvert, CloseAlert, StepBackFromSettings, CollectOfflineMoney, CloseTopPopup,
-                              CloseManagerOffer, CloseBoostOffer, StepBackFromMap}) {
+  for (const auto takesKey : {CloseAdvert, CloseAlert, StepBackFromSettings, CollectOfflineMoney, ClosePassReminder,
+                              CloseTopPopup, CloseManagerOffer, CloseBoostOffer, StepBackFromMap}) {
     if (takesKey()) return;
   }
   AskToLeave();

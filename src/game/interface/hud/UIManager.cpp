@@ -10,6 +10,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyTaskCanvas.h"
 #include "game/events/festival/ActivityHotelPassCanvas.h"
+#include "game/events/pass/HotelPassCanvas.h"
 #include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/ThiefIndicator.h"
@@ -18,6 +19,7 @@
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/StoreChain.h"
 #include "game/progression/player_level/PlayerLevelManger.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/Singleton.h"
@@ -42,6 +44,18 @@ void OnClickDailyTaskButton() {
 
 void OnClickActivityRankBtn() {
   if (auto* festival = PopPanelManager::Instance()->FindPopPanel<ActivityHotelPassCanvas>()) festival->ShowRank();
+}
+
+// A festival store's pass is the festival's own.
+void OnClickHotelPassButton() {
+  Analytics::SetShopEntrance("TopUIHotelPassButton");
+  auto* festival = PopPanelManager::Instance()->FindPopPanel<ActivityHotelPassCanvas>();
+  if (festival && ConfigManager::CurrentStoreMode() == LevelMapperConfigDatabase::LevelMode::Activity) {
+    festival->ShowPass();
+  } else {
+    PopPanelManager::Instance()->GetPopPanel<Pass::HotelPassCanvas>().Open();
+  }
+  PlayClickFeedback();
 }
 
 void OnClickPlayerLevelButton() {
@@ -76,6 +90,7 @@ void UIManager::OnStart() {
   ActivityRankBtn->onClick.Add(*this, &OnClickActivityRankBtn);
   PlayerLevelBtn->onClick.Add(*this, &OnClickPlayerLevelButton);
   DailyTaskBtn->onClick.Add(*this, &OnClickDailyTaskButton);
+  StorePassBtn->onClick.Add(*this, &OnClickHotelPassButton);
   FollowWallet();
   ShowCurrencyIcons();
   for (const engine::Object* root : AllChildrenButtonCloseObjects) {

@@ -7,6 +7,8 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/events/daily/DailyTaskCanvas.h"
+#include "game/events/pass/HotelPassCanvas.h"
+#include "game/events/pass/HotelPassCollectPanel.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
@@ -63,7 +65,7 @@ void GetPlayerLabel() {
 }  // namespace
 
 void SceneEventManager::Describe(engine::Fields<SceneEventManager>& fields) {
-  ENGINE_FIELDS(fields, offlineRewardCollectPanel, _delayTime);
+  ENGINE_FIELDS(fields, offlineRewardCollectPanel, hotelPassCollectPanel, _delayTime);
 }
 ENGINE_REGISTER(SceneEventManager);
 
@@ -88,6 +90,8 @@ engine::Routine SceneEventManager::OnSceneLoad() {
   save.SetSceneLocked(ConfigManager::CurrentStoreIndex(), false);
   ProtectStoreUpgadeTutriol();
   PopPanelManager::Instance()->GetPopPanel<Daily::DailyTaskCanvas>().Init();
+  PopPanelManager::Instance()->GetPopPanel<Pass::HotelPassCanvas>().Init();
+  hotelPassCollectPanel->Init();
   offlineRewardCollectPanel->Init();
   ChoseScenceManager::Instance()->Close();
   UIManager::Instance()->CheckStorePassState();
@@ -116,6 +120,7 @@ engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
   co_await engine::Seconds(InstanceManager::Instance()->unlockManager->CameraViewAllNextUnlockWithTotalTime(1));
   co_await OfferOfflineMoney();
   co_await OfferDailyLogin();
+  co_await RemindOfPass();
   SetGatesOpen(true);
   OnAllPopUIDone.Emit();
   StartTutorial();
@@ -131,6 +136,12 @@ engine::Routine SceneEventManager::OfferDailyLogin() {
   auto& dailyLogin = PopPanelManager::Instance()->GetPopPanel<Daily::DailyLoginCanvas>();
   if (!dailyLogin.CheckShow()) co_return;
   co_await engine::Until([&dailyLogin] { return !dailyLogin.IsShowing(); });
+  co_await engine::Seconds(_delayTime);
+}
+
+engine::Routine SceneEventManager::RemindOfPass() {
+  if (!hotelPassCollectPanel->CheckAndShow()) co_return;
+  co_await engine::Until([this] { return hotelPassCollectPanel->IsStorePassDone(); });
   co_await engine::Seconds(_delayTime);
 }
 

@@ -7,6 +7,10 @@ namespace Tolvane {
 
 class OfflineRewardCollectPanel;
 
+namespace Pass {
+class HotelPassCollectPanel;
+}
+
 // Brings a freshly loaded store into play. In the first store after launch it also runs the opening sequence, during
 // which the player cannot move and the HUD takes no taps.
 class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<SceneEventManager> {
@@ -23,6 +27,7 @@ class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<Scene
   engine::Signal<> OnAllPopUIDone;
 
   engine::Ref<OfflineRewardCollectPanel> offlineRewardCollectPanel;
+  engine::Ref<Pass::HotelPassCollectPanel> hotelPassCollectPanel;
 
  private:
   void OnStart() override;
@@ -33,6 +38,7 @@ class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<Scene
   engine::Routine FirstOpenUIPopSequence();
   engine::Routine OfferOfflineMoney();
   engine::Routine OfferDailyLogin();
+  engine::Routine RemindOfPass();
   void SetGatesOpen(bool open);
 
   // The breath after each popup of the opening sequence.

@@ -1,0 +1,133 @@
+#include "game/events/pass/HotelPassItem.h"
+
+#include "engine/core/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/IconAssets.h"
+#include "game/data/config/StoreLevelConfigDatabase.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/events/pass/HotelPassCanvas.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/popups/Widgets.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/tutorial/IdentityTransform.h"
+#include "game/util/Debug.h"
+
+namespace Tolvane::Pass {
+namespace {
+
+using Track = StoreDataGlobal::PassTrack;
+
+StoreDataGlobal& Store() { return PersistenceData::Instance().CurrentStoreDataGlobal(); }
+
+bool Collected(const std::vector<bool>& track, int row) { return row < std::ssize(track) && track[row]; }
+
+HotelPassRewardItemState PaidState(bool isOwned, bool isCollected) {
+  if (!isOwned) return HotelPassRewardItemState::Lock;
+  return isCollected ? HotelPassRewardItemState::Collect : HotelPassRewardItemState::Show;
+}
+
+}  // namespace
+
+void HotelPassItem::Cell::Describe(engine::Fields<Cell>& fields) {
+  ENGINE_FIELDS(fields, Text_Count, Btn_Reward, Img_Reward, Ani_Reward, Obj_Lock, Obj_Collected);
+}
+
+void HotelPassItem::Describe(engine::Fields<HotelPassItem>& fields) {
+  ENGINE_FIELDS(fields, Text_Level, Free, Expert, Elite, Obj_FreeReward, Obj_FirstIcon, Obj_LevelNotEnough,
+                Obj_NormalBarRoot, Obj_NormalActiveBar, Obj_EndBarRoot, Obj_EndActiveBar, FristCollectRewardIdentity,
+                LockColor, UnLockColor);
+}
+ENGINE_REGISTER(HotelPassItem);
+
+void HotelPassItem::OnWake() {
+  pass = PopPanelManager::Instance()->GetPopPanel<HotelPassCanvas>();
+  Free.Btn_Reward->onClick.Add(*this, [this] { pass->OnClickReward(*this, Track::Free); });
+  Expert.Btn_Reward->onClick.Add(*this, [this] { pass->OnClickReward(*this, Track::Expert); });
+  Elite.Btn_Reward->onClick.Add(*this, [this] { pass->OnClickReward(*this, Track::Elite); });
+}
+
+engine::Object& HotelPassItem::FreeButton() const { return Free.Btn_Reward->GetObject(); }
+
+void HotelPassItem::SetInfo(int newLevel, const Daily::RewardData& newFree, const Daily::RewardData& newExpert,
+                            const Daily::RewardData& newElite) {
+  level = newLevel;
+  free = newFree;
+  expert = newExpert;
+  elite = newElite;
+  isLock = Store().StoreLevel() < level;
+  Refresh();
+}
+
+void HotelPassItem::Refresh() {
+  const StoreDataGlobal& store = Store();
+  isLock = store.StoreLevel() < level;
+  Text_Level->SetText(std::to_string(level));
+  SetRewardsInfo();
+  Obj_NormalActiveBar->SetActive(!isLock);
+  Obj_EndActiveBar->SetActive(!isLock);
+  Obj_LevelNotEnough->SetActive(isLock);
+  Obj_FirstIcon->SetActive(level == 0);
+  const bool isLast = ConfigManager::StoreLevelConfigDatabase().isMaxLevel(level);
+  Obj_EndBarRoot->SetActive(isLast);
+  Obj_NormalBarRoot->SetActive(!isLast);
+  Text_Level->GetObject().SetActive(level != 0);
+  Text_Level->color = isLock ? LockColor : UnLockColor;
+  SetState(
+      Free,
+      Collected(store.StorePassFreeRewards, level) ? HotelPassRewardItemState::Collect : HotelPassRewardItemState::Show,
+      false);
+  SetState(Expert, PaidState(store.IsBuyStoreExpertPass, Collected(store.StorePassExpertRewards, level)), true);
+  SetState(Elite, PaidState(store.IsBuyStoreElitePass, Collected(store.StorePassEliteRewards, level)), true);
+}
+
+void HotelPassItem::SetRewardsInfo() {
+  ShowReward(Free, free);
+  if (level != 0) {
+    Obj_FreeReward->SetActive(true);
+    ShowReward(Expert, expert);
+    ShowReward(Elite, elite);
+    FristCollectRewardIdentity->SetID(level == 1 ? "StorePassFreeButton" : "StorePassFreeButtonDisable");
+    return;
+  }
+  // The first row stands for the ad removal while the account still has adverts, and for the track that brought it.
+  Obj_FreeReward->SetActive(false);
+  const StoreDataGlobal& store = Store();
+  if (!Account().HasPurchaseRemoveAD()) {
+    ShowNoAds(Expert);
+    ShowNoAds(Elite);
+  } else if (store.IsPurchaseRemoveADInExpertPass) {
+    ShowNoAds(Expert);
+    ShowReward(Elite, elite);
+  } else if (store.IsPurchaseRemoveADInElitePass) {
+    ShowReward(Expert, expert);
+    ShowNoAds(Elite);
+  } else {
+    ShowReward(Expert, expert);
+    ShowReward(Elite, elite);
+  }
+}
+
+void HotelPassItem::ShowReward(Cell& cell, const Daily::RewardData& reward) {
+  cell.Text_Count->GetObject().SetActive(true);
+  cell.Text_Count->SetText(reward.GetHotelRewardCountString());
+  cell.Img_Reward->SetSprite(reward.GetRewardIcon());
+}
+
+void HotelPassItem::ShowNoAds(Cell& cell) {
+  cell.Text_Count->GetObject().SetActive(false);
+  cell.Img_Reward->SetSprite(InstanceManager::Instance()->RewardIconSo->GetIconById("NoADS"));
+}
+
+void HotelPassItem::SetState(Cell& cell, HotelPassRewardItemState state, bool hasLock) {
+  if (state == HotelPassRewardItemState::Lock && !hasLock) Debug::LogError("旅店通行证免费奖励不应该被上锁");
+  const bool locked = state == HotelPassRewardItemState::Lock, collected = state == HotelPassRewardItemState::Collect;
+  if (cell.Obj_Lock) cell.Obj_Lock->SetActive(locked && hasLock);
+  cell.Obj_Collected->SetActive(collected);
+  cell.Btn_Reward->interactable = !collected;
+  cell.Ani_Reward->SetEnabled(state == HotelPassRewardItemState::Show && !isLock);
+}
+
+}  // namespace Tolvane::Pass
