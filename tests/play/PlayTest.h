@@ -10,6 +10,8 @@
 #include "drive/Script.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
+#include "game/events/daily/DailyLoginCanvas.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "platform/local/TemporaryFolder.h"
 #include "play/Glances.h"
 
@@ -23,6 +25,20 @@ class PlayTest : public testing::Test, protected Glances {
   void Run(const std::string& steps) {
     std::istringstream lines(steps);
     drive::Script(rig).Run(lines, "steps");
+  }
+  // The daily gift is the top popup. It takes no back key: only a claim closes it.
+  static bool DailyGiftWaits() {
+    const auto& open = Tolvane::PopPanelManager::Instance()->OpenPanels();
+    return !open.empty() && dynamic_cast<const Tolvane::Daily::DailyLoginCanvas*>(open.back().Get());
+  }
+  // As the back key does, except that the daily gift is claimed. False once none is open.
+  bool CloseTopPopup() {
+    if (Tolvane::PopPanelManager::Instance()->OpenPanels().empty()) return false;
+    if (DailyGiftWaits()) {
+      Run("tap Claim\nwait 2");
+      return true;
+    }
+    return Tolvane::PopPanelManager::Instance()->CloseTopPanel();
   }
   // One of the driver's state keys.
   double Reading(std::string_view key) const { return drive::ReadState(rig).At(key).AsNumber(); }

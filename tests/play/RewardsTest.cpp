@@ -4,6 +4,7 @@
 #include "game/events/RewardData.h"
 #include "game/interface/hud/BufferUIPayloadShow.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "play/PlayTest.h"
 
 namespace Tolvane {
@@ -95,6 +96,32 @@ TEST_F(RewardsTest, ABoostStartsWhenItsIconLandsAndIsNeverPaidTwiceOrLost) {
   landings.clear();
   FlyToCounter(TinyAttractionType::Money, {}, 1);  // the bus keeps only the last record
   EXPECT_NEAR(CarryLeft(), before + 360, 0.1);
+}
+
+// The fifth claim of the month opens the card of its gift box, which pays when it closes: once, however often it is
+// closed, and before the game goes away when it is quit with the card still open.
+TEST_F(RewardsTest, AGiftBoxPaysOnceWhenItsCardClosesOrTheGameQuits) {
+  const auto claimDays = [this](int days) {
+    for (int day = 0; day < days; ++day) Run("console DailyLogin\nwait 1\ntap Claim\nwait 2.5");
+  };
+  claimDays(4);
+  const int diamonds = Data().GetDiamond();
+  claimDays(1);
+  Run("expect-text Monthly Gift!\nexpect diamonds == " + std::to_string(diamonds));
+  PopPanelManager::Instance()->CloseAll();
+  PopPanelManager::Instance()->CloseAll();
+  Run("wait 1");
+  const int paid = Data().GetDiamond() - diamonds;
+  EXPECT_GT(paid, 0);
+
+  // The tenth claim pays a day of money; its box holds 5 skill coins.
+  claimDays(4);
+  const int skillCoins = Data().GetSkillCoin();
+  claimDays(1);
+  Run("expect-text Monthly Gift!\nrestart\nwait 3");
+  EXPECT_EQ(Data().GetSkillCoin(), skillCoins + 5);
+  EXPECT_EQ(Reading("login_days"), 10);
+  EXPECT_EQ(Reading("errors"), 0);
 }
 
 }  // namespace

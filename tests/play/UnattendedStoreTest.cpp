@@ -36,7 +36,7 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
       Run(GoToShopSteps(store));
     }
     Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nwait 2");
-    while (PopPanelManager::Instance()->CloseTopPanel()) rig.Wait(2);
+    while (CloseTopPopup()) rig.Wait(2);
     ASSERT_EQ(Reading("store"), store);
   }
 

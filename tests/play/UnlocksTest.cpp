@@ -29,7 +29,7 @@ class UnlocksTest : public PlayTest {
     const engine::Object& focusCamera = *Manager().GetObject().Find("FocusCamera");
     for (int seconds = 0; seconds < 30; ++seconds) {
       rig.Wait(1);
-      if (!PopPanelManager::Instance()->CloseTopPanel() && !focusCamera.IsActive()) return;
+      if (!CloseTopPopup() && !focusCamera.IsActive()) return;
     }
     FAIL() << "the camera never came back";
   }

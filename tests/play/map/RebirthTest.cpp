@@ -66,7 +66,7 @@ TEST_F(RebirthTest, EmptiesTheFloorAndPaysOnceWhateverIsPressedUnderTheOverlay) 
 
 TEST_F(RebirthTest, NothingOfABusyStoreSeepsIntoItsNewLife) {
   Run("console DisableBIAD\nconsole UnlockAll\nwait 2");
-  while (PopPanelManager::Instance()->CloseTopPanel()) rig.Wait(2);
+  while (CloseTopPopup()) rig.Wait(2);
   Run("wait 60\nexpect floor_money > 0");
   EarnRebirthOfFirstStore();
   OpenPanelOf("GardenShop");

@@ -1,0 +1,151 @@
+#include <chrono>
+#include <iostream>
+
+#include "engine/core/World.h"
+#include "engine/ui/ScrollView.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/HotelPassConfBase.h"
+#include "game/events/pass/HotelPassCanvas.h"
+#include "game/events/pass/HotelPassItem.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "play/PlayTest.h"
+
+namespace Tolvane {
+namespace {
+
+using Pass::HotelPassCanvas;
+using Pass::HotelPassItem;
+using Track = StoreDataGlobal::PassTrack;
+
+class PassTest : public PlayTest {
+ protected:
+  // The garden shop at level 4, with the pass open at its first row.
+  PassTest() {
+    Run("wait 3\nconsole AddStar 30\nwait 3\ntap Collect\nwait 2\ntap StorePassButton\nwait 0.5");
+    ShowFirstRows();
+  }
+
+  static HotelPassCanvas& ThePass() { return PopPanelManager::Instance()->GetPopPanel<HotelPassCanvas>(); }
+  static StoreDataGlobal& Shop() { return Data().CurrentStoreDataGlobal(); }
+  static const HotelPassConfBase& Table() { return ConfigManager::HotelPassDataBase(); }
+
+  void ShowFirstRows() {
+    ThePass().Navigate(0);
+    Run("wait 0.2");
+  }
+  static HotelPassItem& Row(int level) {
+    for (HotelPassItem* row : engine::World::Instance().FindAll<HotelPassItem>()) {
+      if (row->GetObject().IsActive() && row->Level() == level) return *row;
+    }
+    throw std::runtime_error("row " + std::to_string(level) + " is not in sight");
+  }
+  // Money, diamonds and skill coins together, each counted once.
+  static int64_t Wealth() { return int64_t{Data().GetMoney()} + Data().GetDiamond() + Data().GetSkillCoin(); }
+  static int64_t Worth(const Daily::RewardData& reward) {
+    const bool counts = reward.Type == Daily::RewardType::Currency ||
+                        (reward.Type == Daily::RewardType::Item && (reward.RewardId == PersistenceData::DIAMOND ||
+                                                                    reward.RewardId == PersistenceData::SKILLCOIN));
+    return counts ? reward.RewardCount : 0;
+  }
+  void ClaimFreeRowsTwice(int upTo) {
+    for (int level = 0; level <= upTo; ++level) {
+      ThePass().OnClickReward(Row(level), Track::Free);
+      ThePass().OnClickReward(Row(level), Track::Free);
+    }
+  }
+};
+
+TEST_F(PassTest, RowsWithinTheStoresLevelPayOnceEvenAcrossAKillAndTheRestStayShut) {
+  EXPECT_EQ(Shop().StoreLevel(), 4);
+  EXPECT_TRUE(Shop().HasUncollectedHotelPassRewards());
+  const int64_t before = Wealth();
+  int64_t owed = 0;
+  for (int level = 1; level <= 4; ++level) owed += Worth(Table().FreePassRewardConf[level]);
+
+  ClaimFreeRowsTwice(3);
+  Run("crash\nwait 3\ntap StorePassButton\nwait 0.5");
+  ShowFirstRows();
+  ClaimFreeRowsTwice(5);
+  Run("wait 2");
+  EXPECT_EQ(Wealth(), before + owed);
+  EXPECT_EQ(Reading("pass_claimed"), 4);
+  EXPECT_FALSE(Shop().HasUncollectedHotelPassRewards());
+  EXPECT_TRUE(TutorialCommonTrigger::IsPublished(HotelPassCanvas::kFirstCollectFreeReward));
+
+  // A paid track that is not bought offers itself instead of paying.
+  ThePass().OnClickReward(Row(2), Track::Elite);
+  EXPECT_FALSE(Shop().StorePassEliteRewards[2]);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+TEST_F(PassTest, TheFirstTrackBoughtWithAdvertsOnRemovesThemInPlaceOfItsFirstRow) {
+  const int diamonds = Data().GetDiamond();
+  ThePass().OnClickPreviewExpertPass();
+  ThePass().OnBuyExpertPass();
+  Run("wait 0.5\ntap StoreBuy\nwait 1");
+  EXPECT_TRUE(Account().HasPurchaseRemoveAD());
+  EXPECT_TRUE(Shop().IsBuyStoreExpertPass);
+  EXPECT_TRUE(Shop().IsPurchaseRemoveADInExpertPass);
+  EXPECT_TRUE(Shop().StorePassExpertRewards[0]);
+  EXPECT_EQ(Data().GetDiamond(), diamonds);
+
+  ThePass().OnBuyElitePass();
+  Run("wait 0.5\ntap StoreBuy\nwait 1");
+  EXPECT_FALSE(Shop().StorePassEliteRewards[0]);
+  ShowFirstRows();
+  ThePass().OnClickReward(Row(0), Track::Elite);
+  EXPECT_EQ(Data().GetDiamond(), diamonds + Table().ElitePassRewardConf[0].RewardCount);
+
+  Run("crash\nwait 3");
+  EXPECT_TRUE(Shop().IsBuyStoreExpertPass && Shop().IsBuyStoreElitePass);
+  EXPECT_TRUE(Shop().StorePassEliteRewards[0]);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+TEST_F(PassTest, TheGardenShopsListHoldsStillUntilTheEliteOfferHasBeenSeen) {
+  const auto& list = Named("HotelPass").Find("#List")->Require<ui::ScrollView>();
+  EXPECT_FALSE(list.scrollable);
+  ThePass().OnClickPreviewElitePass();
+  EXPECT_TRUE(list.scrollable);
+  EXPECT_TRUE(TutorialCommonTrigger::IsPublished(HotelPassCanvas::kFirstOpenPreviewElitePass));
+}
+
+// The pass is one long list, of which only the blocks in sight exist. It opens within a frame, and scrolls through the
+// longest table at a fraction of one. A machine shared with other work can be slower: each figure is the best of five.
+TEST_F(PassTest, OpensWithinAFrameAndScrollsItsLongestTableCheaply) {
+  using Clock = std::chrono::steady_clock;
+  const auto milliseconds = [](Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  ThePass().OnClickPreviewElitePass();
+  ThePass().Close();
+  Run("wait 1");
+  double opening = 1e9, scrolling = 1e9;
+  for (int round = 0; round < 5; ++round) {
+    const auto start = Clock::now();
+    ThePass().Open();
+    rig.Frame();
+    opening = std::min(opening, milliseconds(Clock::now() - start));
+    ThePass().Navigate(0);
+    std::vector<double> frames;
+    for (float y = 0; y < ThePass().MaxScroll(); y += 60) {
+      ThePass().Navigate(y);
+      const auto frame = Clock::now();
+      rig.Frame();
+      frames.push_back(milliseconds(Clock::now() - frame));
+    }
+    std::ranges::sort(frames);
+    scrolling = std::min(scrolling, frames[frames.size() * 9 / 10]);
+    ThePass().Close();
+    Run("wait 0.5");
+  }
+  std::cout << "pass: opening " << opening << " ms, scrolling " << scrolling << " ms (90th percentile)\n";
+#if !__has_feature(address_sanitizer)
+  EXPECT_LT(opening, 8);
+  EXPECT_LT(scrolling, 2);
+#endif
+}
+
+}  // namespace
+}  // namespace Tolvane
