@@ -9,6 +9,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/events/festival/ActivityHotelPassCanvas.h"
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/interface/popups/PopCanvasPanelBase.h"
 #include "game/interface/popups/PopPanelManager.h"
@@ -18,6 +19,12 @@ namespace Tolvane::Pass {
 namespace {
 
 HotelPassCanvas& Pass() { return PopPanelManager::Instance()->GetPopPanel<HotelPassCanvas>(); }
+
+// In a festival store the reminder leads into the festival's own pass.
+ActivityHotelPassCanvas* FestivalPass() {
+  if (ConfigManager::CurrentStoreMode() != LevelMapperConfigDatabase::LevelMode::Activity) return nullptr;
+  return PopPanelManager::Instance()->FindPopPanel<ActivityHotelPassCanvas>();
+}
 
 }  // namespace
 
@@ -56,11 +63,18 @@ bool HotelPassCollectPanel::CheckAndShow() {
   return true;
 }
 
-bool HotelPassCollectPanel::IsStorePassDone() const { return !isOpen && !Pass().IsShowing(); }
+bool HotelPassCollectPanel::IsStorePassDone() const {
+  const ActivityHotelPassCanvas* festival = FestivalPass();
+  return !isOpen && !(festival ? festival->IsShowing() : Pass().IsShowing());
+}
 
 void HotelPassCollectPanel::JumpToStorePass() {
   PopCanvasPanelBase::OnClick();
-  Pass().Open();
+  if (ActivityHotelPassCanvas* festival = FestivalPass()) {
+    festival->ShowPass();
+  } else {
+    Pass().Open();
+  }
   Close();
 }
 
