@@ -89,7 +89,12 @@ TEST_F(PassTest, TheFirstTrackBoughtWithAdvertsOnRemovesThemInPlaceOfItsFirstRow
   EXPECT_TRUE(Shop().IsPurchaseRemoveADInExpertPass);
   EXPECT_TRUE(Shop().StorePassExpertRewards[0]);
   EXPECT_EQ(Data().GetDiamond(), diamonds);
+  // What the track brought is on disk at once.
+  Run("crash\nwait 3");
+  EXPECT_TRUE(Account().HasPurchaseRemoveAD());
+  EXPECT_TRUE(Shop().IsPurchaseRemoveADInExpertPass && Shop().StorePassExpertRewards[0]);
 
+  Run("tap StorePassButton\nwait 0.5");
   ThePass().OnBuyElitePass();
   Run("wait 0.5\ntap StoreBuy\nwait 1");
   EXPECT_FALSE(Shop().StorePassEliteRewards[0]);
