@@ -190,6 +190,11 @@ TEST_F(ConsoleTest, TheSwitchesLastOneRunAndTheClockIsSaved) {
   EXPECT_FALSE(DebuggerOpen::Switches().IsDisableRewardAD);
   EXPECT_FALSE(DebuggerOpen::Switches().IsDisableBannerAndInterAD);
   EXPECT_EQ(Account().DebugAddSeconds, 3 * 3600);
+  EXPECT_THAT(
+      DebuggerOpen::GetDebugTime(),
+      testing::MatchesRegex("DebugAddTime=03:00:00, StartRemain\\[.+\\], EndRemain\\[.+\\], "
+                            "ServerUTCTime=20[0-9]{2}/[1-9][0-9]?/[1-9][0-9]? [1-9]?[0-9]:[0-9]{2}:[0-9]{2}, "
+                            "ServerLocalTime=20[0-9]{2}/[1-9][0-9]?/[1-9][0-9]? [1-9]?[0-9]:[0-9]{2}:[0-9]{2}"));
 }
 
 TEST_F(ConsoleTest, AMalformedOrMisplacedCommandSaysWhyAndDoesNothing) {

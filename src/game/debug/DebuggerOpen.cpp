@@ -17,7 +17,8 @@ void DebuggerOpen::Describe(engine::Fields<DebuggerOpen>& fields) {
 ENGINE_REGISTER(DebuggerOpen);
 
 std::string DebuggerOpen::GetDebugTime() {
-  constexpr std::string_view kPattern = "yyyy/MM/dd HH:mm:ss";
+  // Dates as the developers' own devices write them: year first, no leading zeros.
+  constexpr std::string_view kPattern = "yyyy/M/d H:mm:ss";
   const LevelMapperConfigDatabase& catalogue = ConfigManager::LevelMapperConfigDatabase();
   return engine::Format("DebugAddTime={0}, StartRemain[{3}], EndRemain[{4}], ServerUTCTime={1}, ServerLocalTime={2}",
                         engine::TimeSpan::FromSeconds(ServerTimeLoader::DebugAddSeconds()).ToString(),
