@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "engine/ui/Inspection.h"
 #include "platform/local/TemporaryFolder.h"
 #include "play/Glances.h"
 
@@ -39,6 +40,11 @@ class PlayTest : public testing::Test, protected Glances {
       return true;
     }
     return Tolvane::PopPanelManager::Instance()->CloseTopPanel();
+  }
+  // A store with a pack for its new area offers it a moment after the player walks in.
+  void DeclineTheNewAreaPack() {
+    Run("wait 3");
+    if (ui::FindTapTarget("NotNow").screenPoint) Run("tap NotNow\nwait 0.5");
   }
   // One of the driver's state keys.
   double Reading(std::string_view key) const { return drive::ReadState(rig).At(key).AsNumber(); }

@@ -18,7 +18,10 @@ using testing::Not;
 // In the second store, where the skills button is out from the start.
 class PlayerLevelTest : public PlayTest {
  protected:
-  PlayerLevelTest() { Run("console GoToShop 1\nwait 3"); }
+  PlayerLevelTest() {
+    Run("console GoToShop 1\nwait 3");
+    DeclineTheNewAreaPack();
+  }
 
   static PlayerLevelData& Level() { return Data().GlobalData.PlayerLevelPersistData; }
   static const auto& Rows() { return ConfigManager::PlayerLevelDataBase().PlayerLevelConfigs; }
@@ -94,8 +97,10 @@ TEST_F(PlayerLevelTest, TheBackKeyLeavesNothingHalfDone) {
 TEST_F(PlayerLevelTest, TheExchangeSellsTheMissingCoinsOnceAndNeverOnCredit) {
   const int cost = Rows()[5].Cost;
   OpenAt(5, 1);
-  Run("tap LevelUp\nwait 0.2");
-  EXPECT_THAT(ui::TappableNames(), testing::ElementsAre("Cancel"));
+  Run("console ShopUnlock\ntap LevelUp\nwait 0.2\ntap Trade\nwait 0.3\nexpect shop == 1");
+  EXPECT_EQ(Data().GetSkillCoin(), 1);
+  Run("tap ShopPanel/Close\nwait 0.3\nexpect shop == 0");
+  EXPECT_THAT(ui::TappableNames(), testing::IsSupersetOf({"Trade", "Cancel"}));
 
   Run("tap Cancel\nconsole AddDiamond100\nwait 0.2\ntap LevelUp\nwait 0.2\ntap Trade");
   EXPECT_THAT(ui::TappableNames(), Not(Contains("Trade")));

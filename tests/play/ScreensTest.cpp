@@ -12,6 +12,9 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/views/AlertView.h"
 #include "game/services/adverts/AdManager.h"
+#include "game/shop/ClaimPurchaseResultPanel.h"
+#include "game/shop/PackPanelCanvas.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "play/PlayTest.h"
 
@@ -89,7 +92,21 @@ class ScreensTest : public PlayTest, public testing::WithParamInterface<std::tup
 TEST_P(ScreensTest, EachIsLegibleAndTappableAndTheBackKeyLeadsOut) {
   ASSERT_EQ(AdManager::Instance()->IsBannerShowing, HasBanner());
   UIManager::Instance()->EnableVoucher(true);
+  Look("new_area_pack", "");
+  ExpectBackInTheStoreAfter(1);
   Look("hud", "");
+
+  Look("shop", "tap ShopButton");
+  ExpectBackInTheStoreAfter(1);
+  Look("shop_diamonds", "tap AddDiamonds\nwait 1");
+  ExpectBackInTheStoreAfter(1);
+  PackPanelCanvas::Find()->OpenPatrolPackPanel();
+  Look("patrol_pack", "");
+  ExpectBackInTheStoreAfter(1);
+  const ShopItem& noAds = *ShopItemManager::Instance()->GetShopItemByID("pack_noads");
+  ClaimPurchaseResultPanel::Find()->Open(noAds.id, noAds.contents, ShopItemManager::PurchaseResult::Success, nullptr);
+  Look("purchase_result", "");
+  ExpectBackInTheStoreAfter(1);
 
   Look("settings", "tap SettingsButton");
   Look("deletion", "tap DeleteData");

@@ -164,7 +164,7 @@ TEST_F(ShopPurchaseTest, RemovingAdvertsIsRestoredIntoAnEmptySave) {
   BuyAndAnswer("pack_noads", "wait 1");
   BuyAndAnswer("pack_noads", "wait 1");
   rig.SetServiceMode("store", "succeed");
-  ASSERT_EQ(BuyAndAnswer("pack_noads", "wait 1"), Result::Success);
+  ASSERT_EQ(BuyAndAnswer("pack_noads", "wait 1\ntap Claim"), Result::Success);
   EXPECT_EQ(Diamonds(), kPack);
   Tolvane::IAPManager::Instance()->RestoreIAP({}, {});
   Run("wait 1");

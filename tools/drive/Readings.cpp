@@ -16,6 +16,7 @@
 #include "game/events/festival/ActivityRankManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/shop/ShopPanel.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
@@ -134,6 +135,10 @@ constexpr Gauge kGauges[] = {
     {"popups", OpenPopups},
     {"tutorial", [](const Rig&) -> double { return CountLessons().done; }},
     {"tutorial_left", [](const Rig&) -> double { return CountLessons().left; }},
+    {"shop", [](const Rig&) -> double {
+       const Tolvane::ShopPanel* shop = Tolvane::ShopPanel::Find();
+       return shop && shop->IsShowing() ? 1 : 0;
+     }},
     {"objects", [](const Rig&) -> double { return engine::World::Instance().ObjectCount(); }},
     {"errors", [](const Rig& rig) -> double { return rig.Errors(); }},
     {"login_days", [](const Rig&) -> double { return Tolvane::Account().DailyLoginPersistData.TotalMonthLoginDay; }},

@@ -13,11 +13,17 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/config/ShopTables.h"
 #include "game/debug/Console.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/shop/ShopItemManager.h"
+#include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 
 namespace drive {
@@ -178,6 +184,8 @@ void Script::Step(Line& line) {
     if (const Condition condition = line.Test(); !condition.Holds(rig)) throw Failure(condition.Complaint(rig));
   } else if (step == "expect-text") {
     ExpectText(line);
+  } else if (step == "buy") {
+    Buy(line.Word("a shop item or store product id"));
   } else if (step == "state") {
     Print(ReadState(rig));
   } else if (step == "screen") {
@@ -219,6 +227,27 @@ void Script::Autoplay(Line& line) {
   line.End();
   AutoPlay(rig, [&] { return rig.Seconds() >= end || (goal && goal->Holds(rig)); });
   if (goal && !goal->Holds(rig)) throw Failure(goal->Complaint(rig));
+}
+
+// Opens the shop, finds the offer on its page and taps its button, as a player would.
+void Script::Buy(const std::string& id) {
+  SitOutOpening(rig);
+  Tolvane::ShopPanel* shop = Tolvane::ShopPanel::Find();
+  if (!shop) throw Failure("there is no shop here");
+  // A store product id names the entry that sells that product.
+  const auto& products = Tolvane::GlobalConfigManager::Instance()->IAPConfigDatabase();
+  const Tolvane::IAPConfig* product = products.GetIAPConfigByStoreID(id);
+  std::string itemId = id;
+  for (const Tolvane::ShopItem& item : Tolvane::ShopItemManager::Instance()->ShopItems()) {
+    if (item.id == id) break;
+    if (item.iapID == id || (product && item.iapID == product->ID)) itemId = item.id;
+  }
+  if (!shop->IsShowing()) shop->OpenWithEntrance("TopUIShopButton");
+  rig.Wait(0.3);
+  const ui::Button* button = shop->ShowBuyButton(itemId);
+  if (!button) throw Failure("the shop does not offer it now");
+  rig.Frame();
+  hand.Tap(ui::ScreenPoint(button->GetObject()));
 }
 
 void Script::ExpectText(Line& line) {

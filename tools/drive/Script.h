@@ -24,6 +24,7 @@ class Script {
   void WalkTo(Line& line);
   void Drag(Line& line);
   void Autoplay(Line& line);
+  void Buy(const std::string& id);
   void ExpectText(Line& line);
   void Bench(Line& line);
 

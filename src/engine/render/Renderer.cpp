@@ -59,12 +59,13 @@ RenderStats Renderer::Draw() {
   passes->frame.Prepare({screen.width, screen.height}, 0);
 
   RenderStats stats;
-  if (camera) {
+  const bool drawsWorld = camera && !canvases.hidesWorld;
+  if (drawsWorld) {
     passes->DrawWorld(*camera, canvases, stats);
     passes->ResolveWorld();
   }
   passes->frame.Bind();
-  if (!camera) Clear(kBorder);
+  if (!drawsWorld) Clear(kBorder);
   glEnable(GL_BLEND);
   passes->interface.Draw(canvases.overlay, glm::ortho(0.f, screen.Size().x, 0.f, screen.Size().y), stats);
   glDisable(GL_BLEND);

@@ -15,7 +15,7 @@ struct EnabledCanvases {
 }  // namespace
 
 void Canvas::Describe(engine::Fields<Canvas>& fields) {
-  ENGINE_FIELDS(fields, mode, sortOrder, raycaster, match, size, unitsPerMetre, faceCamera, onTop);
+  ENGINE_FIELDS(fields, mode, sortOrder, raycaster, match, size, unitsPerMetre, faceCamera, onTop, hidesWorld);
 }
 ENGINE_REGISTER(Canvas);
 

@@ -43,6 +43,8 @@ class Canvas final : public engine::Component {
   bool faceCamera = false;
   // Shows through whatever stands in front of it.
   bool onTop = false;
+  // An overlay that covers the whole screen when fully faded in: nothing of the world behind it is drawn meanwhile.
+  bool hidesWorld = false;
 
  private:
   void OnEnable() override;

@@ -31,10 +31,14 @@ void PaintAll(const std::vector<Placement>& elements, const Viewpoint& viewpoint
     batch->vertices.clear();
     batch->indices.clear();
   }
+  easel.list.hidesWorld = false;
   const Canvas* root = nullptr;
   std::optional<Painter> painter;
   for (const Placement& place : elements) {
     if (place.context.alpha <= 0) continue;
+    if (place.root->hidesWorld && place.object == &place.root->GetObject() && place.context.alpha >= 1) {
+      easel.list.hidesWorld = true;
+    }
     if (std::exchange(root, place.root) != place.root) {
       painter.emplace(BatchOf(*root, easel.list), easel.atlas, root->Matrix(viewpoint.view),
                       PixelsPerUnit(*root, viewpoint));

@@ -56,6 +56,8 @@ struct DrawList {
   Batch worldOnTop;  // In metres. Drawn over the scene.
   Batch overlay;     // In screen pixels from the bottom left. Drawn last, at full resolution.
   AtlasPixels atlas;
+  // An overlay that covers the whole screen is fully showing, so the world behind it need not be drawn.
+  bool hidesWorld = false;
 };
 
 // The camera that world canvases are culled, sorted and given their sharpness for.

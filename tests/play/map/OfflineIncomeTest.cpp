@@ -87,7 +87,9 @@ TEST_F(OfflineIncomeTest, ItComesUpOverAPopupThatWasLeftOpen) {
 
 TEST_F(OfflineIncomeTest, AnAdvertCutShortOrTooFewDiamondsLeaveTheOfferStanding) {
   Data().SetDiamond(4);
-  Run("away 1800\nwait 0.3\ntap TripleByDiamonds\ntap DoubleByAdvert\nwait 0.5\ntap CloseAdvert\nwait 0.5");
+  Run("console ShopUnlock\naway 1800\nwait 0.3\ntap TripleByDiamonds\nwait 0.5\nexpect shop == 1");
+  Run("tap ShopPanel/Close\nwait 0.5\nexpect shop == 0\nexpect-text +600");
+  Run("tap DoubleByAdvert\nwait 0.5\ntap CloseAdvert\nwait 0.5");
   Run("expect money == 0\nexpect diamonds == 4\nexpect-text +600");
 }
 

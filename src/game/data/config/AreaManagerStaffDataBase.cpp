@@ -66,6 +66,11 @@ void AreaManagerStaffDataBase::SetAreaTest(AreaTest isUnlocked) {
   engine::State<SceneAreas>().isUnlocked = std::move(isUnlocked);
 }
 
+bool AreaManagerStaffDataBase::IsAreaOpen(const std::string& areaID) {
+  const auto& isUnlocked = engine::State<SceneAreas>().isUnlocked;
+  return isUnlocked && isUnlocked(areaID);
+}
+
 void AreaManagerStaffDataBase::OnLoaded() {
   for (AreaManagerStaffConfig& row : std::exchange(AreaManagerStaffConfigs, {})) Add(std::move(row));
 }

@@ -47,6 +47,8 @@ class AreaManagerStaffDataBase final : public engine::Asset {
 
   // Supplied by whatever places a scene's managers. Without one, a question about an area throws.
   static void SetAreaTest(AreaTest isUnlocked);
+  // False in a scene that places no managers.
+  static bool IsAreaOpen(const std::string& areaID);
 
   void Add(AreaManagerStaffConfig row);
   bool Contain(const std::string& areaID) const;

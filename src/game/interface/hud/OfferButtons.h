@@ -12,7 +12,7 @@ class Text;
 // The parts of the HUD that lead to things for sale.
 namespace Tolvane {
 
-class PopCanvasPanelBase;
+class ShopPanel;
 
 // The "+" beside a counter. It shows only while there is a shop window to open.
 class AddButtonBase : public engine::Component {
@@ -24,16 +24,46 @@ class AddButtonBase : public engine::Component {
   void SetVisible(bool value);
   void OnShopPanelVisibleChanged(bool value);
 
-  engine::Ref<PopCanvasPanelBase> _shopPanel;
-
  protected:
   virtual void OnClick();
+  // Found when first needed: the shop window wakes with the store.
+  ShopPanel* Shop();
 
  private:
   void OnStart() override;
 
   engine::Ref<ui::Button> button;
+  engine::Ref<ShopPanel> _shopPanel;
   bool activeByOther = true;
+};
+
+// Opens the shop at its diamonds.
+class AddGemButton final : public AddButtonBase {
+ protected:
+  void OnClick() override;
+};
+
+// Opens the shop at its cash offers.
+class AddMoneyButton final : public AddButtonBase {
+ protected:
+  void OnClick() override;
+};
+
+// The shop's own button, with a red dot while a daily gift waits.
+class ShopButton final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<ShopButton>& fields);
+
+ private:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnClick();
+
+  engine::Ref<ui::Button> button;
+  engine::Ref<engine::Object> redDot;
+  engine::Ref<ShopPanel> _shopPanel;
+  engine::Task checking;
 };
 
 // Keeps diamonds and all else about the shop out of sight until the first store has come far enough.
@@ -58,8 +88,11 @@ class AllAreaManagerButton final : public engine::Component {
   void Refresh();
 
  private:
+  void OnWake() override;
   void OnStart() override;
 
+  engine::Ref<ui::Button> DiscountButton;
+  engine::Ref<ui::Text> DiscountStr;
   int minLockManagerCount = 1;
 };
 

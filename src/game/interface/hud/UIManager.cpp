@@ -13,6 +13,7 @@
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/hud/OfferButtons.h"
+#include "game/interface/hud/PackButtons.h"
 #include "game/interface/hud/ThiefIndicator.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/sound/ClickFeedback.h"
@@ -67,7 +68,7 @@ void OnClickPlayerLevelButton() {
 
 void UIManager::Describe(engine::Fields<UIManager>& fields) {
   ENGINE_FIELDS(fields, TopUIs, AllChildrenButtonCloseObjects, StoreLevelBar, CurrencyBar, SideUI, AddMoneyButton,
-                AddGemButton, MoneyView, thiefIndicator);
+                AddGemButton, MoneyView, thiefIndicator, PackButtonManager);
   ENGINE_FIELDS(fields, MapBtn, ActivityRebirthBtn, DailyTaskBtn, ActivityRankBtn, PlayerLevelBtn, StorePassBtn,
                 StorePassRedPoint, DailyTaskRedPoint, PlayerLevelRedPoint);
   ENGINE_FIELDS(fields, DiamondRoot, DiamondStr, DiamondImg, SkillCoinRoot, SkillCoinStr, SkillCoinImg,

@@ -19,6 +19,7 @@ namespace Tolvane {
 
 class AddButtonBase;
 class MoneyVeiw;
+class PackButtonManager;
 class ThiefIndicator;
 
 // The HUD of a store. Other screens hide and show it, whole or in part, through this.
@@ -32,6 +33,7 @@ class UIManager final : public engine::Component {
   void EnableAllUI(bool enable);
   // The same for screens that can overlap: the HUD comes back when the last of them has gone.
   void SetCoveredBy(const engine::Component& screen, bool isCovered);
+  bool IsCovered() const { return !coveringScreens.empty(); }
   void EnableTopCurrencyBar(bool enable, bool isFade) { currencyBar.Enable(enable, isFade); }
   void EnableStoreLevelBar(bool enable, bool isFade) { storeLevelBar.Enable(enable, isFade); }
   void EnableSideUI(bool enable);
@@ -64,6 +66,7 @@ class UIManager final : public engine::Component {
   engine::Signal<> OnChoseUpgradeCanvasClose;
 
   engine::Ref<MoneyVeiw> MoneyView;
+  engine::Ref<Tolvane::PackButtonManager> PackButtonManager;
   engine::Ref<ThiefIndicator> thiefIndicator;
   engine::Ref<ui::Button> MapBtn;
   engine::Ref<engine::Object> SkillCoinRoot;

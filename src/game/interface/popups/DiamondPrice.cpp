@@ -1,6 +1,5 @@
 #include "game/interface/popups/DiamondPrice.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/MiscConfig.h"
@@ -15,7 +14,6 @@ void ShowDiamondPrice(ui::Text& label, int price, engine::Color enough, engine::
   label.SetText(NumberToString::ToString(price));
   const bool isAffordable = PersistenceData::Instance().HasEnoughDiamond(price);
   label.color = isAffordable ? enough : notEnough;
-  if (auto* button = label.GetObject().GetInParents<ui::Button>()) button->interactable = isAffordable;
 }
 
 }  // namespace Tolvane

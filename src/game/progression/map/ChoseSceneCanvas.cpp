@@ -19,6 +19,7 @@
 #include "game/progression/offline/OfflineRewardPanel.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/shop/ShopPanel.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 
 namespace Tolvane {
@@ -65,7 +66,14 @@ void ChoseSceneCanvas::Show(int selectStoreIdx) {
   offlineRewardPanel->Init(selectStoreIdx);
 }
 
+void ChoseSceneCanvas::JumpToShop() {
+  if (!ShopPanel::Find()) return;
+  backFromShop = LeaveForDiamonds("CostDiamondToCollectStorageAndOfflineMoney", *this, [this] { ReShow(); });
+  Close();
+}
+
 void ChoseSceneCanvas::ReShow() {
+  backFromShop.Cancel();
   Open();
   offlineRewardPanel->RefreshOfflineRewardInfo();
 }

@@ -28,6 +28,8 @@ class ChoseSceneCanvas final : public engine::Component {
   void Open();
   void Close();
   // Opens it again after a detour, with its money up to date.
+  // For a player who lacks the diamonds: the shop, and back here when it closes.
+  void JumpToShop();
   void ReShow();
   // Without a fade.
   void InternalShow();
@@ -93,6 +95,7 @@ class ChoseSceneCanvas final : public engine::Component {
   bool _isPlayingLoadHideAnim = false;
   engine::Task panelFade;
   engine::Task loadingFade;
+  engine::Subscription backFromShop;
 };
 
 }  // namespace Tolvane

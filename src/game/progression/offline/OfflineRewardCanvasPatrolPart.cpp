@@ -2,10 +2,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/MiscConfig.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/store/staff/StaffManager.h"
 #include "game/util/NumberToString.h"
 #include "game/util/TranslateUtil.h"
@@ -19,7 +21,7 @@ int ThievesWhileAway(int reward, int moneyPerMinute, float secondsBetweenThieves
 }
 
 void OfflineRewardCanvasPatrolPart::Describe(engine::Fields<OfflineRewardCanvasPatrolPart>& fields) {
-  ENGINE_FIELDS(fields, mainText, buyButtonText, thiefNumText, moneyText);
+  ENGINE_FIELDS(fields, mainText, buyButtonText, thiefNumText, moneyText, buyButton);
 }
 ENGINE_REGISTER(OfflineRewardCanvasPatrolPart);
 
@@ -44,6 +46,9 @@ void OfflineRewardCanvasPatrolPart::Init(int offlineRewardSpeed, int offlineRewa
   thiefNumText->SetText(engine::ToText(thieves));
   mainText->SetText(engine::Format(TranslateUtil::GetTranslationByKey("OfflineReward_SecurityDesc"), thieves, money));
   buyButtonText->SetText(TranslateUtil::GetTranslationByKey("OfflineReward_HireSecurity"));
+  buyButton->onClick.Replace(*this, [] {
+    if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenPatrolPackPanel();
+  });
 }
 
 }  // namespace Tolvane

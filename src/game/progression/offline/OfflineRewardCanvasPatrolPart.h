@@ -3,8 +3,9 @@
 #include "engine/core/Component.h"
 
 namespace ui {
+class Button;
 class Text;
-}
+}  // namespace ui
 
 namespace Tolvane {
 
@@ -26,6 +27,7 @@ class OfflineRewardCanvasPatrolPart final : public engine::Component {
   engine::Ref<ui::Text> buyButtonText;
   engine::Ref<ui::Text> thiefNumText;
   engine::Ref<ui::Text> moneyText;
+  engine::Ref<ui::Button> buyButton;
 };
 
 }  // namespace Tolvane

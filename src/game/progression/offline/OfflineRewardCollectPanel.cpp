@@ -18,6 +18,7 @@
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/ShopItem.h"
+#include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/NumberToString.h"
 
@@ -74,6 +75,11 @@ void OfflineRewardCollectPanel::ReShow() {
   if (_isOpen) Offer();
 }
 
+void OfflineRewardCollectPanel::ReShowByShop() {
+  ReShow();
+  backFromShop.Cancel();
+}
+
 bool OfflineRewardCollectPanel::AwaitsChoice() const { return _isOpen && canvasGroup->interactable; }
 
 engine::Vec3 OfflineRewardCollectPanel::MoneyPos() const { return {ui::ScreenPoint(Img_BigMoneyIcon->GetObject()), 0}; }
@@ -117,7 +123,13 @@ void OfflineRewardCollectPanel::OnCLickDoubleByAd() {
 void OfflineRewardCollectPanel::OnCLickTripleByDiamond() {
   PlayClickFeedback();
   PersistenceData& save = PersistenceData::Instance();
-  if (!save.HasEnoughDiamond(Diamond_price)) return;
+  if (!save.HasEnoughDiamond(Diamond_price)) {
+    if (!ShopPanel::Find()) return;
+    // Still open, only out of sight until the shop closes.
+    Hide();
+    backFromShop = LeaveForDiamonds("OfflineRewardCollectPanel", *this, [this] { ReShowByShop(); });
+    return;
+  }
   save.AddDiamond(-Diamond_price, "OfflineDiamond");
   Collect(3, "OfflineDiamond", 60);
 }

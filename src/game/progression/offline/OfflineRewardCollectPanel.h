@@ -5,6 +5,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 
 namespace ui {
 class Button;
@@ -31,6 +32,7 @@ class OfflineRewardCollectPanel final : public engine::Component {
   void OnApplicationReFocus();
   // Comes back after stepping aside, unless the money has been collected.
   void ReShow();
+  void ReShowByShop();
   void OnClickClose();
 
   // Money is on offer, also while the popup has stepped aside for a purchase.
@@ -66,6 +68,7 @@ class OfflineRewardCollectPanel final : public engine::Component {
 
   bool _isOpen = false;
   bool _isInit = false;
+  engine::Subscription backFromShop;
 };
 
 }  // namespace Tolvane

@@ -156,7 +156,7 @@ void OfflineRewardPanel::RefreshOfflineRewardInfo() {
   ShowDiamondPrice(*Text_DiamondCost, _diamondPrice, DiamondActiveColor, DiamondInActiveColor);
   const int money = StoreDataGlobal().GetStorageAndOfflineMoney();
   Btn_Ads->interactable = money != 0;
-  if (money == 0) Btn_Diamond->interactable = false;
+  Btn_Diamond->interactable = money != 0;
   Text_TotalStorageMoney->SetText(NumberToString::ToString(money) + "/");
 }
 
@@ -167,7 +167,7 @@ void OfflineRewardPanel::CollectByAd() {
 
 void OfflineRewardPanel::CollectByDiamond() {
   PersistenceData& save = PersistenceData::Instance();
-  if (!save.HasEnoughDiamond(_diamondPrice)) return;
+  if (!save.HasEnoughDiamond(_diamondPrice)) return choseSceneCanvas->JumpToShop();
   Collect(*Btn_Ads, 25);
   save.AddDiamond(-_diamondPrice, "GetOfflineByDiamond");
 }

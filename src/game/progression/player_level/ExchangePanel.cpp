@@ -10,8 +10,10 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/DiamondPrice.h"
 #include "game/interface/sound/ClickFeedback.h"
+#include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/NumberToString.h"
 
@@ -45,6 +47,7 @@ void ExchangePanel::Init() {
 
 void ExchangePanel::ExchangeDiamondToSkillCoin(int exchangeNumber, std::function<void()> onExchangeFinish) {
   Dismiss();
+  backFromShop.Cancel();
   OnExchangeFinish = std::move(onExchangeFinish);
   ExchangeNumber = exchangeNumber;
   Cost = DiamondsForSkillCoins(exchangeNumber, DiamondToSkillCoinRate);
@@ -53,6 +56,7 @@ void ExchangePanel::ExchangeDiamondToSkillCoin(int exchangeNumber, std::function
   Text_SkillCoinNumber->SetText(NumberToString::ToString(ExchangeNumber));
 
   canvasGroup->interactable = true;
+  Btn_Exchange->interactable = true;
   GetObject().SetActive(true);
   tween::Fade(*canvasGroup, 1, kFadeSeconds);
 }
@@ -60,7 +64,12 @@ void ExchangePanel::ExchangeDiamondToSkillCoin(int exchangeNumber, std::function
 bool ExchangePanel::IsEnough() const { return PersistenceData::Instance().HasEnoughDiamond(Cost); }
 
 void ExchangePanel::OnClickExchange() {
-  if (!IsEnough()) return;
+  if (!IsEnough()) {
+    UIManager::Instance()->EnableTopCurrencyBar(true, false);
+    UIManager::Instance()->EnableStoreLevelBar(true, false);
+    backFromShop = LeaveForDiamonds("ExchangePanel", *this, [this] { Refresh(); });
+    return;
+  }
   Btn_Exchange->interactable = false;
   PersistenceData::Instance().AddSkillCoin(ExchangeNumber, kReason, false);
   PersistenceData::Instance().AddDiamond(-Cost, kReason);
@@ -77,6 +86,12 @@ void ExchangePanel::Close() {
     GetObject().SetActive(false);
     if (const auto finish = std::exchange(OnExchangeFinish, nullptr)) finish();
   });
+}
+
+void ExchangePanel::Refresh() {
+  ShowDiamondPrice(*Text_DiamondNumber, Cost, EnoughColor, NotEnoughColor);
+  UIManager::Instance()->EnableTopCurrencyBar(false, false);
+  UIManager::Instance()->EnableStoreLevelBar(false, false);
 }
 
 void ExchangePanel::Dismiss() {

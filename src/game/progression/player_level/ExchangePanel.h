@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 
 namespace ui {
 class Button;
@@ -29,6 +30,8 @@ class ExchangePanel final : public engine::Component {
   // At once and without the callback, for when the popup round it closes.
   void Dismiss();
   bool IsEnough() const;
+  // Back from the shop: the price in the colour of what the wallet now holds.
+  void Refresh();
 
  private:
   void OnClickExchange();
@@ -47,6 +50,7 @@ class ExchangePanel final : public engine::Component {
   int Cost = 3;
   int ExchangeNumber = 3;
   std::function<void()> OnExchangeFinish;
+  engine::Subscription backFromShop;
 };
 
 }  // namespace Tolvane

@@ -20,6 +20,8 @@
 #include "game/progression/player_level/PlayerLevelReward.h"
 #include "game/services/Haptics.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/AutoOpenPack.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 
@@ -125,8 +127,15 @@ void PlayerLevelManger::Close() {
   CoverHud(*this, false);
   tween::Kill(*scrollRect);
   exchangePanel->Dismiss();
-  if (std::exchange(isShowGiftPanel, false)) TutorialCommonTrigger::PublishAndSave(kClosedAfterFreeStepId);
+  const bool closesGift = std::exchange(isShowGiftPanel, false);
+  if (closesGift) TutorialCommonTrigger::PublishAndSave(kClosedAfterFreeStepId);
   PopCanvasPanelBase::Close();
+  if (!closesGift) return;
+  // The gift has been seen: now the shop may make its first offer, and go on making them by itself.
+  After(0.5f, [] {
+    if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenCurrentStarterPackPanel();
+    if (AutoOpenPack* opener = AutoOpenPack::Find()) opener->EnableAutoOpenPackAfterTutorial();
+  });
 }
 
 engine::Routine PlayerLevelManger::ShowRows() {

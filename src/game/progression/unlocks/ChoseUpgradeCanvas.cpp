@@ -18,6 +18,7 @@
 #include "game/services/Haptics.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/Debug.h"
@@ -117,6 +118,7 @@ void ChoseUpgradeCanvas::Open() {
 }
 
 void ChoseUpgradeCanvas::ReShow() {
+  backFromShop.Cancel();
   if (!AwaitsChoice()) return;
   UIManager::Instance()->SetAddButton(false);
   ShowPrices();
@@ -143,7 +145,13 @@ void ChoseUpgradeCanvas::PreiviousUpgrade(int type) {
 
 void ChoseUpgradeCanvas::SpendDiamondLevelUp() {
   PersistenceData& save = PersistenceData::Instance();
-  if (!save.HasEnoughDiamond(_diamondPrice)) return OnClick();
+  if (!save.HasEnoughDiamond(_diamondPrice)) {
+    OnClick();
+    if (!ShopPanel::Find()) return;
+    PopCanvasPanelBase::Close();
+    backFromShop = LeaveForDiamonds("SpendDiamondLevelUp", *this, [this] { ReShow(); });
+    return;
+  }
   // The charge saves at once, and the save on closing comes too soon after it to count.
   save.SceneData.IDtoModels[UpgradeTarget->ID] = kAdvanced;
   GrantAdvancedStars();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Signal.h"
 #include "game/interface/popups/PopCanvasPanelBase.h"
 
 namespace ui {
@@ -84,6 +85,7 @@ class ChoseUpgradeCanvas final : public PopCanvasPanelBase {
   int _diamondPrice = 3;
   int _normalUpgradeStar = 0;
   int _advanceUpgradeStar = 0;
+  engine::Subscription backFromShop;
 };
 
 }  // namespace Tolvane

@@ -21,6 +21,7 @@
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/Platform.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/tutorial/TutrialRoot.h"
@@ -121,6 +122,7 @@ engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
   co_await OfferOfflineMoney();
   co_await OfferDailyLogin();
   co_await RemindOfPass();
+  co_await OfferPacks();
   SetGatesOpen(true);
   OnAllPopUIDone.Emit();
   StartTutorial();
@@ -143,6 +145,20 @@ engine::Routine SceneEventManager::RemindOfPass() {
   if (!hotelPassCollectPanel->CheckAndShow()) co_return;
   co_await engine::Until([this] { return hotelPassCollectPanel->IsStorePassDone(); });
   co_await engine::Seconds(_delayTime);
+}
+
+engine::Routine SceneEventManager::OfferPacks() {
+  PackPanelCanvas* packs = PackPanelCanvas::Find();
+  if (!packs) co_return;
+  const auto isClosed = [packs = engine::Ref<PackPanelCanvas>(*packs)] { return !packs || !packs->IsShowing(); };
+  packs->OpenCurrentStarterPackPanel();
+  co_await engine::Until(isClosed);
+  packs->OpenCurrentDefaultPack();
+  co_await engine::Until(isClosed);
+  packs->OpenCurrentUnlockNewAreaPackPanel();
+  co_await engine::Until(isClosed);
+  packs->OpenCurrentSequencePackPanel();
+  co_await engine::Until(isClosed);
 }
 
 void SceneEventManager::SetGatesOpen(bool open) {

@@ -39,6 +39,7 @@ class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<Scene
   engine::Routine OfferOfflineMoney();
   engine::Routine OfferDailyLogin();
   engine::Routine RemindOfPass();
+  engine::Routine OfferPacks();
   void SetGatesOpen(bool open);
 
   // The breath after each popup of the opening sequence.

@@ -15,6 +15,7 @@
 #include "game/interface/popups/DiamondPrice.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/NumberToString.h"
@@ -67,6 +68,7 @@ void StoreUpgradeCanvas::Show(int /*oldLevel*/, int newLevel) {
 }
 
 void StoreUpgradeCanvas::ReShow() {
+  backFromShop.Cancel();
   UIManager& hud = *UIManager::Instance();
   hud.SetCoveredBy(*this, true);
   hud.EnableTopCurrencyBar(true, false);
@@ -112,7 +114,12 @@ void StoreUpgradeCanvas::GetDoubleByCostDiamond() {
   if (!awaitsChoice) return;
   OnClick();
   PersistenceData& save = PersistenceData::Instance();
-  if (!save.HasEnoughDiamond(_diamondPrice)) return;
+  if (!save.HasEnoughDiamond(_diamondPrice)) {
+    if (!ShopPanel::Find()) return;
+    Close();
+    backFromShop = LeaveForDiamonds(kPlacement, *this, [this] { ReShow(); });
+    return;
+  }
   save.AddDiamond(-_diamondPrice, kDoubleReason);
   PayAgain("StoreUpgradeRewardDiamond");
   CloseDoubled();

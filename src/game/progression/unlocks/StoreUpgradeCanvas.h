@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Signal.h"
 #include "game/interface/popups/PopCanvasPanelBase.h"
 
 namespace ui {
@@ -60,6 +61,7 @@ class StoreUpgradeCanvas final : public PopCanvasPanelBase {
   int _rewardToken = 0;
   int _diamondPrice = 0;
   bool awaitsChoice = false;
+  engine::Subscription backFromShop;
 };
 
 }  // namespace Tolvane

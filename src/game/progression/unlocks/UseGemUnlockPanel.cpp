@@ -18,6 +18,7 @@
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
@@ -169,7 +170,10 @@ void UseGemUnlockPanel::UpdatePickableUI() {
 
 void UseGemUnlockPanel::FinishForGems(const std::string& reason) {
   const int price = GetNeededGem();
-  if (!PersistenceData::Instance().HasEnoughDiamond(price)) return;
+  if (!PersistenceData::Instance().HasEnoughDiamond(price)) {
+    if (ShopPanel* shop = ShopPanel::Find()) shop->OpenAndGotoGem(reason);
+    return;
+  }
   PersistenceData::Instance().AddDiamond(-price, reason);
   if (unlockerInstance->UnlockNeedPickable()) TutorialCommonTrigger::PublishAndSave(kCarryGoodsTutorialId);
   unlockerInstance->PerformUnlock();

@@ -17,6 +17,7 @@
 #include "game/services/adverts/DebugController.h"
 #include "game/services/adverts/FullScreenAdCanvas.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
 #include "game/util/Debug.h"
 #include "game/util/DeviceTypeChecker.h"
@@ -252,6 +253,7 @@ void AdManager::ConsiderNoAdsOffer() {
   if (!isDue) return;
   ++interstitalPackageShowCount;
   Analytics::SetShopEntrance("InterstitialPopup");
+  if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenNoADsPackPanelIfNotHaveRemoveADs();
 }
 
 void AdManager::SetBannerVisibility(bool show) {

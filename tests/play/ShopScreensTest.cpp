@@ -1,0 +1,119 @@
+#include <chrono>
+
+#include "PlayTest.h"
+#include "engine/core/EventBus.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/Rect.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/shop/ClaimPurchaseResultPanel.h"
+#include "game/shop/PackPanelCanvas.h"
+#include "game/shop/ShopItemManager.h"
+#include "game/shop/ShopPanel.h"
+
+namespace Tolvane {
+namespace {
+
+using Result = ShopItemManager::PurchaseResult;
+
+int CountOf(const engine::Object& object) {
+  int objects = 1;
+  for (const engine::Object* child : object.Children()) objects += CountOf(*child);
+  return objects;
+}
+
+// The first store with its shop revealed.
+class ShopScreensTest : public PlayTest {
+ protected:
+  ShopScreensTest() {
+    engine::EventBus::Subscribe<TinyAttractionPayload>(owner, [this](const TinyAttractionPayload&) { ++flights; });
+    Run("console ShopUnlock\nwait 1");
+  }
+
+  static ClaimPurchaseResultPanel& ResultPanel() { return *ClaimPurchaseResultPanel::Find(); }
+  static PackPanelCanvas& Packs() { return *PackPanelCanvas::Find(); }
+  static ShopItem& Item(const std::string& id) { return *ShopItemManager::Instance()->GetShopItemByID(id); }
+
+  engine::Tracked owner;
+  int flights = 0;  // that the collect effect asks for
+};
+
+// Whether the player claims, or leaves by the back key, the caller hears once and the icons fly once.
+TEST_F(ShopScreensTest, TheResultPanelClaimsOnceHoweverItCloses) {
+  for (const char* leave : {"key escape\nkey escape", "tap Claim\ntap Claim", "tap Claim\nkey escape"}) {
+    SCOPED_TRACE(leave);
+    flights = 0;
+    int claims = 0;
+    const ShopItem& pack = Item("pack_noads");
+    ResultPanel().Open(pack.id, pack.contents, Result::Success, [&claims] { ++claims; });
+    Run("wait 0.5\nexpect popups == 1");
+    Run(leave);
+    Run("wait 0.5\nexpect popups == 0");
+    ResultPanel().Close();
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(flights, 1);  // the diamonds; the advert removal has no counter
+  }
+}
+
+TEST_F(ShopScreensTest, TheResultPanelListsWhatThePackHeld) {
+  const ShopItem& pack = Item("pack_noads");
+  ResultPanel().Open(pack.id, pack.contents, Result::Success, nullptr);
+  Run("wait 0.5\nexpect-text No more adverts\nexpect-text 20");
+}
+
+// A pack popup with no pack in it would block the player and the start of the store.
+TEST_F(ShopScreensTest, ThePackPopupOpensOnlyRoundAPackOnShow) {
+  Packs().OpenSequencePackPanel("pack_seq_a1");
+  Run("wait 0.3\nexpect popups == 0");
+  Packs().OpenDefaultPackPanel("pack_treasure");  // listed by a panel, but not on offer now
+  Run("wait 0.3\nexpect popups == 0");
+  Packs().OpenPatrolPackPanel();
+  Run("wait 0.3\nexpect popups == 1\nexpect-text Security guard");
+}
+
+// The kind of a click is that of the item clicked, or none, never the one of the click before.
+TEST_F(ShopScreensTest, AClickCarriesOnlyItsOwnKind) {
+  const auto kindOf = [] {
+    const auto& record = AnalyticsEvent::Create("shop_click", Analytics::ReportLevel::Basic).EventValueDict;
+    const auto kind =
+        std::ranges::find(record, std::string("s_item_type"), &std::pair<std::string, platform::Value>::first);
+    return kind == record.end() ? std::string() : TextOf(kind->second);
+  };
+  rig.SetServiceMode("store", "fail");
+  Run("buy gem_20\nwait 0.5");
+  EXPECT_EQ(kindOf(), "diamond");
+  Run("buy SingleItem_speed\nwait 0.5");
+  EXPECT_EQ(kindOf(), "");
+}
+
+// The "+" beside the diamonds scrolls the page to them; scrolling counts as having done something there.
+TEST_F(ShopScreensTest, TheAddButtonLeadsToTheDiamonds) {
+  Run("tap AddDiamonds\nwait 1\nexpect shop == 1\nexpect-text Best offer");
+  const ui::Rect& page = ShopPanel::Find()->GetObject().Find("#Content")->Require<ui::Rect>();
+  EXPECT_GT(page.at.y, 0);
+  Run("tap ShopPanel/Close\nwait 0.3\nexpect shop == 0\nexpect popups == 0");
+}
+
+// Too few diamonds is no dead end: the shop opens at its diamonds, and the offer is back when it closes.
+TEST_F(ShopScreensTest, TooFewDiamondsLeadToTheShopAndBack) {
+  Data().SetDiamond(0);
+  Run("console AddStar 6\nwait 2\ntap DoubleByDiamonds\nwait 1\nexpect shop == 1");
+  Run("tap ShopPanel/Close\nwait 1\nexpect shop == 0\nexpect popups == 1\nexpect-text Level up!");
+}
+
+// The frame that opens the whole page stays within a phone's budget, and closing it leaves nothing behind.
+TEST_F(ShopScreensTest, OpeningTheShopFitsInAFrameAndClosingLeavesNothingBehind) {
+  const engine::Object& window = ShopPanel::Find()->GetObject();
+  const int objects = CountOf(window);
+  const auto start = std::chrono::steady_clock::now();
+  ShopPanel::Find()->OpenWithEntrance("TopUIShopButton");
+  rig.Frame();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  if (!__has_feature(address_sanitizer)) EXPECT_LT(took.count(), 8);
+  Run("wait 1.5\ntap ShopPanel/Close\nwait 1");
+  EXPECT_EQ(CountOf(window), objects);
+}
+
+}  // namespace
+}  // namespace Tolvane
