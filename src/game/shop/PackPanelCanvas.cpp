@@ -9,13 +9,14 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/PackPanels.h"
 #include "game/shop/ShopItemManager.h"
+#include "game/store/staff/AreaManagerStaffCanvas.h"
 #include "game/util/Debug.h"
 
 namespace Tolvane {
 
 void PackPanelCanvasContent::Describe(engine::Fields<PackPanelCanvasContent>& fields) {
   ENGINE_FIELDS(fields, starterPackPanels, unlockNewAreaPackPanel, defaultPackPanels, noADsPackPanel,
-                sequencePackPanels, patrolPackPanel, areaManagerStaffCanvas, cleanBotPanel);
+                sequencePackPanels, patrolPackPanel, cleanBotPanel);
 }
 ENGINE_REGISTER(PackPanelCanvasContent);
 
@@ -70,7 +71,6 @@ void PackPanelCanvas::CloseAllChildrenPanel() const {
   set.noADsPackPanel->GetObject().SetActive(false);
   set.unlockNewAreaPackPanel->GetObject().SetActive(false);
   for (const auto& panel : set.sequencePackPanels) panel->GetObject().SetActive(false);
-  if (set.areaManagerStaffCanvas) set.areaManagerStaffCanvas->SetActive(false);
   set.patrolPackPanel->GetObject().SetActive(false);
   set.cleanBotPanel->GetObject().SetActive(false);
 }
@@ -178,11 +178,9 @@ void PackPanelCanvas::OpenAllAreaManagerStaffPanel() {
   ShowAreaManagers(candidate->id);
 }
 
+// The managers' window is a popup of the store's staff, shared by every look of this one.
 void PackPanelCanvas::ShowAreaManagers(const std::string& shopItemId) {
-  const auto& popup = Using().areaManagerStaffCanvas;
-  if (!popup) return Debug::LogErrorFormat("PackPanelCanvas: no area-manager popup for {0}", shopItemId);
-  popup->SetActive(true);
-  Open();
+  if (const auto managers = AreaManagerStaffCanvas::Instance()) managers->Show(shopItemId);
 }
 
 void PackPanelCanvas::Open() {

@@ -27,7 +27,6 @@ class PackPanelCanvasContent final : public engine::Component {
   engine::Ref<DefaultPackPanel> noADsPackPanel;
   std::vector<engine::Ref<SequencePackPanel>> sequencePackPanels;
   engine::Ref<PatrolPackPanel> patrolPackPanel;
-  engine::Ref<engine::Object> areaManagerStaffCanvas;
   engine::Ref<CleanBotPanel> cleanBotPanel;
 };
 

@@ -46,8 +46,9 @@ ui::Sprite IconOf(const ShopItem& item) {
   return store && store->RewardIconSo ? store->RewardIconSo->GetIconById(item.icon_name) : ui::Sprite();
 }
 
+// A row that names no icon keeps the cell's own picture.
 void SetIcon(const engine::Ref<ui::Image>& image, const ShopItem& item) {
-  if (image) image->SetSprite(IconOf(item));
+  if (image && !item.icon_name.empty()) image->SetSprite(IconOf(item));
 }
 
 bool CanOffer(const ShopItem& item) {
