@@ -102,6 +102,14 @@ TEST_F(ShopScreensTest, TooFewDiamondsLeadToTheShopAndBack) {
   Run("tap ShopPanel/Close\nwait 1\nexpect shop == 0\nexpect popups == 1\nexpect-text Level up!");
 }
 
+// A bundle of robots is offered only where a robot's station is open, and its cell goes with it.
+TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
+  EXPECT_FALSE(ShopPanel::HasCleanBotBundlePack());
+  Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
+  EXPECT_FALSE(ShopPanel::Find()->GetObject().Find("#RobotBundle")->IsActive());
+  EXPECT_FALSE(ShopPanel::Find()->GetObject().Find("#ManagerBundle")->IsActive());
+}
+
 // The frame that opens the whole page stays within a phone's budget, and closing it leaves nothing behind.
 TEST_F(ShopScreensTest, OpeningTheShopFitsInAFrameAndClosingLeavesNothingBehind) {
   const engine::Object& window = ShopPanel::Find()->GetObject();
