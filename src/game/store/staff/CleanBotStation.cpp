@@ -10,6 +10,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/zones/DetectingZone.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItem.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/CleanBot.h"
@@ -50,6 +51,7 @@ void CleanBotStation::OnWake() {
 void CleanBotStation::OnStart() {
   Refresh();
   if (HasPurchaseThis()) return;
+  if (detectingZone) detectingZone->OnInteractableChanged.Add(*this, &CleanBotStation::OnInteractableChanged);
   InstanceManager::Instance()->OnPurchaseSuccessWithShopItem.Add(*this,
                                                                  &CleanBotStation::OnPurchaseSuccessWithShopItem);
 }
@@ -96,6 +98,11 @@ void CleanBotStation::DisableAllProgressBar() {
 void CleanBotStation::UpdateSprite() {
   if (!image || !CleanBotStationIconSO) return;
   image->SetSprite(CleanBotStationIconSO->GetSpriteByStoreIndexAndID(ConfigManager::CurrentStoreIndex(), id));
+}
+
+void CleanBotStation::OnInteractableChanged(bool entered) {
+  if (!entered) return;
+  if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenCleanBotPanel(id);
 }
 
 void CleanBotStation::OnPurchaseSuccessWithShopItem(const ShopItem& item) {

@@ -78,6 +78,7 @@ class CleanBotStation final : public engine::Component {
   void OnWake() override;
   void OnStart() override;
   void OnEnable() override { UpdateSprite(); }
+  void OnInteractableChanged(bool entered);
   void OnPurchaseSuccessWithShopItem(const ShopItem& item);
 
   UnlockCondition unlockCondition;

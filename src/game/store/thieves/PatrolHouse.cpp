@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/shop/circles/CircleAdBufferPoint.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/StaffManager.h"
@@ -20,6 +21,8 @@ PatrolAssigner* Assigner() { return StaffManager::Instance().patrolAssigner.Get(
 void PatrolHouse::Describe(engine::Fields<PatrolHouse>& fields) {
   ENGINE_FIELDS(fields, standPoint, lookAtPoint, patrolInstance, houseModel, OnHideHouseShowObj,
                 onPatrolAtStandingPointShowObj, detectingZoneAdBuffer);
+  fields.Operation<&PatrolHouse::ShowPartolUI>("ShowPartolUI");
+  fields.Operation<&PatrolHouse::HidePartolUI>("HidePartolUI");
 }
 
 ENGINE_REGISTER(PatrolHouse);
@@ -76,6 +79,15 @@ void PatrolHouse::SetPatrolActive() {
 bool PatrolHouse::IsActive() const { return Assigner() && Assigner()->IsActive(); }
 
 bool PatrolHouse::IsPatrolAtStandingPoint() const { return Assigner() && Assigner()->IsPatrolAtStandingPoint(); }
+
+void PatrolHouse::ShowPartolUI() {
+  if (IsCurrentStorePatrolHasPurchase()) return;
+  if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenPatrolPackPanel();
+}
+
+void PatrolHouse::HidePartolUI() {
+  if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->Close();
+}
 
 engine::Vec3 PatrolHouse::StandPoint() const { return standPoint ? standPoint->Position() : GetObject().Position(); }
 

@@ -27,6 +27,9 @@ class PatrolHouse final : public engine::Component {
   void SetPatrolDeactive() {}
   bool IsActive() const;
   bool IsPatrolAtStandingPoint() const;
+  // Offers the guard for good to the player who comes to the hut.
+  void ShowPartolUI();
+  void HidePartolUI();
 
   engine::Vec3 StandPoint() const;
   engine::Vec3 LookAtPoint() const;
