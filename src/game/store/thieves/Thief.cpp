@@ -169,7 +169,6 @@ void Thief::GetCaughtByPlayer() {
 
 void Thief::GetCaughtByPatrol() {
   GetCaught();
-  CountForDailyTask(DailyTaskType::CatchThief);
   ReportTheft(TheftOutcome::CaughtByPatrol);
 }
 

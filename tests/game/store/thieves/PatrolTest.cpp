@@ -63,12 +63,16 @@ TEST_F(PatrolTest, ABoughtGuardStaysOnDutyWhenABoostEnds) {
 }
 
 TEST_F(PatrolTest, OnDutyHeRunsToAStealingThiefAndCatchesHim) {
+  DailyTaskData& tasks = Data().GlobalData.DailyTaskPersistData;
+  tasks.NowDayTaskType = {DailyTaskType::CatchThief};
   Data().AddSecurityBufferSeconds(600);
   At<MoneySpawner>("#Counter_1/Pile").SpawnMoneyByCustomer({}, 1000, 100);
   Staff().thiefAssigner->Assign();
   Thief& thief = *engine::World::Instance().FindFirst<Thief>();
   ASSERT_TRUE(PlayUntil([&] { return thief.CurrentState() == Thief::ThiefState::Stealing; }, 120));
   EXPECT_TRUE(PlayUntil([&] { return thief.CurrentState() == Thief::ThiefState::GetCaught; }, 60));
+  // One catch is one step of the day's task, however it was made.
+  EXPECT_EQ(tasks.NowDayTaskProgress[0], 1);
 }
 
 }  // namespace
