@@ -1,8 +1,11 @@
 #include "PlayTest.h"
+#include "engine/core/World.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/HotelPassConfBase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityHotelPassCanvas.h"
+#include "game/events/pass/HotelPassItem.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/services/Platform.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
@@ -12,6 +15,7 @@ namespace Tolvane {
 namespace {
 
 using States = ActivityStates;
+using Track = StoreDataGlobal::PassTrack;
 constexpr int kMarket = 3;
 
 // The bakery with its gummy shelf, which opens the festival to the player.
@@ -39,6 +43,21 @@ class FestivalTest : public PlayTest {
       Run(std::ranges::count(names, "Claim") > 0 ? "tap Claim\nwait 2" : "key escape\nwait 1");
     }
   }
+  static ActivityHotelPassCanvas& ThePass() {
+    return PopPanelManager::Instance()->GetPopPanel<ActivityHotelPassCanvas>();
+  }
+  static StoreDataGlobal& Market() { return Data().GetStoreDataGlobalByIdx(kMarket); }
+  // A row of the festival's own pass, not of the store pass behind it.
+  static Pass::HotelPassItem& Row(int level) {
+    for (Pass::HotelPassItem* row : engine::World::Instance().FindAll<Pass::HotelPassItem>()) {
+      if (row->GetObject().IsActive() && row->Level() == level &&
+          row->GetObject().GetInParents<ActivityHotelPassCanvas>()) {
+        return *row;
+      }
+    }
+    throw std::runtime_error("festival row " + std::to_string(level) + " is not in sight");
+  }
+  static int64_t Wealth() { return int64_t{Data().GetMoney()} + Data().GetDiamond() + Data().GetSkillCoin(); }
   void ClaimEverything() { Run("tap FestivalEntrance\nwait 0.5\ntap CollectAll\nwait 0.5\ntap Claim\nwait 2.5"); }
 };
 
@@ -97,6 +116,76 @@ TEST_F(FestivalTest, AWholeFestivalFromTheDoorToTheClaimPaysOnceAndLeavesNothing
   Run("console ActivityIsRunning start\nwait 2");
   Enter();
   EXPECT_EQ(Data().GetMoney(), 0) << "the next festival starts empty";
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+TEST_F(FestivalTest, TheMarketsPassPaysEachCellOnceKeepsABoughtTrackAndLeavesTheRestToTheCollectAll) {
+  Run("console ActivityIsRunning start\nwait 2");
+  // Outside the market its rows are covered, and a press that gets through pays nothing.
+  ThePass().ShowPass();
+  Run("wait 0.5");
+  EXPECT_TRUE(Shows("Expert")) << "the pass is the page, not the leaderboard";
+  const int64_t outside = Wealth();
+  ThePass().OnClickReward(Row(1), Track::Free);
+  EXPECT_EQ(Wealth(), outside);
+  Run("key escape\nwait 1");
+
+  Enter();
+  Run("console AddStar 30\nwait 3");
+  CollectWelcome();
+  ASSERT_GE(Market().StoreLevel(), 3);
+  ThePass().ShowPass();
+  Run("wait 0.5");
+  // Twice, and again after a kill and after the back key: the row pays once.
+  const int64_t before = Wealth();
+  ThePass().OnClickReward(Row(1), Track::Free);
+  ThePass().OnClickReward(Row(1), Track::Free);
+  Run("wait 2\nconsole Save\ncrash\nwait 4");
+  CollectWelcome();
+  ThePass().ShowPass();
+  Run("wait 0.5");
+  EXPECT_TRUE(Market().StorePassFreeRewards[1]);
+  const int64_t once = Wealth();
+  EXPECT_GT(once, before);
+  ThePass().OnClickReward(Row(1), Track::Free);
+  Run("key escape\nwait 1");
+  EXPECT_EQ(Wealth(), once);
+
+  // A track not bought offers itself; bought, it outlasts a crash.
+  ThePass().ShowPass();
+  Run("wait 0.5");
+  ThePass().OnClickReward(Row(2), Track::Expert);
+  EXPECT_FALSE(Market().StorePassExpertRewards[2]);
+  ThePass().OnBuyExpertPass();
+  Run("wait 0.5\ntap StoreBuy\nwait 1");
+  EXPECT_TRUE(Market().IsBuyStoreExpertPass);
+  EXPECT_FALSE(Market().IsBuyStoreElitePass);
+  Run("crash\nwait 4");
+  CollectWelcome();
+  EXPECT_TRUE(Market().IsBuyStoreExpertPass) << "a bought track is on disk at once";
+  EXPECT_FALSE(ThePass().IsDiscount() && Market().IsBuyStoreElitePass);
+
+  // What waits, the bought track's cells among it, goes out in the collect-all, once.
+  const int level = Market().StoreLevel();
+  const HotelPassConfBase& table = ConfigManager::ActivityHotelPassDataBase();
+  int64_t owed = 0;
+  for (int row = 0; row <= std::min(level, table.TotalConfigCount() - 1); ++row) {
+    const auto worth = [](const Daily::RewardData& reward) -> int64_t {
+      const bool counts = reward.Type == Daily::RewardType::Item && (reward.RewardId == PersistenceData::DIAMOND ||
+                                                                     reward.RewardId == PersistenceData::SKILLCOIN);
+      return counts ? reward.RewardCount : 0;
+    };
+    if (!Market().StorePassFreeRewards[row]) owed += worth(table.FreePassRewardConf[row]);
+    owed += worth(table.ExpertPassRewardConf[row]);
+  }
+  EndInside();
+  const int64_t gems = int64_t{Data().GetDiamond()} + Data().GetSkillCoin();
+  ThePass().ShowPass();
+  ThePass().CollectAllReward();
+  ThePass().CollectAllReward();
+  Run("wait 0.5");
+  EXPECT_GE(int64_t{Data().GetDiamond()} + Data().GetSkillCoin(), gems + owed);
+  EXPECT_FALSE(HasMarketRecord());
   EXPECT_EQ(Reading("errors"), 0);
 }
 

@@ -4,17 +4,29 @@
 #include "engine/core/Object.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
+#include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/festival/ActivityClaimPanel.h"
 #include "game/events/festival/ActivityEntranceCanvas.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityRankUI.h"
+#include "game/events/pass/HotelPassArea.h"
+#include "game/events/pass/HotelPassCanvas.h"
+#include "game/events/pass/HotelPassItem.h"
+#include "game/events/pass/HotelPassPreviewPanel.h"
+#include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/IAPManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/Debug.h"
 #include "game/util/TranslateUtil.h"
@@ -24,6 +36,11 @@ namespace Tolvane {
 namespace {
 
 using States = ActivityStates;
+using Track = StoreDataGlobal::PassTrack;
+using Pass::HotelPassArea;
+using Pass::HotelPassAreaLayout;
+using Pass::HotelPassCanvas;
+using Pass::HotelPassItem;
 constexpr auto kTracking = Analytics::ReportPlatform::TrackingSdk;
 
 States FestivalState() {
@@ -42,13 +59,35 @@ class SavesHeld {
   bool wasDisabled;
 };
 
+bool IsFestivalKnown() { return ConfigManager::CurrentActivityStoreIdx() >= 0; }
+
+// The festival store's record, once the player has been in it. Before that the pass is drawn from an untouched one,
+// so that a look at the pass makes no record that would outlive the festival.
+StoreDataGlobal& FestivalRecord() {
+  PersistenceData& save = PersistenceData::Instance();
+  if (save.GlobalData.GlobalStoreDatas.contains(ConfigManager::CurrentActivityStoreIdx())) {
+    return save.CurrentActivityStoreDataGlobal();
+  }
+  static StoreDataGlobal untouched;
+  return untouched;
+}
+
+// Before the festival begins and until the player has entered it, its tracks cannot be bought.
+bool CanBuyTracks() {
+  const States state = FestivalState();
+  return state == States::CountDown || state == States::Claim;
+}
+
 }  // namespace
 
 void ActivityHotelPassCanvas::Describe(engine::Fields<ActivityHotelPassCanvas>& fields) {
   fields.Inherit<PopCanvasPanelBase>();
   ENGINE_FIELDS(fields, Text_ActivityTitle, Text_ActivityTime, Btn_CloseAll, Btn_Pass, Btn_Rank, Obj_Pass, Obj_Rank,
                 Obj_PassSelected, Obj_RankSelected, Btn_CollectAllReward, ActivityInfoBar, Obj_PassInteractBlock,
-                ActivityRankUI, claimPanel);
+                ActivityRankUI, claimPanel, ExpertPassIapID, EliteIapID, ExpertPassDiscountIapID, EliteDiscountIapID,
+                discountSchedule, areaList, scrollRect, Obj_CollectExpertIcon, Obj_CollectEliteIcon, Btn_PreviewExpert,
+                Btn_PreviewElite, BtnEffect_PreviewExpert, BtnEffect_PreviewElite, Obj_DiscountRoot, Text_DiscountTime,
+                PreviewExpertPanel, PreviewElitePanel, FrontExtraSpaceHeight, BackExtraSpaceHeight);
 }
 ENGINE_REGISTER(ActivityHotelPassCanvas);
 
@@ -58,11 +97,167 @@ void ActivityHotelPassCanvas::OnWake() {
   Btn_Pass->onClick.Add(*this, &ActivityHotelPassCanvas::ClickPass);
   Btn_Rank->onClick.Add(*this, &ActivityHotelPassCanvas::ClickRank);
   Btn_CollectAllReward->onClick.Add(*this, &ActivityHotelPassCanvas::CollectAllReward);
+  Btn_PreviewExpert->onClick.Add(*this, &ActivityHotelPassCanvas::OnClickPreviewExpertPass);
+  Btn_PreviewElite->onClick.Add(*this, &ActivityHotelPassCanvas::OnClickPreviewElitePass);
+  source.record = []() -> StoreDataGlobal& { return FestivalRecord(); };
+  source.table = []() -> const HotelPassConfBase& { return ConfigManager::ActivityHotelPassDataBase(); };
+  source.levels = []() -> const StoreLevelConfigDatabase& { return ConfigManager::ActivityStoreLevelConfigDatabase(); };
+  source.press = [this](HotelPassItem& row, Track track) { OnClickReward(row, track); };
+  source.isShut = [] { return FestivalState() == States::Soon; };
+  source.isFestival = true;
 }
 
 void ActivityHotelPassCanvas::Init() {
   isInited = true;
+  if (IsFestivalKnown()) {
+    const HotelPassConfBase& table = ConfigManager::ActivityHotelPassDataBase();
+    source.record().InitHotelPassUpgradeState(table.TotalConfigCount());
+    AreaCount = static_cast<int>(source.levels().StoreRebrithThresholds.size());
+    areaList->SetLengths([this](int area) {
+      return HotelPassAreaLayout::Of(area, source.levels().StoreRebrithThresholds, source.record().RebirthLevel,
+                                     FrontExtraSpaceHeight, BackExtraSpaceHeight)
+          .Height(HotelPassCanvas::kRowHeight);
+    });
+    if (!isListReady) {
+      areaList->Init(AreaCount, [this](ui::RecyclingList& list, int index) { return OnGetItemByIndex(list, index); });
+      isListReady = true;
+    } else {
+      areaList->SetCount(AreaCount);
+    }
+    const std::string title = TranslateUtil::GetTranslationByKey(
+        engine::Format("ActivityName_{0}", ConfigManager::CurrentActivityStoreIdx()));
+    const HotelPassConfBase::TrackTotal expert = table.GetRewardsCountInExpert(),
+                                        elite = table.GetRewardsCountInElite();
+    PreviewExpertPanel->Init(true, title, "ExpertPass", expert.diamonds, expert.skillCoins, expert.money,
+                             [this] { OnBuyExpertPass(); });
+    PreviewElitePanel->Init(false, title, "ElitePass", elite.diamonds, elite.skillCoins, elite.money,
+                            [this] { OnBuyElitePass(); });
+    const auto shutNote = [](const char* soon) {
+      return [soon] {
+        const States state = FestivalState();
+        if (state == States::Soon) return TranslateUtil::GetTranslationByKey(soon);
+        if (state == States::Start) return TranslateUtil::GetTranslationByKey("ActivityNotOpen");
+        return std::string();
+      };
+    };
+    PreviewExpertPanel->SetProduct([this] { return ExpertIapId(); }, shutNote("ActivityComingSoon"));
+    PreviewElitePanel->SetProduct([this] { return EliteIapId(); }, shutNote("Activity coming Soon"));
+    RefreshTrackButtons();
+  }
+  if (UIManager* hud = UIManager::Instance(); hud && !discountButton) {
+    discountButton = hud->GetObject().GetInChildren<HotelPassDiscountButton>(engine::Inactive::Include);
+  }
   ActivityRankUI->Init();
+}
+
+engine::Object* ActivityHotelPassCanvas::OnGetItemByIndex(ui::RecyclingList& list, int index) {
+  if (index < 0 || index >= AreaCount) return nullptr;
+  engine::Object& block = list.NewItem();
+  HotelPassArea& area = block.Require<HotelPassArea>();
+  if (std::ranges::find(hotelPassAreas, engine::Ref(&area)) == hotelPassAreas.end()) {
+    area.Init(FrontExtraSpaceHeight, BackExtraSpaceHeight, source);
+    hotelPassAreas.emplace_back(area);
+  }
+  area.SetItemData(index);
+  return &block;
+}
+
+void ActivityHotelPassCanvas::RefreshTrackButtons() {
+  const StoreDataGlobal& store = source.record();
+  Obj_CollectExpertIcon->SetActive(store.IsBuyStoreExpertPass);
+  Obj_CollectEliteIcon->SetActive(store.IsBuyStoreElitePass);
+  Btn_PreviewExpert->GetObject().SetActive(!store.IsBuyStoreExpertPass);
+  Btn_PreviewElite->GetObject().SetActive(!store.IsBuyStoreElitePass);
+  BtnEffect_PreviewExpert->SetActive(!store.IsBuyStoreExpertPass);
+  BtnEffect_PreviewElite->SetActive(!store.IsBuyStoreElitePass);
+}
+
+void ActivityHotelPassCanvas::RefreshAllAreas() {
+  for (const auto& area : hotelPassAreas) {
+    if (area) area->RefreshAll();
+  }
+}
+
+void ActivityHotelPassCanvas::Navigate(float distance) {
+  scrollRect->StopMovement();
+  const float travel = std::max(scrollRect->content->Size().y - ui::PlacementOf(scrollRect->GetObject()).size.y, 0.f);
+  scrollRect->content->at.y = std::clamp(distance, 0.f, travel);
+}
+
+void ActivityHotelPassCanvas::OnClickReward(HotelPassItem& row, Track track) {
+  OnClick();
+  // A row pays into the store that is open, so only the festival store's own scene pays its rows.
+  if (!PersistenceData::Instance().IsInActivityStore()) return;
+  const StoreDataGlobal& store = source.record();
+  if (row.Level() > store.StoreLevel() || source.IsShut()) return;
+  const bool owns =
+      track == Track::Free || (track == Track::Expert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass);
+  if (!owns) return track == Track::Expert ? OnClickPreviewExpertPass() : OnClickPreviewElitePass();
+  if (!ClaimPassCell(source, row, track)) return;
+  const Daily::RewardData& reward = HotelPassCanvas::RewardOf(source.table(), {row.Level(), track});
+  Analytics::CreateEvent("shop_pass_reward", Analytics::ReportLevel::Basic)
+      .Record("i_store_idx", int64_t{ConfigManager::CurrentActivityStoreIdx()})
+      .Record("i_store_level", int64_t{store.StoreLevel()})
+      .Record("s_reward_type", reward.GetRewardTypeString())
+      .Record("s_pass_type", std::string(track == Track::Free     ? "Free"
+                                         : track == Track::Expert ? "Pro"
+                                                                  : "Elite"))
+      .Send(Analytics::ReportPlatform::EventAnalytics);
+}
+
+void ActivityHotelPassCanvas::OnClickPreviewExpertPass() { PreviewExpertPanel->Open(); }
+
+void ActivityHotelPassCanvas::OnClickPreviewElitePass() {
+  TutorialCommonTrigger::PublishAndSave(HotelPassCanvas::kFirstOpenPreviewElitePass);
+  scrollRect->scrollable = true;
+  PreviewElitePanel->Open();
+}
+
+void ActivityHotelPassCanvas::OnBuyExpertPass() {
+  if (!CanBuyTracks()) return;
+  IAPManager::Instance()->PurchaseProduct(ExpertIapId(), WhileAlive(*this, [this] { OnBuyExpertPassSuccess(); }),
+                                          nullptr);
+}
+
+void ActivityHotelPassCanvas::OnBuyElitePass() {
+  if (!CanBuyTracks()) return;
+  IAPManager::Instance()->PurchaseProduct(EliteIapId(), WhileAlive(*this, [this] { OnBuyElitePassSuccess(); }),
+                                          nullptr);
+}
+
+void ActivityHotelPassCanvas::OnBuyExpertPassSuccess() { OnTrackBought(Track::Expert); }
+
+void ActivityHotelPassCanvas::OnBuyElitePassSuccess() { OnTrackBought(Track::Elite); }
+
+void ActivityHotelPassCanvas::OnTrackBought(Track track) {
+  StoreDataGlobal& store = source.record();
+  (track == Track::Expert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass) = true;
+  RefreshTrackButtons();
+  (track == Track::Expert ? PreviewExpertPanel : PreviewElitePanel)->Close();
+  RefreshAllAreas();
+  // A track paid for is kept on disk at once, not at the next save.
+  PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
+}
+
+void ActivityHotelPassCanvas::StepDiscount() {
+  StoreDataGlobal& store = source.record();
+  isDiscount =
+      !(store.IsBuyStoreExpertPass && store.IsBuyStoreElitePass) && discountSchedule.CheckDiscount(store, std::nullopt);
+  const std::string left =
+      isDiscount
+          ? Utils::UITimeUtils::GetTimeString(ServerTimeLoader::CalculateLocalDateTime(store.CurPassDiscountTimeStamp) -
+                                              ServerTimeLoader::NowLocalDateTime())
+          : std::string();
+  if (IsShowing()) {
+    for (const auto& root : Obj_DiscountRoot) root->SetActive(isDiscount);
+    for (const auto& text : Text_DiscountTime) text->SetText(left);
+    PreviewExpertPanel->ShowDiscount(isDiscount, left);
+    PreviewElitePanel->ShowDiscount(isDiscount, left);
+  }
+  if (discountButton && PersistenceData::Instance().IsInActivityStore()) {
+    discountButton->Enable(isDiscount);
+    if (isDiscount) discountButton->SetRefreshTime();
+  }
 }
 
 void ActivityHotelPassCanvas::Open() {
@@ -77,6 +272,11 @@ void ActivityHotelPassCanvas::Open() {
   }
   Text_ActivityTitle->SetText(
       TranslateUtil::GetTranslationByKey(engine::Format("ActivityName_{0}", ConfigManager::CurrentActivityStoreIdx())));
+  if (IsFestivalKnown() && AreaCount > 0) {
+    areaList->Refresh();
+    Navigate(static_cast<float>((source.record().StoreLevel() - 1) * HotelPassCanvas::kRowHeight));
+    RefreshTrackButtons();
+  }
   UpdateRemainText();
   PopCanvasPanelBase::Open();
   TutorialCommonTrigger::PublishNotSave("FirstStorePassOpen");
@@ -85,6 +285,8 @@ void ActivityHotelPassCanvas::Open() {
 void ActivityHotelPassCanvas::Close() {
   PopCanvasPanelBase::Close();
   OnClick();
+  PreviewExpertPanel->Close();
+  PreviewElitePanel->Close();
   if (UIManager* hud = UIManager::Instance()) {
     hud->EnableVoucher(false);
     hud->SetCoveredBy(*this, false);
@@ -111,32 +313,32 @@ void ActivityHotelPassCanvas::ShowRank() {
 }
 
 void ActivityHotelPassCanvas::ClickPass() {
-  // Until the festival has a pass of its own to show, its leaderboard is the page.
-  if (!Obj_Pass) return ClickRank();
   if (UIManager* hud = UIManager::Instance()) hud->EnableVoucher(false);
   Obj_Pass->SetActive(true);
   ActivityInfoBar->SetActive(true);
   Obj_Rank->SetActive(false);
   Obj_PassSelected->SetActive(true);
   Obj_RankSelected->SetActive(false);
-  if (Obj_PassInteractBlock) Obj_PassInteractBlock->SetActive(!PersistenceData::Instance().IsInActivityStore());
+  Obj_PassInteractBlock->SetActive(!PersistenceData::Instance().IsInActivityStore());
   Analytics::OpenUI("EventBP", "");
 }
 
 void ActivityHotelPassCanvas::ClickRank() {
   if (UIManager* hud = UIManager::Instance()) hud->EnableVoucher(true);
   ActivityInfoBar->SetActive(true);
-  if (Obj_Pass) Obj_Pass->SetActive(false);
+  Obj_Pass->SetActive(false);
   // Off and on again, which draws the page afresh.
   Obj_Rank->SetActive(false);
   Obj_Rank->SetActive(true);
-  if (Obj_PassSelected) Obj_PassSelected->SetActive(false);
+  Obj_PassSelected->SetActive(false);
   Obj_RankSelected->SetActive(true);
   Analytics::OpenUI("EventLeaderBoard", "");
 }
 
 void ActivityHotelPassCanvas::OnLateUpdate() {
   if (IsShowing()) UpdateRemainText();
+  if (!isInited || AreaCount == 0 || !IsFestivalKnown() || FestivalState() == States::Soon) return;
+  StepDiscount();
 }
 
 void ActivityHotelPassCanvas::UpdateRemainText() {
@@ -170,7 +372,7 @@ void ActivityHotelPassCanvas::CollectAllReward() {
         ConfigManager::ActivityHotelPassDataBase().CollectAllUnCollectRewardsInActivityStore();
     const ActivityRewardConfig rank = ActivityRankUI->GetRewards();
     claimPanel->Init(rank, pass);
-    if (Obj_Pass) Obj_Pass->SetActive(false);
+    Obj_Pass->SetActive(false);
     Obj_Rank->SetActive(false);
     ActivityInfoBar->SetActive(false);
     claimPanel->GetObject().SetActive(true);

@@ -4,10 +4,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-#include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
-#include "game/data/persistence/PersistenceData.h"
 #include "game/events/pass/HotelPassItem.h"
 
 namespace Tolvane::Pass {
@@ -33,7 +31,8 @@ void HotelPassArea::Describe(engine::Fields<HotelPassArea>& fields) {
 }
 ENGINE_REGISTER(HotelPassArea);
 
-void HotelPassArea::Init(int front, int back) {
+void HotelPassArea::Init(int front, int back, const PassSource& from) {
+  source = &from;
   FrontExtraSpaceHeight = front;
   BackExtraSpaceHeight = back;
   const ui::Rect& block = ui::Rect::Of(GetObject());
@@ -46,8 +45,8 @@ void HotelPassArea::Init(int front, int back) {
 
 void HotelPassArea::SetItemData(int index) {
   idx = index;
-  const StoreLevelConfigDatabase& levels = ConfigManager::StoreLevelConfigDatabase();
-  const StoreDataGlobal& store = PersistenceData::Instance().CurrentStoreDataGlobal();
+  const StoreLevelConfigDatabase& levels = source->levels();
+  const StoreDataGlobal& store = source->record();
   const HotelPassAreaLayout layout = HotelPassAreaLayout::Of(idx, levels.StoreRebrithThresholds, store.RebirthLevel,
                                                              FrontExtraSpaceHeight, BackExtraSpaceHeight);
   const int rows = layout.end - layout.begin;
@@ -60,16 +59,18 @@ void HotelPassArea::SetItemData(int index) {
   ui::Rect::Of(GetObject()).size = {width, height};
   GetObject().SetName("HotelPassArea_" + std::to_string(idx));
   Obj_Mask->SetActive(layout.isVeiled);
-  Obj_ExtraSpaceImg->SetActive(layout.isVeiled);
-  Obj_ActibeBar->SetActive(level - 1 >= layout.begin);
+  const bool isShut = source->IsShut();
+  Obj_ExtraSpaceImg->SetActive(layout.isVeiled || isShut);
+  Obj_ActibeBar->SetActive(!isShut && level - 1 >= layout.begin);
   UnLockAreaTip->SetParameter("0", std::to_string(idx));
 
-  const HotelPassConfBase& table = ConfigManager::HotelPassDataBase();
+  const HotelPassConfBase& table = source->table();
   for (int k = 0; k < rows; ++k) {
     if (k == std::ssize(hotelPassItems)) {
       hotelPassItems.emplace_back(engine::Ref(Prefabs_hotelPassItem.Instantiate(&GetObject()).Get<HotelPassItem>()));
     }
     HotelPassItem& item = *hotelPassItems[k];
+    item.SetSource(*source);
     const int row = layout.begin + k;
     item.GetObject().SetName(std::to_string(row));
     item.GetObject().SetSiblingIndex(k + 1);
@@ -92,8 +93,6 @@ HotelPassItem* HotelPassArea::FirstPassItem() const {
   return hotelPassItems.empty() ? nullptr : hotelPassItems.front().Get();
 }
 
-int HotelPassArea::MaxAreaCount() const {
-  return static_cast<int>(ConfigManager::StoreLevelConfigDatabase().StoreRebrithThresholds.size()) - 1;
-}
+int HotelPassArea::MaxAreaCount() const { return static_cast<int>(source->levels().StoreRebrithThresholds.size()) - 1; }
 
 }  // namespace Tolvane::Pass

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/events/pass/PassSource.h"
 
 namespace ui {
 class Layout;
@@ -35,7 +36,7 @@ class HotelPassArea final : public engine::Component {
  public:
   static void Describe(engine::Fields<HotelPassArea>& fields);
 
-  void Init(int front, int back);
+  void Init(int front, int back, const PassSource& from);
   void SetItemData(int index);
   void RefreshAll();
 
@@ -59,6 +60,7 @@ class HotelPassArea final : public engine::Component {
   engine::Ref<ui::Layout> VLayoutGroup;
 
   std::vector<engine::Ref<HotelPassItem>> hotelPassItems;
+  const PassSource* source = nullptr;
   int idx = -1;
   float width = 0;
   float height = 0;

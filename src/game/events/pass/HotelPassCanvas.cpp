@@ -16,10 +16,12 @@
 #include "game/data/config/IconAssets.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/events/festival/ActivityHotelPassCanvas.h"
 #include "game/events/pass/HotelPassArea.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/IAPManager.h"
@@ -108,6 +110,10 @@ void HotelPassCanvas::OnWake() {
   Btn_PreviewElite->onClick.Add(*this, &HotelPassCanvas::OnClickPreviewElitePass);
   Btn_JumpNextArea->onClick.Add(*this, &HotelPassCanvas::OnJumpNextArea);
   JumpOffsetY = static_cast<int>(CanvasHeight() / 4);
+  source.record = []() -> StoreDataGlobal& { return PersistenceData::Instance().CurrentStoreDataGlobal(); };
+  source.table = []() -> const HotelPassConfBase& { return ConfigManager::HotelPassDataBase(); };
+  source.levels = []() -> const StoreLevelConfigDatabase& { return ConfigManager::StoreLevelConfigDatabase(); };
+  source.press = [this](HotelPassItem& row, Track track) { OnClickReward(row, track); };
 }
 
 StoreDataGlobal& HotelPassCanvas::Store() const { return PersistenceData::Instance().CurrentStoreDataGlobal(); }
@@ -148,7 +154,13 @@ void HotelPassCanvas::Init() {
                             [this] { OnBuyElitePass(); });
   if (UIManager* hud = UIManager::Instance(); hud && !discountButton) {
     discountButton = hud->GetObject().GetInChildren<HotelPassDiscountButton>(engine::Inactive::Include);
-    if (discountButton) discountButton->GetObject().Require<ui::Button>().onClick.Add(*this, [this] { Open(); });
+    // In a festival store the button leads to the festival's own pass.
+    const auto open = [this] {
+      auto* festivalPass = PopPanelManager::Instance()->FindPopPanel<ActivityHotelPassCanvas>();
+      if (IsInFestivalStore() && festivalPass) return festivalPass->ShowPass();
+      Open();
+    };
+    if (discountButton) discountButton->GetObject().Require<ui::Button>().onClick.Add(*this, open);
   }
   isInit = true;
 }
@@ -172,7 +184,7 @@ engine::Object* HotelPassCanvas::OnGetItemByIndex(ui::RecyclingList& list, int i
   engine::Object& block = list.NewItem();
   HotelPassArea& area = block.Require<HotelPassArea>();
   if (std::ranges::find(hotelPassAreas, engine::Ref(&area)) == hotelPassAreas.end()) {
-    area.Init(FrontExtraSpaceHeight, BackExtraSpaceHeight);
+    area.Init(FrontExtraSpaceHeight, BackExtraSpaceHeight, source);
     hotelPassAreas.emplace_back(area);
   }
   area.SetItemData(index);
@@ -240,20 +252,10 @@ void HotelPassCanvas::RefreshAllAreas() {
 
 void HotelPassCanvas::OnClickReward(HotelPassItem& row, Track track) {
   OnClick();
-  StoreDataGlobal& store = Store();
-  const int level = row.Level();
-  if (level > store.StoreLevel()) return;
-  if (!Owns(store, track)) return track == Track::Expert ? OnClickPreviewExpertPass() : OnClickPreviewElitePass();
-  std::vector<bool>& flags = FlagsOf(store, track);
-  if (level >= std::ssize(flags) || flags[level]) return;
-  if (track == Track::Free) TutorialCommonTrigger::PublishAndSave(kFirstCollectFreeReward);
-  const RewardData& reward = RewardOf(ConfigManager::HotelPassDataBase(), {level, track});
-  // Marked before it pays: a wallet item saves at once, and a game killed in between must not pay twice.
-  flags[level] = true;
-  const engine::Object& button = track == Track::Free ? row.FreeButton() : row.GetObject();
-  reward.GetHotelPassReward(false, engine::Vec3{ui::ScreenPoint(button), 0}, true);
-  row.Refresh();
-  SendClaimEvent(reward, track);
+  if (row.Level() > Store().StoreLevel()) return;
+  if (!Owns(Store(), track)) return track == Track::Expert ? OnClickPreviewExpertPass() : OnClickPreviewElitePass();
+  if (!ClaimPassCell(source, row, track)) return;
+  SendClaimEvent(RewardOf(ConfigManager::HotelPassDataBase(), {row.Level(), track}), track);
 }
 
 void HotelPassCanvas::SendClaimEvent(const RewardData& reward, Track track) const {

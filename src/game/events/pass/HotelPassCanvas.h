@@ -7,6 +7,7 @@
 #include "game/data/persistence/StoreDataGlobal.h"
 #include "game/events/pass/HotelPassPreviewPanel.h"
 #include "game/events/pass/PassDiscount.h"
+#include "game/events/pass/PassSource.h"
 #include "game/interface/popups/PopCanvasPanelBase.h"
 
 namespace ui {
@@ -138,6 +139,7 @@ class HotelPassCanvas final : public PopCanvasPanelBase {
   bool isInit = false;
   bool isListReady = false;
   engine::Ref<HotelPassDiscountButton> discountButton;
+  PassSource source;
 };
 
 }  // namespace Pass

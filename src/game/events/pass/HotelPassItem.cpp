@@ -3,24 +3,24 @@
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/HotelPassConfBase.h"
 #include "game/data/config/IconAssets.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/pass/HotelPassCanvas.h"
-#include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/popups/Widgets.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/IdentityTransform.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/Debug.h"
 
 namespace Tolvane::Pass {
 namespace {
 
 using Track = StoreDataGlobal::PassTrack;
-
-StoreDataGlobal& Store() { return PersistenceData::Instance().CurrentStoreDataGlobal(); }
 
 bool Collected(const std::vector<bool>& track, int row) { return row < std::ssize(track) && track[row]; }
 
@@ -43,10 +43,14 @@ void HotelPassItem::Describe(engine::Fields<HotelPassItem>& fields) {
 ENGINE_REGISTER(HotelPassItem);
 
 void HotelPassItem::OnWake() {
-  pass = PopPanelManager::Instance()->GetPopPanel<HotelPassCanvas>();
-  Free.Btn_Reward->onClick.Add(*this, [this] { pass->OnClickReward(*this, Track::Free); });
-  Expert.Btn_Reward->onClick.Add(*this, [this] { pass->OnClickReward(*this, Track::Expert); });
-  Elite.Btn_Reward->onClick.Add(*this, [this] { pass->OnClickReward(*this, Track::Elite); });
+  const auto press = [this](Track track) {
+    return [this, track] {
+      if (source && source->press) source->press(*this, track);
+    };
+  };
+  Free.Btn_Reward->onClick.Add(*this, press(Track::Free));
+  Expert.Btn_Reward->onClick.Add(*this, press(Track::Expert));
+  Elite.Btn_Reward->onClick.Add(*this, press(Track::Elite));
 }
 
 engine::Object& HotelPassItem::FreeButton() const { return Free.Btn_Reward->GetObject(); }
@@ -57,20 +61,19 @@ void HotelPassItem::SetInfo(int newLevel, const Daily::RewardData& newFree, cons
   free = newFree;
   expert = newExpert;
   elite = newElite;
-  isLock = Store().StoreLevel() < level;
   Refresh();
 }
 
 void HotelPassItem::Refresh() {
-  const StoreDataGlobal& store = Store();
-  isLock = store.StoreLevel() < level;
+  const StoreDataGlobal& store = source->record();
+  isLock = store.StoreLevel() < level || source->IsShut();
   Text_Level->SetText(std::to_string(level));
   SetRewardsInfo();
   Obj_NormalActiveBar->SetActive(!isLock);
   Obj_EndActiveBar->SetActive(!isLock);
   Obj_LevelNotEnough->SetActive(isLock);
   Obj_FirstIcon->SetActive(level == 0);
-  const bool isLast = ConfigManager::StoreLevelConfigDatabase().isMaxLevel(level);
+  const bool isLast = source->levels().isMaxLevel(level);
   Obj_EndBarRoot->SetActive(isLast);
   Obj_NormalBarRoot->SetActive(!isLast);
   Text_Level->GetObject().SetActive(level != 0);
@@ -89,13 +92,18 @@ void HotelPassItem::SetRewardsInfo() {
     Obj_FreeReward->SetActive(true);
     ShowReward(Expert, expert);
     ShowReward(Elite, elite);
-    FristCollectRewardIdentity->SetID(level == 1 ? "StorePassFreeButton" : "StorePassFreeButtonDisable");
+    if (!source->isFestival) {
+      FristCollectRewardIdentity->SetID(level == 1 ? "StorePassFreeButton" : "StorePassFreeButtonDisable");
+    }
     return;
   }
   // The first row stands for the ad removal while the account still has adverts, and for the track that brought it.
   Obj_FreeReward->SetActive(false);
-  const StoreDataGlobal& store = Store();
-  if (!Account().HasPurchaseRemoveAD()) {
+  const StoreDataGlobal& store = source->record();
+  if (source->isFestival) {
+    ShowReward(Expert, expert);
+    ShowReward(Elite, elite);
+  } else if (!Account().HasPurchaseRemoveAD()) {
     ShowNoAds(Expert);
     ShowNoAds(Elite);
   } else if (store.IsPurchaseRemoveADInExpertPass) {
@@ -110,10 +118,10 @@ void HotelPassItem::SetRewardsInfo() {
   }
 }
 
-void HotelPassItem::ShowReward(Cell& cell, const Daily::RewardData& reward) {
+void HotelPassItem::ShowReward(Cell& cell, const Daily::RewardData& reward) const {
   cell.Text_Count->GetObject().SetActive(true);
   cell.Text_Count->SetText(reward.GetHotelRewardCountString());
-  cell.Img_Reward->SetSprite(reward.GetRewardIcon());
+  cell.Img_Reward->SetSprite(source->isFestival ? reward.GetActivityRewardIcon() : reward.GetRewardIcon());
 }
 
 void HotelPassItem::ShowNoAds(Cell& cell) {
@@ -128,6 +136,24 @@ void HotelPassItem::SetState(Cell& cell, HotelPassRewardItemState state, bool ha
   cell.Obj_Collected->SetActive(collected);
   cell.Btn_Reward->interactable = !collected;
   cell.Ani_Reward->SetEnabled(state == HotelPassRewardItemState::Show && !isLock);
+}
+
+bool ClaimPassCell(const PassSource& source, HotelPassItem& row, Track track) {
+  StoreDataGlobal& store = source.record();
+  const int level = row.Level();
+  if (level > store.StoreLevel() || source.IsShut()) return false;
+  std::vector<bool>& flags = track == Track::Free     ? store.StorePassFreeRewards
+                             : track == Track::Expert ? store.StorePassExpertRewards
+                                                      : store.StorePassEliteRewards;
+  if (level >= std::ssize(flags) || flags[level]) return false;
+  if (track == Track::Free) TutorialCommonTrigger::PublishAndSave(HotelPassCanvas::kFirstCollectFreeReward);
+  const Daily::RewardData& reward = HotelPassCanvas::RewardOf(source.table(), {level, track});
+  // Marked before it pays: a wallet item saves at once, and a game killed in between must not pay twice.
+  flags[level] = true;
+  const engine::Object& button = track == Track::Free ? row.FreeButton() : row.GetObject();
+  reward.GetHotelPassReward(false, engine::Vec3{ui::ScreenPoint(button), 0}, true);
+  row.Refresh();
+  return true;
 }
 
 }  // namespace Tolvane::Pass

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "game/events/RewardData.h"
+#include "game/events/pass/PassSource.h"
 
 namespace ui {
 class Button;
@@ -20,8 +21,6 @@ class LoopingScaleAnimation;
 
 namespace Pass {
 
-class HotelPassCanvas;
-
 // How one reward cell of the pass looks: a paid track not bought, waiting, or collected.
 enum class HotelPassRewardItemState { Lock = 0, Show = 1, Collect = 2 };
 
@@ -30,6 +29,8 @@ class HotelPassItem final : public engine::Component {
  public:
   static void Describe(engine::Fields<HotelPassItem>& fields);
 
+  // Set by the block before the first row is drawn.
+  void SetSource(const PassSource& from) { source = &from; }
   void SetInfo(int level, const Daily::RewardData& free, const Daily::RewardData& expert,
                const Daily::RewardData& elite);
   void Refresh();
@@ -52,7 +53,7 @@ class HotelPassItem final : public engine::Component {
   void OnWake() override;
   void SetRewardsInfo();
   void SetState(Cell& cell, HotelPassRewardItemState state, bool hasLock);
-  static void ShowReward(Cell& cell, const Daily::RewardData& reward);
+  void ShowReward(Cell& cell, const Daily::RewardData& reward) const;
   static void ShowNoAds(Cell& cell);
 
   engine::Ref<ui::Text> Text_Level;
@@ -75,7 +76,7 @@ class HotelPassItem final : public engine::Component {
   Daily::RewardData elite;
   int level = 0;
   bool isLock = true;
-  engine::Ref<HotelPassCanvas> pass;
+  const PassSource* source = nullptr;
 };
 
 }  // namespace Pass

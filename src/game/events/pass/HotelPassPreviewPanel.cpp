@@ -41,7 +41,17 @@ void HotelPassPreviewPanel::Init(bool isExpertTrack, const std::string& shopName
   Text_Currency->SetText(NumberToString::ToString(currency));
   // Bound once, so that one press starts one purchase however often the pass was prepared.
   buy = std::move(onBuy);
-  pass = PopPanelManager::Instance()->GetPopPanel<HotelPassCanvas>();
+  if (!product) {
+    product = [this] {
+      const HotelPassCanvas& pass = PopPanelManager::Instance()->GetPopPanel<HotelPassCanvas>();
+      return isExpert ? pass.ExpertIapId : pass.EliteIapId;
+    };
+  }
+}
+
+void HotelPassPreviewPanel::SetProduct(std::function<std::string()> productId, std::function<std::string()> shutNote) {
+  product = std::move(productId);
+  note = std::move(shutNote);
 }
 
 void HotelPassPreviewPanel::Open() {
@@ -60,12 +70,18 @@ void HotelPassPreviewPanel::Open() {
 
 void HotelPassPreviewPanel::RefreshPrice() {
   if (!isOpen) return;
+  if (const std::string shut = note ? note() : std::string(); !shut.empty()) {
+    Btn_Buy->interactable = false;
+    Obj_Circle->SetActive(false);
+    Text_Price->GetObject().SetActive(true);
+    return Text_Price->SetText(shut);
+  }
   const IAPManager* store = IAPManager::Instance();
   const bool known = store && store->IsIAPinitialized();
   Btn_Buy->interactable = known;
   Obj_Circle->SetActive(!known);
   Text_Price->GetObject().SetActive(known);
-  if (known) Text_Price->SetText(store->FetchProductPrice(isExpert ? pass->ExpertIapId : pass->EliteIapId));
+  if (known) Text_Price->SetText(store->FetchProductPrice(product()));
 }
 
 void HotelPassPreviewPanel::OnBuyPass() {

@@ -15,8 +15,6 @@ class Text;
 
 namespace Tolvane::Pass {
 
-class HotelPassCanvas;
-
 // The offer of one paid track: what it holds in total, its price, and the button that buys it.
 class HotelPassPreviewPanel final : public engine::Component {
  public:
@@ -30,6 +28,9 @@ class HotelPassPreviewPanel final : public engine::Component {
   void RefreshPrice();
   void ShowDiscount(bool isDiscount, const std::string& timeLeft);
   void ShowAdsNote(bool show);
+  // The festival's pass names its own products, and while its festival has not begun shows a note in place of the
+  // price and keeps the button shut. Without it the current store's pass is asked.
+  void SetProduct(std::function<std::string()> productId, std::function<std::string()> shutNote);
   bool IsOpen() const { return isOpen; }
 
   ActivityPeriodConfig::SpecialEventType specialEventType = ActivityPeriodConfig::SpecialEventType::Halloween;
@@ -51,7 +52,8 @@ class HotelPassPreviewPanel final : public engine::Component {
   engine::Ref<ui::Button> Btn_Buy;
   engine::Ref<engine::Object> Obj_AdsRoot;
 
-  engine::Ref<HotelPassCanvas> pass;
+  std::function<std::string()> product;
+  std::function<std::string()> note;
   std::function<void()> buy;
   std::string shopEntrance;
   bool isOperated = false;

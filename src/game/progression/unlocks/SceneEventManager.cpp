@@ -7,6 +7,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/events/daily/DailyTaskCanvas.h"
+#include "game/events/festival/ActivityHotelPassCanvas.h"
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/events/pass/HotelPassCollectPanel.h"
 #include "game/gameplay/actors/UIJoystick.h"
@@ -91,6 +92,7 @@ engine::Routine SceneEventManager::OnSceneLoad() {
   save.SetSceneLocked(ConfigManager::CurrentStoreIndex(), false);
   ProtectStoreUpgadeTutriol();
   PopPanelManager::Instance()->GetPopPanel<Daily::DailyTaskCanvas>().Init();
+  if (auto* festivalPass = PopPanelManager::Instance()->FindPopPanel<ActivityHotelPassCanvas>()) festivalPass->Init();
   PopPanelManager::Instance()->GetPopPanel<Pass::HotelPassCanvas>().Init();
   hotelPassCollectPanel->Init();
   offlineRewardCollectPanel->Init();
