@@ -140,6 +140,9 @@ void ActivityHotelPassCanvas::Init() {
         return std::string();
       };
     };
+    // The festival's tracks bring no ad removal.
+    PreviewExpertPanel->ShowAdsNote(false);
+    PreviewElitePanel->ShowAdsNote(false);
     PreviewExpertPanel->SetProduct([this] { return ExpertIapId(); }, shutNote("ActivityComingSoon"));
     PreviewElitePanel->SetProduct([this] { return EliteIapId(); }, shutNote("Activity coming Soon"));
     RefreshTrackButtons();
