@@ -8,7 +8,9 @@
 
 #include "drive/Rig.h"
 #include "engine/core/Content.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reader.h"
 #include "platform/local/TemporaryFolder.h"
 
 // What each fuzzer defines. It may refuse its input, but an exception that leaves it is a finding.
@@ -46,13 +48,33 @@ inline void Require(bool holds, const char* promise) {
   std::abort();
 }
 
+// An authored file as the game reads it: its notes, the members whose names begin with "//", are dropped.
+inline engine::Json AuthoredJson(engine::Json json) {
+  if (json.IsObject()) {
+    for (std::size_t i = 0; i < json.Size();) {
+      json.Key(i).starts_with("//") ? json.Erase(std::string(json.Key(i))) : void(++i);
+    }
+  }
+  for (engine::Json& item : json.Items()) item = AuthoredJson(std::move(item));
+  return json;
+}
+
+// Reads a table as content is read: unknown fields and values of the wrong kind throw.
+template <class Table>
+void ReadAuthored(const engine::Json& json, Table& table) {
+  const engine::Reader::Source source{"fuzzed"};
+  engine::Reader(json, source).Read(table);
+}
+
 // False when the call refuses its input.
 template <class Call>
 bool Accepts(Call call) {
   try {
     call();
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    // Tells why, for a look at whether the shipped files reach the code behind the check.
+    if (std::getenv("QUIB_FUZZ_REFUSALS")) std::fprintf(stderr, "Refused: %s\n", error.what());
     return false;
   }
 }

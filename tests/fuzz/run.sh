@@ -8,6 +8,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/corpus"
 
+content=$(dirname "$0")/../../content
+tables=$content/tables
+# One object whose members are shipped tables: NAME FILE ... reads tables/global/FILE.json into member NAME.
+members() {
+  local separator='{'
+  while (($# > 1)); do
+    printf '%s"%s": ' "$separator" "$1" && cat "$tables/global/$2.json"
+    separator=', '
+    shift 2
+  done
+  printf '}'
+}
+
 play() { "$bin/quib-drive" --data-dir "$work/data" - <<<$'autoplay 20\nconsole AddDiamond100'; }
 record() { tail -n +2 "$work/data/$1"; }
 with_length() {
@@ -39,6 +52,32 @@ case $fuzzer in
 JSON
     ;;
   DateHeader) printf 'Sun, 06 Nov 1994 08:49:37 GMT' >"$work/corpus/date" ;;
+  StoreOrders)
+    printf '{"paid": 3, "issued": 4, "owned": ["quib.noads"], "orders": [%s, %s]}' \
+      '{"product": "quib.gem.20", "transaction": "LOCAL-3", "stage": "paid"}' \
+      '{"product": "quib.noads", "transaction": "LOCAL-4", "stage": "deferred"}' >"$work/corpus/orders"
+    printf '{"paid": 0, "issued": 0, "orders": [], "owned": []}' >"$work/corpus/empty"
+    ;;
+  ShopTables)
+    members items shop_items products store_products rules shop_rules >"$work/corpus/shop"
+    ;;
+  DailyTables)
+    { printf '{"tasks": ' && cat "$tables/global/daily_tasks.json" && printf ', "login": ' &&
+      cat "$content/templates/events/daily_login.json" && printf '}'; } >"$work/corpus/daily"
+    ;;
+  PassTable) cp "$tables/global/pass.json" "$work/corpus/pass" ;;
+  FestivalTables)
+    { printf '{"ranks": ' && cat "$tables/store3/ranks.json" && printf ', "rewards": ' &&
+      cat "$tables/store3/rank_rewards.json" && printf ', "schedule": ' &&
+      cat "$content/templates/BootingMisc/GlobalConfigManager.json" && printf '}'; } >"$work/corpus/festival"
+    ;;
+  TutorialStages) cp "$content"/templates/tutorial/store*.json "$work/corpus/" ;;
+  ConsoleLine)
+    printf 'FuzzText "two words" third' >"$work/corpus/text"
+    printf 'FuzzNumbers -12 0.25' >"$work/corpus/numbers"
+    printf 'FuzzSwitch true' >"$work/corpus/switch"
+    printf 'AddMoney 250 more' >"$work/corpus/refused"
+    ;;
 esac
 
 "$bin/fuzz-$fuzzer" -max_total_time="$seconds" -timeout=20 -malloc_limit_mb=64 -verbosity=0 -print_final_stats=1 \

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,16 @@ std::string Dollars(double amount) {
   char text[32];
   std::snprintf(text, sizeof text, "$%.2f", std::round(amount * 100) / 100);
   return text;
+}
+
+// One of the book's counts, 0 when it is not written.
+int CountIn(const nlohmann::json& book, const char* key) {
+  if (!book.contains(key)) return 0;
+  const nlohmann::json& count = book.at(key);
+  if (!count.is_number_integer() || count < 0 || count > std::numeric_limits<int>::max()) {
+    throw std::invalid_argument(std::string("the order book's ") + key + " is not a count");
+  }
+  return count.get<int>();
 }
 
 }  // namespace
@@ -185,17 +196,24 @@ void LocalAppStore::ForgetAccount() {
 
 void LocalAppStore::Load() {
   book = {};
-  const std::optional<std::string> bytes =
-      files.Read(kFileName, [](const std::string& text) { (void)nlohmann::json::parse(text); });
-  if (!bytes) return;
-  const nlohmann::json json = nlohmann::json::parse(*bytes);
-  book.paid = json.value("paid", 0);
-  book.issued = json.value("issued", 0);
+  // A book that is not one, such as one with an order lacking its product, is set aside like a damaged file, and
+  // its last good copy is read instead.
+  const std::optional<std::string> bytes = files.Read(kFileName, [](const std::string& text) { (void)ReadBook(text); });
+  if (bytes) book = ReadBook(*bytes);
+}
+
+LocalAppStore::Book LocalAppStore::ReadBook(const std::string& text) {
+  const nlohmann::json json = nlohmann::json::parse(text);
+  if (!json.is_object()) throw std::invalid_argument("the order book is not an object");
+  Book read;
+  read.paid = CountIn(json, "paid");
+  read.issued = CountIn(json, "issued");
   for (const auto& order : json.value("orders", nlohmann::json::array())) {
-    book.orders.push_back({order.at("product"), order.at("transaction"),
+    read.orders.push_back({order.at("product"), order.at("transaction"),
                            order.at("stage") == "deferred" ? Stage::Deferred : Stage::Paid});
   }
-  for (const auto& id : json.value("owned", nlohmann::json::array())) book.owned.push_back(id);
+  for (const auto& id : json.value("owned", nlohmann::json::array())) read.owned.push_back(id);
+  return read;
 }
 
 void LocalAppStore::Write() {

@@ -62,6 +62,8 @@ class LocalAppStore final : public AppStore {
   void Answer(const std::string& productId, std::function<void(StoreChoice)> answer);
   void Deliver(const Order& order, bool restored);
   void Load();
+  // Throws when the text is not an order book as Write leaves it.
+  static Book ReadBook(const std::string& text);
   void Write();
 
   Switchboard& switchboard;

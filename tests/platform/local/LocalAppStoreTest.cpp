@@ -124,6 +124,25 @@ TEST_F(LocalAppStoreTest, RestoresWhatIsOwnedUntilTheAccountIsDeleted) {
   EXPECT_TRUE(delivered.empty());
 }
 
+// Books that parse but are not books: each is set aside, and the paid order in the last good copy still comes.
+TEST_F(LocalAppStoreTest, ABookThatIsNotOneFallsBackToItsCopy) {
+  store->SetMode(LocalAppStore::Mode::Succeed);
+  store->Buy("quib.gem.20");
+  Settle();
+  ASSERT_EQ(delivered.size(), 1u);
+  for (const char* book : {R"({"paid": 2, "issued": 4, "orders": [{"9999uct": "quib.noads", "transaction": "L",
+                               "stage": "deferred"}], "owned": []})",
+                           R"({"paid": "2", "issued": 4, "orders": [], "owned": []})",
+                           R"({"paid": 1e30, "issued": 4, "orders": [], "owned": []})", "[1, 2]"}) {
+    SCOPED_TRACE(book);
+    files->Write({{LocalAppStore::kFileName, book}});
+    Start();
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].productId, "quib.gem.20");
+    EXPECT_EQ(store->PaidCount(), 1);
+  }
+}
+
 TEST_F(LocalAppStoreTest, AHangingStoreAnswersOnceItsModeChanges) {
   store->SetMode(LocalAppStore::Mode::Hang);
   store->Buy("quib.gem.20");
