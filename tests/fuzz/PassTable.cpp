@@ -15,7 +15,7 @@ void LookAt(const Daily::RewardData& reward) {
 
 }  // namespace
 
-// A store's pass as the stores' table names it.
+// A store's pass as the stores' table names it. What the game refuses once the pass is read is not checked here.
 void Try(const std::string& input) {
   HotelPassConfBase pass;
   if (!Accepts([&] { ReadAuthored(AuthoredJson(engine::Json::Parse(input)), pass); })) return;

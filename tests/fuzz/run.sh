@@ -65,7 +65,7 @@ JSON
     { printf '{"tasks": ' && cat "$tables/global/daily_tasks.json" && printf ', "login": ' &&
       cat "$content/templates/events/daily_login.json" && printf '}'; } >"$work/corpus/daily"
     ;;
-  PassTable) cp "$tables/global/pass.json" "$work/corpus/pass" ;;
+  PassTable) for store in 0 1 2 3; do cp "$tables/store$store/pass.json" "$work/corpus/pass$store"; done ;;
   FestivalTables)
     { printf '{"ranks": ' && cat "$tables/store3/ranks.json" && printf ', "rewards": ' &&
       cat "$tables/store3/rank_rewards.json" && printf ', "schedule": ' &&
