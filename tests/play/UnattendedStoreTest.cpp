@@ -8,6 +8,7 @@
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/store/staff/CleanBot.h"
 #include "game/store/staff/Cleaner.h"
 #include "game/store/thieves/Patrol.h"
 #include "play/PlayTest.h"
@@ -66,6 +67,8 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
       const engine::Object& person = agent->GetObject();
       const auto* cleaner = person.Get<Brimwork::Workers::Cleaner>();
       if (cleaner && cleaner->State() == Brimwork::Workers::Cleaner::CleanerState::Idle) continue;
+      const auto* bot = person.Get<Brimwork::Workers::CleanBot>();
+      if (bot && bot->State() == Brimwork::Workers::CleanBot::CleanBotState::Idle) continue;
       const auto* guard = person.Get<Patrol>();
       if (guard && guard->CurrentState() == Patrol::State::Deactive) continue;
       Standstill& standstill = watched[person.Id()] = standstills[person.Id()];
