@@ -13,7 +13,11 @@ using Kind = BoostRewardType;
 
 class BoostCirclesTest : public PlayTest {
  protected:
-  BoostCirclesTest() { Run("console UnlockAll\nwait 2\ntap Claim\nwait 2"); }
+  // Opening everything brings its windows up, and a circle offers nothing under them.
+  BoostCirclesTest() {
+    Run("console UnlockAll\nwait 2\ntap Claim\nwait 2");
+    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  }
 
   static Spot* ShowingOf(Kind kind) {
     for (Spot* spot : engine::World::Instance().FindAll<Spot>()) {
@@ -48,6 +52,16 @@ TEST_F(BoostCirclesTest, ASpeedCircleOffersHalfAgainForThreeMinutesAndGivesIt) {
   EXPECT_FLOAT_EQ(Brimwork::PlayerBonuses::MoveMultiplier(), before + 0.5f);
   EXPECT_NEAR(Misc::RealTimer::GetRemainMovementUpTime(), 180, 2);
   Run("expect-text 02m5");
+}
+
+// A circle stood in under a window makes its offer only once the window is closed, never on top of it.
+TEST_F(BoostCirclesTest, ACircleWaitsForTheWindowOverTheStore) {
+  Run("tap SettingsButton\nwait 1");
+  const double popups = Reading("popups");
+  StepInto(Kind::Movement);
+  Run("wait 2");
+  EXPECT_EQ(Reading("popups"), popups);
+  Run("key escape\nwait 1\nexpect-text 150%");
 }
 
 TEST_F(BoostCirclesTest, ThreeGemCirclesADayAndNoFourth) {

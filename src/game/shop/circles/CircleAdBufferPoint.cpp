@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/actors/UIJoystick.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/hud/BufferUI.h"
 #include "game/shop/circles/AdBufferPayload.h"
@@ -180,7 +181,11 @@ engine::Routine CircleAdBufferPoint::Check(engine::Ref<InventoryManager> player)
   while (isShown && player) {
     const bool farEnoughIn =
         engine::SquaredDistance(player->GetObject().Position(), OnEnterPosition) >= TriggerDistance;
-    if (farEnoughIn && player->IsInteractable() && player->IsNotMoving()) {
+    // Standing still under a window or a lesson's mask is no stop at the circle: the offer waits until the player
+    // is back in the store, so that it never covers what the player has open.
+    const bool free =
+        UIJoystick::Flags().EnableForSetting && UIJoystick::EnableForPopPanel() && UIJoystick::EnableFortutorial();
+    if (farEnoughIn && free && player->IsInteractable() && player->IsNotMoving()) {
       PublishOffer();
       co_return;
     }
