@@ -10,9 +10,9 @@
 #include "drive/Script.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
+#include "engine/ui/Inspection.h"
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/interface/popups/PopPanelManager.h"
-#include "engine/ui/Inspection.h"
 #include "platform/local/TemporaryFolder.h"
 #include "play/Glances.h"
 

@@ -16,13 +16,13 @@
 #include "game/events/festival/ActivityRankManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/popups/PopPanelManager.h"
-#include "game/shop/ShopPanel.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/cloud_save/CloudSaveManager.h"
 #include "game/services/cloud_save/CloudSaveUI.h"
+#include "game/shop/ShopPanel.h"
 #include "game/store/customers/Customer.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/AreaManagerStaff.h"
@@ -135,7 +135,8 @@ constexpr Gauge kGauges[] = {
     {"popups", OpenPopups},
     {"tutorial", [](const Rig&) -> double { return CountLessons().done; }},
     {"tutorial_left", [](const Rig&) -> double { return CountLessons().left; }},
-    {"shop", [](const Rig&) -> double {
+    {"shop",
+     [](const Rig&) -> double {
        const Tolvane::ShopPanel* shop = Tolvane::ShopPanel::Find();
        return shop && shop->IsShowing() ? 1 : 0;
      }},
