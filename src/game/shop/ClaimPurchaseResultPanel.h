@@ -83,6 +83,7 @@ class ClaimPurchaseResultPanel final : public PopCanvasPanelBase {
   void Open() override;
   // However it closes, by Claim or by the back key, the claim happens once.
   void Close() override;
+  bool PausesCameraFocus() const override { return true; }
 
  private:
   void OnWake() override;

@@ -55,6 +55,7 @@ class PackPanelCanvas final : public PopCanvasPanelBase {
 
   void Open() override;
   void Close() override;
+  bool PausesCameraFocus() const override { return true; }
 
   const PackPanelCanvasContent& Using() const { return *packPanelCanvasContent_using; }
 

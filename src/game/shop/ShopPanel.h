@@ -44,6 +44,7 @@ class ShopPanel final : public PopCanvasPanelBase {
   void OpenAndGotoCleanBotBundle(const std::string& entrance);
   void Open() override;
   void Close() override;
+  bool PausesCameraFocus() const override { return true; }
   void Refresh();
   // The buy button of the cell that offers this entry now, scrolled into view; null when none does. For test
   // equipment, which buys as a player would.

@@ -30,6 +30,7 @@ class DailyLoginCanvas final : public PopCanvasPanelBase {
   void DebugShow();
   void Show();
   void Close() override;
+  bool PausesCameraFocus() const override { return true; }
   bool ClosesOnBackKey() const override { return false; }
 
   const engine::Object& ClaimButton(bool isDouble) const;

@@ -53,6 +53,7 @@ class DailyTaskCanvas final : public PopCanvasPanelBase {
   void Init();
   void Open() override;
   void Close() override;
+  bool PausesCameraFocus() const override { return true; }
   // Leaves the beginners' goals and draws today's afresh.
   void ResetTask();
 

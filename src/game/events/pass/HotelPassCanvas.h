@@ -52,6 +52,7 @@ class HotelPassCanvas final : public PopCanvasPanelBase {
   void Init();
   void Open() override;
   void Close() override;
+  bool PausesCameraFocus() const override { return true; }
 
   void OnClickReward(HotelPassItem& row, StoreDataGlobal::PassTrack track);
   void OnClickPreviewExpertPass();
