@@ -10,6 +10,7 @@
 #include "game/shop/ShopPanelConfigSO.h"
 #include "game/shop/ShopTexts.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/CleanBotStation.h"
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane {
@@ -72,7 +73,7 @@ void InShopContentAreaManagerItem::Refresh(const ShopItem& shopItem) {
 
 void InShopContentCleanBotItem::Describe(engine::Fields<InShopContentCleanBotItem>& fields) {
   fields.Inherit<InShopContentPricedItem>();
-  ENGINE_FIELDS(fields, cleanBotIcon);
+  ENGINE_FIELDS(fields, cleanBotIcon, CleanBotStationIconSO);
 }
 ENGINE_REGISTER(InShopContentCleanBotItem);
 
@@ -81,6 +82,11 @@ void InShopContentCleanBotItem::Refresh(const ShopItem& shopItem) {
   ShowText(costText, shopItem.GetPriceString());
   HidePriceExtras();
   SetActive(priceLoadingIcon, false);
+  // The robot as its own station pictures it, in the store that it is sold for.
+  if (cleanBotIcon && CleanBotStationIconSO && !shopItem.displayStore.empty() && !shopItem.originalContents.empty()) {
+    cleanBotIcon->SetSprite(CleanBotStationIconSO->GetSpriteByStoreIndexAndID(shopItem.displayStore.front() - 1,
+                                                                              shopItem.originalContents.front().id));
+  }
 }
 
 void InShopContentBundlePack::Describe(engine::Fields<InShopContentBundlePack>& fields) {

@@ -15,6 +15,7 @@ class Text;
 // The cells of the shop window. Some fill themselves from an entry; the others are holders that the window fills.
 namespace Tolvane {
 
+class CleanBotStationIconSO;
 struct ShopItem;
 
 // An offer with a store price: a permanent upgrade, advert removal or the guard.
@@ -63,6 +64,7 @@ class InShopContentCleanBotItem final : public InShopContentPricedItem {
   void Refresh(const ShopItem& shopItem);
 
   engine::Ref<ui::Image> cleanBotIcon;
+  engine::Ref<Tolvane::CleanBotStationIconSO> CleanBotStationIconSO;
 };
 
 // Several managers, or several robots, for one price. A slot shows each one still to be had.
