@@ -41,15 +41,21 @@ class ShopPurchaseTest : public PlayTest {
     return *result;
   }
   int Diamonds() const { return static_cast<int>(Reading("diamonds")); }
-  // One parameter of every tracking event of that name ("" counts them).
-  std::vector<std::string> Tracked(const std::string& name, const std::string& key = "") {
+  // One parameter of every event of that name in one service's log ("" counts them).
+  std::vector<std::string> Tracked(const std::string& name, const std::string& key = "",
+                                   const std::string& log = "tracking") {
     Run("wait 0.1");
     std::vector<std::string> values;
-    std::ifstream lines(dataFolder.Path() / "analytics" / "tracking.jsonl");
+    std::ifstream lines(dataFolder.Path() / "analytics" / (log + ".jsonl"));
     for (std::string line; std::getline(lines, line);) {
       const engine::Json entry = engine::Json::Parse(line);
       if (entry.At("call") != "event" || entry.At("name") != name) continue;
-      values.push_back(key.empty() ? "" : entry.At("values").At(key).AsString());
+      if (key.empty()) {
+        values.emplace_back();
+      } else {
+        const engine::Json& value = entry.At("values").At(key);
+        values.push_back(value.IsString() ? value.AsString() : value.Dump());
+      }
     }
     return values;
   }
@@ -121,6 +127,10 @@ TEST_F(ShopPurchaseTest, EachPaidOrderIsReportedWithItsPriceBandAndWhetherItWasT
   EXPECT_EQ(Tracked("T_PA").size(), 1u);
   EXPECT_EQ(Tracked("T_PB").size(), 0u) << "14.97 dollars so far";
   EXPECT_EQ(Tracked("T0D", "S_ITEM").size(), 3u);
+  EXPECT_THAT(Tracked("shop_iap_action", "s_action", "events"),
+              testing::ElementsAre("call", "success", "call", "success", "call", "success"));
+  EXPECT_THAT(Tracked("shop_iap_action", "b_is_first_pay", "events"),
+              testing::ElementsAre("true", "true", "false", "false", "false", "false"));
 }
 
 TEST_F(ShopPurchaseTest, ADeferredOrderApprovedAtTheNextStartIsGrantedOnce) {
@@ -182,6 +192,25 @@ TEST_F(ShopPurchaseTest, RemovingAdvertsIsRestoredIntoAnEmptySave) {
   EXPECT_TRUE(restored);
   EXPECT_TRUE(Tolvane::Account().HasPurchaseRemoveAD());
   EXPECT_EQ(Diamonds(), 0) << "a restore grants the flags, not the pack's diamonds again";
+}
+
+// Hired help bought for good comes back with a restore, and the order's own flags add no level to the one bought.
+TEST_F(ShopPurchaseTest, ManagersAndRobotsBoughtForGoodAreRestoredIntoAnEmptySave) {
+  rig.SetServiceMode("store", "succeed");
+  ASSERT_EQ(BuyAndAnswer("Area_0_Counter", "wait 1"), Result::Success);
+  ASSERT_EQ(BuyAndAnswer("CleanBot_0_1", "wait 1"), Result::Success);
+  const auto bought = [] { return PersistenceData::Instance().GetStoreDataGlobalByIdx(0).SceneShopSaveData; };
+  EXPECT_EQ(bought().AreaManagerData["Area_0_Counter"], 1);
+  EXPECT_TRUE(bought().CleanBotData["CleanBot_0_1"]);
+
+  PersistenceData::Instance().DeleteSaveInMemory();
+  PersistenceData::Instance().DoLoadSceneData(0);
+  ASSERT_FALSE(bought().AreaManagerData.contains("Area_0_Counter"));
+  Tolvane::IAPManager::Instance()->RestoreIAP({}, {});
+  Run("wait 1");
+  EXPECT_EQ(bought().AreaManagerData["Area_0_Counter"], 1);
+  EXPECT_TRUE(bought().CleanBotData["CleanBot_0_1"]);
+  EXPECT_FALSE(bought().AreaManagerData.contains("Area_0_Lounge")) << "never bought";
 }
 
 TEST_F(ShopPurchaseTest, AnotherProductsDeliveryLeavesThePurchaseInFlightWaiting) {

@@ -19,6 +19,9 @@
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/StoreDialog.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/AreaManagerStaffAssigner.h"
+#include "game/store/staff/StaffManager.h"
+#include "game/store/thieves/PatrolAssigner.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/Debug.h"
 #include "game/util/TranslateUtil.h"
@@ -43,13 +46,13 @@ const IAPConfig& RowById(const std::string& productId) {
 bool IsStoreLive() { return ConfigManager::Instance() != nullptr; }
 
 void ReportAction(const std::string& productId, const std::string& storeId, std::string_view action,
-                  std::string_view failure = {}) {
+                  std::string_view failure = {}, std::optional<bool> isFirstPay = std::nullopt) {
   Analytics::CreateEvent("shop_iap_action")
       .Record("s_iap_id", productId)
       .Record("s_store_id", storeId)
       .Record("s_action", action)
       .Record("s_entrance", Analytics::GetShopEntrance())
-      .Record("b_is_first_pay", Account().IsFirstPurchase)
+      .Record("b_is_first_pay", isFirstPay.value_or(Account().IsFirstPurchase))
       .Record("s_fail_response", failure)
       .Send(Report::EventAnalytics);
 }
@@ -112,7 +115,7 @@ std::string IAPManager::FetchProductPrice(const std::string& productId) const {
   const auto price = listener ? listener->StoreItemIAPIdToPriceStrDict.find(row.StoreID)
                               : decltype(listener->StoreItemIAPIdToPriceStrDict.end()){};
   if (!listener || price == listener->StoreItemIAPIdToPriceStrDict.end()) {
-    Debug::LogError("IAPManager: no price for " + row.StoreID);
+    Debug::LogErrorFormat("IAPManager FetchProductPrice: Cannot Find Price for IAPConfig with ID: {0}", productId);
     return {};
   }
   return price->second;
@@ -193,7 +196,7 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
   GrantedOrders().push_back(delivery.transactionId);
   if (GrantedOrders().size() > kGrantedOrdersKept) GrantedOrders().erase(GrantedOrders().begin());
   // The product flags go into the same save as the grant: once the order counts as granted, all of it is on disk.
-  RunLogged("IAPManager OnRestoreSet Error:{0},{1}", [&] { OnRestoreSet(*row); });
+  RunLogged("IAPManager OnRestoreSet Error:{0},{1}", [&] { OnRestoreSet(*row, pending.has_value()); });
   account.IsFirstPurchase = false;
   PersistenceData::SaveResult saved = PersistenceData::SaveResult::Skipped;
   if (pending) {
@@ -221,6 +224,11 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
   });
   std::optional<InFlight> caller = TakeInFlight(delivery.storeId);
   if (caller && caller->onBuySuccess) RunLogged("IAPManager BuySuccess Callback Error:{0},{1}", caller->onBuySuccess);
+  RunLogged("IAPManager BuySuccess UpdateUI Error:{0},{1}", [] {
+    if (const engine::Ref<AreaManagerStaffAssigner> managers = AreaManagerStaffAssigner::Instance()) {
+      managers->RefreshAllAreaManager();
+    }
+  });
   if ((!caller || !caller->onBuySuccess) && pending) {
     RunLogged("IAPManager BuySuccess UpdateUI Error:{0},{1}", [&] { UpdateUI(pending->storeIdx, pending->shopItem); });
   }
@@ -234,7 +242,7 @@ void IAPManager::RecordNonCusumablePurchase(const IAPConfig& row) {
   if (std::ranges::find(bought, row.ID) == bought.end()) bought.push_back(row.ID);
 }
 
-void IAPManager::OnRestoreSet(const IAPConfig& row) {
+void IAPManager::OnRestoreSet(const IAPConfig& row, bool isShopItemGranted) {
   globalData& account = Account();
   PersistenceData& save = PersistenceData::Instance();
   if (row.IsContainAD) account.SetHasPurchaseRemoveAD(true);
@@ -255,7 +263,9 @@ void IAPManager::OnRestoreSet(const IAPConfig& row) {
   if (row.IsContainPermanentIncreaseSpeed) account.SetHasPurchasePermanentIncreaseSpeed(true);
   if (row.IsContainManager || row.IsContainPatrol || row.IsContainCleanBot) {
     SceneShopSaveData& own = save.GetStoreDataGlobalByIdx(row.BelongStore - 1).SceneShopSaveData;
-    if (row.IsContainManager) {
+    // The shop item that comes with the order raises its managers by a level itself; these flags come first, and
+    // must not make that a second level.
+    if (row.IsContainManager && !isShopItemGranted) {
       for (const std::string& id : row.ManagerIDs) {
         int& level = own.AreaManagerData[id];
         level = std::max(level, 1);
@@ -270,7 +280,9 @@ void IAPManager::OnRestoreSet(const IAPConfig& row) {
 
 void IAPManager::OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx,
                                          int diamondsBefore, bool wasFirstPurchase) {
-  RunLogged("IAPManager OnBuyProductSuccess:{0},{1}", [&] { ReportAction(row.ID, row.StoreID, "success"); });
+  // The flag is already cleared by now; the report speaks of the account as it was before this order.
+  RunLogged("IAPManager OnBuyProductSuccess:{0},{1}",
+            [&] { ReportAction(row.ID, row.StoreID, "success", {}, wasFirstPurchase); });
   Analytics::CreateEvent("T0E")
       .Record("S_ENTRANCE", Analytics::GetShopEntrance())
       .Record("S_ITEM", row.StoreID)
@@ -308,6 +320,9 @@ void IAPManager::UpdateUI(int storeIdx, const ShopItem& shopItem) {
   save.UpdateStar();
   save.UpdateMoney();
   if (storeIdx != ConfigManager::CurrentStoreIndex()) return;
+  if (save.CurrentStoreDataGlobal().SceneShopSaveData.hasPurchasePatrol) {
+    if (PatrolAssigner* guards = StaffManager::Instance().patrolAssigner.Get()) guards->SetPatrolActive();
+  }
   if (const engine::Ref<InstanceManager> store = InstanceManager::Instance()) {
     for (const ShopItemContent& content : shopItem.originalContents) {
       if (content.type == ShopItemContentType::areaManager) store->OnAreaManagerStateChange.Emit(content.id, false);

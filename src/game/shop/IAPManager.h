@@ -59,7 +59,7 @@ class IAPManager final : public Ovra::Util::DontDestroySingleton<IAPManager> {
   void OnBuyProductFailed(const std::string& storeId, const std::string& reason);
   void OnBuyProductDeferred(const std::string& storeId);
   void RecordNonCusumablePurchase(const IAPConfig& row);
-  static void OnRestoreSet(const IAPConfig& row);
+  static void OnRestoreSet(const IAPConfig& row, bool isShopItemGranted);
   void OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx, int diamondsBefore,
                                bool wasFirstPurchase);
   static void UpdateUI(int storeIdx, const ShopItem& shopItem);

@@ -21,6 +21,8 @@ void PlatformStoreListener::Init(const std::vector<std::string>& consumableIds,
   (void)subscriptionIds;  // none is sold
   _storeItemIapIdList.clear();
   for (const platform::StoreProduct& product : products) _storeItemIapIdList.push_back(product.id);
+  engine::Log::Info(engine::Format("IAP Initialize with {0} consumable, {1} non-consumable, {2} subscription",
+                                   consumableIds.size(), nonConsumableIds.size(), subscriptionIds.size()));
 
   platform::AppStore::Listener answers{
       Answer(*this, [this](const platform::StoreOrder& order) { OnPurchaseDelivered(order); }),
@@ -38,14 +40,23 @@ void PlatformStoreListener::Init(const std::vector<std::string>& consumableIds,
       std::move(products), std::move(stage), std::move(answers),
       Answer(*this,
              [this] {
+               engine::Log::Info("StoreIAPManager OnInitialized");
                initialized = true;
                StoreItemIAPIdToPriceStrDict.clear();
                for (const std::string& id : _storeItemIapIdList) {
-                 StoreItemIAPIdToPriceStrDict[id] = Platform().appStore.PriceText(id);
+                 const std::string price = Platform().appStore.PriceText(id);
+                 if (price.empty() || StoreItemIAPIdToPriceStrDict.contains(id)) {
+                   engine::Log::Info(engine::Format("Get store item {0} localizedPrice error : {1}", id,
+                                                    price.empty() ? "no such product" : "listed twice"));
+                   continue;
+                 }
+                 StoreItemIAPIdToPriceStrDict[id] = price;
                }
                if (OnInitializedComplete) OnInitializedComplete();
              }),
-      [](const std::string& reason) { Tolvane::Debug::LogError("The app store failed to start: " + reason); });
+      [](const std::string& reason) {
+        Tolvane::Debug::LogError("OnInitializeFailed InitializationFailureReason: " + reason);
+      });
 }
 
 void PlatformStoreListener::BuyProductId(const std::string& storeId) {
