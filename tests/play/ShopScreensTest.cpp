@@ -6,11 +6,14 @@
 #include "engine/ui/Rect.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopPanel.h"
+#include "game/store/facilities/InstanceManager.h"
 
 namespace Tolvane {
 namespace {
@@ -66,10 +69,21 @@ TEST_F(ShopScreensTest, TheResultPanelListsWhatThePackHeld) {
 TEST_F(ShopScreensTest, ThePackPopupOpensOnlyRoundAPackOnShow) {
   Packs().OpenSequencePackPanel("pack_seq_a1");
   Run("wait 0.3\nexpect popups == 0");
-  Packs().OpenDefaultPackPanel("pack_treasure");  // listed by a panel, but not on offer now
+  Packs().OpenDefaultPackPanel("pack_premium_2");  // listed by a panel, but not on offer now
   Run("wait 0.3\nexpect popups == 0");
   Packs().OpenPatrolPackPanel();
   Run("wait 0.3\nexpect popups == 1\nexpect-text Security guard");
+}
+
+// Off the schedule, a default pack's cell sells its full-price twin, and only while that can still be bought.
+TEST_F(ShopScreensTest, ADefaultPackOffTheScheduleSellsItsFullPriceTwin) {
+  Run("tap ShopButton\nwait 0.5\nexpect-text Premium pack\nexpect-text Daily treasure\nexpect-text $4.99");
+  const engine::Object& cell = *ShopPanel::Find()->GetObject().Find("#DefaultPack1");
+  EXPECT_TRUE(cell.IsActive());
+  rig.SetServiceMode("store", "succeed");
+  Run("key escape\nwait 0.5\nbuy pack_premium_1_full\nwait 1.5\ntap Claim\nwait 1\ntap ShopButton\nwait 1.5");
+  EXPECT_FALSE(cell.IsActive());  // a one-off product, kept for restore
+  EXPECT_TRUE(ShopPanel::Find()->GetObject().Find("#DefaultPack3")->IsActive());
 }
 
 // The kind of a click is that of the item clicked, or none, never the one of the click before.
@@ -121,6 +135,47 @@ TEST_F(ShopScreensTest, OpeningTheShopFitsInAFrameAndClosingLeavesNothingBehind)
   if (!__has_feature(address_sanitizer)) EXPECT_LT(took.count(), 8);
   Run("wait 1.5\ntap ShopPanel/Close\nwait 1");
   EXPECT_EQ(CountOf(window), objects);
+}
+
+// The second store, where the banner shows and a pack for new areas is offered on arrival.
+class BakeryShopTest : public PlayTest {
+ protected:
+  BakeryShopTest() { Run("console UnlockNextStore\nconsole GoToShop 1\nwait 5"); }
+  static bool OnTheTopBar() { return Named("Packs").Find("NewArea")->IsActive(); }
+};
+
+// Ad removal takes the banner with it, and every line and cell that still sold it.
+TEST_F(BakeryShopTest, AdRemovalTakesTheBannerAndWhatSoldIt) {
+  Run("tap NewArea/NotNow\nwait 0.5");
+  ASSERT_TRUE(AdManager::Instance()->IsBannerShowing);
+  Run("tap ShopButton\nwait 0.5\nexpect-text No more adverts");
+  const engine::Object& window = ShopPanel::Find()->GetObject();
+  EXPECT_TRUE(window.Find("#SpecialSkills/#Cells/NoAds")->IsActive());
+  rig.SetServiceMode("store", "succeed");
+  Run("key escape\nwait 0.5\nbuy pack_noads\nwait 1.5\ntap Claim\nwait 1.5");
+  EXPECT_FALSE(AdManager::Instance()->IsBannerShowing);
+  EXPECT_FALSE(Shows("Placeholder banner advert"));
+  Run("tap ShopButton\nwait 1.5");
+  EXPECT_FALSE(window.Find("#SpecialSkills/#Cells/NoAds")->IsActive());
+  EXPECT_FALSE(Shows("No more adverts"));  // the premium pack's line
+  EXPECT_TRUE(Shows("Premium pack"));
+}
+
+// Once bought, the next area brings the new-area pack back, and it opens by itself as soon as the screen is free.
+TEST_F(BakeryShopTest, TheNextAreaOffersItsPackAgainByItself) {
+  Run("expect-text New area pack\nexpect-text 00:59:5");
+  rig.SetServiceMode("store", "succeed");
+  Run("tap NewArea/Buy\nwait 1.5\ntap Claim\nwait 2\nexpect popups == 0");
+  EXPECT_FALSE(OnTheTopBar());
+
+  Store().unlockManager->OnUnlock(1, 60, "Area_Cakes");
+  Run("wait 0.5");
+  while (CloseTopPopup()) Run("wait 0.5");  // the level-up that the area's stars bring
+  float seconds = 0;
+  for (; seconds < 5 && !Shows("New area pack"); seconds += 0.25f) Run("wait 0.25");
+  EXPECT_LE(seconds, 2.25f);
+  Run("expect-text 00:59:5");
+  EXPECT_TRUE(OnTheTopBar());
 }
 
 }  // namespace

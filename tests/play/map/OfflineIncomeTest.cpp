@@ -109,6 +109,14 @@ TEST_F(OfflineIncomeTest, StepsAsideForANewGuardAndComesBackWithItsBonus) {
   ExpectBackAtWorkIn(0);
 }
 
+// The guard's offer is a popup of its own: it comes up on top, where it can be tapped, and the money waits behind it.
+TEST_F(OfflineIncomeTest, TheGuardsOfferComesUpOverItAndTheMoneyWaits) {
+  StaffManager::Instance().patrolAndThiefShowCondition.showOnGameStart = true;
+  Run("console ShopUnlock\naway 1800\nwait 0.3\ntap HireGuard\nwait 0.6\nexpect-text Security guard");
+  EXPECT_FALSE(Popup().AwaitsChoice());
+  Run("tap Patrol/NotNow\nwait 0.8\nexpect-text +600\ntap Collect\nwait 1.5\nexpect money == 600");
+}
+
 TEST_F(OfflineIncomeTest, AnotherStoreIsEmptiedOnceFromTheMap) {
   Data().SetDiamond(20);
   OpenPanelOfRichBakery();

@@ -46,8 +46,9 @@ void OfflineRewardCanvasPatrolPart::Init(int offlineRewardSpeed, int offlineRewa
   thiefNumText->SetText(engine::ToText(thieves));
   mainText->SetText(engine::Format(TranslateUtil::GetTranslationByKey("OfflineReward_SecurityDesc"), thieves, money));
   buyButtonText->SetText(TranslateUtil::GetTranslationByKey("OfflineReward_HireSecurity"));
-  buyButton->onClick.Replace(*this, [] {
+  buyButton->onClick.Replace(*this, [this] {
     if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenPatrolPackPanel();
+    if (onOffer) onOffer();
   });
 }
 

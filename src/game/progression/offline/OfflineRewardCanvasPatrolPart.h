@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace ui {
@@ -21,6 +23,9 @@ class OfflineRewardCanvasPatrolPart final : public engine::Component {
 
   // Hides it in a store that has no thieves yet, or has its guard.
   void Init(int offlineRewardSpeed, int offlineReward);
+
+  // Runs once the guard's offer has been asked for, so that the popup can make room for it.
+  std::function<void()> onOffer;
 
  private:
   engine::Ref<ui::Text> mainText;

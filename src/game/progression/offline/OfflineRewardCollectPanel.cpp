@@ -17,6 +17,7 @@
 #include "game/progression/unlocks/SceneEventManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -54,6 +55,7 @@ void OfflineRewardCollectPanel::Init() {
   Btn_Close->onClick.Replace(*this, &OfflineRewardCollectPanel::OnClickClose);
   Btn_DoubleByAd->onClick.Replace(*this, &OfflineRewardCollectPanel::OnCLickDoubleByAd);
   Btn_TripleByDiamond->onClick.Replace(*this, &OfflineRewardCollectPanel::OnCLickTripleByDiamond);
+  offlineRewardCanvasPatrolPart->onOffer = [this] { StepAsideForGuardOffer(); };
 }
 
 bool OfflineRewardCollectPanel::CheckAndShow() {
@@ -145,6 +147,21 @@ void OfflineRewardCollectPanel::Close() {
   UIManager::Instance()->SetAddButton(true);
   InstanceManager::Instance()->OnPurchaseSuccessWithShopItem.Remove(*this);
   Hide();
+}
+
+// The guard's offer comes up in the pack popup, which sorts below this one: out of sight until it has gone.
+void OfflineRewardCollectPanel::StepAsideForGuardOffer() {
+  const PackPanelCanvas* packs = PackPanelCanvas::Find();
+  if (!packs || !packs->IsShowing() || !AwaitsChoice()) return;
+  Hide();
+  backFromOffer.Stop();
+  backFromOffer = StartLastingRoutine(ReShowAfterGuardOffer(*packs));
+}
+
+engine::Routine OfflineRewardCollectPanel::ReShowAfterGuardOffer(const PackPanelCanvas& packs) {
+  co_await engine::Until([&packs] { return !packs.IsShowing(); });
+  // A guard bought there brings the popup back by itself, once he has been seen arriving.
+  if (!Store().SceneShopSaveData.hasPurchasePatrol) ReShow();
 }
 
 // The player gets to see the guard arrive, and then the larger sum.

@@ -17,6 +17,7 @@ class Text;
 namespace Tolvane {
 
 class OfflineRewardCanvasPatrolPart;
+class PackPanelCanvas;
 struct ShopItem;
 
 // Welcomes the player back with what the store earned meanwhile: as it is, doubled by an advert or tripled by diamonds.
@@ -45,6 +46,8 @@ class OfflineRewardCollectPanel final : public engine::Component {
   void OnCLickDoubleByAd();
   void OnCLickTripleByDiamond();
   void OnPurchase(const ShopItem& item);
+  void StepAsideForGuardOffer();
+  engine::Routine ReShowAfterGuardOffer(const PackPanelCanvas& packs);
 
   void Offer();
   void Collect(float multiple, const std::string& eventName, int icons);
@@ -69,6 +72,7 @@ class OfflineRewardCollectPanel final : public engine::Component {
   bool _isOpen = false;
   bool _isInit = false;
   engine::Subscription backFromShop;
+  engine::Task backFromOffer;
 };
 
 }  // namespace Tolvane
