@@ -1,14 +1,19 @@
+#include "PassJumps.h"
 #include "PlayTest.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityHotelPassCanvas.h"
+#include "game/events/festival/ActivityRankUtils.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/services/Platform.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/util/TranslateUtil.h"
 #include "platform/SaveFileStore.h"
 
 namespace Tolvane {
@@ -186,6 +191,114 @@ TEST_F(FestivalTest, TheMarketsPassPaysEachCellOnceKeepsABoughtTrackAndLeavesThe
   Run("wait 0.5");
   EXPECT_GE(int64_t{Data().GetDiamond()} + Data().GetSkillCoin(), gems + owed);
   EXPECT_FALSE(HasMarketRecord());
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// A kill in each of the festival's states, and at moments during and just after its claim. After every restart the
+// festival is where it was saved, and its prizes are paid exactly once: the pass's cells, those of a track bought
+// inside the market among them, and the leaderboard's. QUIB_FESTIVAL_KILLS gives the number of whole festivals played
+// so, each killing a little later into each moment; one by default.
+TEST_F(FestivalTest, KillsInEveryStateAndDuringTheClaimLoseNoPrizeAndPayNoneTwice) {
+  const char* full = std::getenv("QUIB_FESTIVAL_KILLS");
+  const int rounds = full ? std::max(1, std::atoi(full)) : 1;
+  const auto gems = [] { return int64_t{Data().GetDiamond()} + Data().GetSkillCoin(); };
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string late = std::to_string(0.05 + std::fmod(round * 0.37, 1.5));
+    const auto kill = [&](States expected) {
+      Run("console Save\nwait " + late + "\ncrash\nwait 3");
+      CollectWelcome();
+      EXPECT_EQ(State(), expected);
+    };
+
+    ASSERT_EQ(State(), States::Soon);
+    kill(States::Soon);
+    Run("console ActivityIsRunning start\nwait 2");
+    kill(States::Start);
+    EXPECT_FALSE(HasMarketRecord());
+
+    Enter();
+    Run("console AddStar 30\nwait 3\nconsole AddMoney 900\nwait 1");
+    CollectWelcome();
+    ThePass().ShowPass();
+    ThePass().OnBuyExpertPass();
+    Run("wait 0.5\ntap StoreBuy\nwait 1\nkey escape\nwait 1");
+    const int level = Market().StoreLevel();
+    kill(States::CountDown);
+    // A start always opens the last main store; the door leads back in.
+    EXPECT_EQ(Reading("store"), 1);
+    Enter();
+    EXPECT_TRUE(Market().IsBuyStoreExpertPass);
+    EXPECT_EQ(Market().StoreLevel(), level);
+
+    EndInside();
+    kill(States::Claim);
+    const HotelPassConfBase& table = ConfigManager::ActivityHotelPassDataBase();
+    const auto worth = [](const Daily::RewardData& reward) -> int64_t {
+      const bool counts = reward.Type == Daily::RewardType::Item && (reward.RewardId == PersistenceData::DIAMOND ||
+                                                                     reward.RewardId == PersistenceData::SKILLCOIN);
+      return counts ? reward.RewardCount : 0;
+    };
+    int64_t owed = 0;
+    for (int row = 0; row <= std::min(level, table.TotalConfigCount() - 1); ++row) {
+      owed += worth(table.FreePassRewardConf[row]) + worth(table.ExpertPassRewardConf[row]);
+    }
+    const ActivityRewardConfig prize =
+        ActivityRankUtils::GetReward(Market().TotalIncoming, ActivityRankUtils::PassedHourIndex());
+    owed += prize.diamondReward + prize.coinReward;
+    ASSERT_GT(owed, 0);
+    const int64_t before = gems();
+
+    // Killed at once after the press, or while the claim screen shows: the claim reached the disk whole or not at all.
+    Run("tap FestivalEntrance\nwait 0.5\ntap CollectAll\nwait " + late + "\ncrash\nwait 3");
+    CollectWelcome();
+    if (State() == States::Claim) {
+      EXPECT_EQ(gems(), before);
+      ClaimEverything();
+    }
+    EXPECT_EQ(gems(), before + owed);
+    // And killed again just after, while the machine starts over.
+    Run("wait 0.1\ncrash\nwait 3");
+    CollectWelcome();
+    EXPECT_EQ(gems(), before + owed);
+    EXPECT_FALSE(HasMarketRecord());
+    EXPECT_FALSE(HasMarketFile());
+  }
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+TEST_F(FestivalTest, AnOpenOfferFollowsTheFestivalsStateAndTheMarketsPassJumpsLikeTheStorePass) {
+  engine::Object& offer = *engine::Ref(ThePass().GetObject().Find("#ExpertPreview"));
+  const auto& buy = engine::Ref(offer.Find("#Buy"))->Require<ui::Button>();
+  const auto& price = engine::Ref(offer.Find("#Buy/Label"))->Require<ui::Text>();
+  const auto note = [&](const char* key) { return price.GetText() == TranslateUtil::GetTranslationByKey(key); };
+  Run("console ActivityIsRunning start\nwait 2");
+  ThePass().ShowPass();
+  ThePass().OnClickPreviewExpertPass();
+  Run("wait 0.5");
+  EXPECT_TRUE(note("ActivityNotOpen"));
+  EXPECT_FALSE(buy.interactable);
+  // The window closes while the offer stays open: its note turns to the next festival's.
+  Run("console ActivityIsRunning end\nwait 2");
+  ASSERT_EQ(State(), States::Soon);
+  EXPECT_TRUE(note("ActivityComingSoon"));
+  EXPECT_FALSE(note("ActivityNotOpen"));
+  EXPECT_FALSE(buy.interactable);
+  Run("key escape\nwait 1");
+
+  Run("console ActivityIsRunning start\nwait 2");
+  Enter();
+  Run("console AddStar 30\nwait 3");
+  CollectWelcome();
+  ThePass().ShowPass();
+  Run("wait 0.5");
+  ThePass().OnClickPreviewExpertPass();
+  Run("wait 0.5");
+  EXPECT_TRUE(buy.interactable) << "inside the market the track is for sale";
+  ExpectJumpsThroughEveryArea(
+      ThePass(), engine::Ref(ThePass().GetObject().Find("#PassList"))->Require<ui::ScrollView>(),
+      *engine::Ref(ThePass().GetObject().Find("#JumpNext")), [] { ThePass().Init(); },
+      [this](const std::string& steps) { Run(steps); });
   EXPECT_EQ(Reading("errors"), 0);
 }
 

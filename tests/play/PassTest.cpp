@@ -1,14 +1,18 @@
 #include <chrono>
 #include <iostream>
 
+#include "engine/core/EventBus.h"
 #include "engine/core/World.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/events/pass/HotelPassItem.h"
+#include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
+#include "play/PassJumps.h"
 #include "play/PlayTest.h"
 
 namespace Tolvane {
@@ -101,6 +105,12 @@ TEST_F(PassTest, TheFirstTrackBoughtWithAdvertsOnRemovesThemInPlaceOfItsFirstRow
   ShowFirstRows();
   ThePass().OnClickReward(Row(0), Track::Elite);
   EXPECT_EQ(Data().GetDiamond(), diamonds + Table().ElitePassRewardConf[0].RewardCount);
+  // The reward flies from the cell that was pressed, not from the middle of its row.
+  const auto& flight = engine::EventBus::Last<TinyAttractionPayload>();
+  ASSERT_TRUE(flight);
+  const engine::Vec2 from{flight->StartScreenPoints.x, flight->StartScreenPoints.y};
+  EXPECT_EQ(from, ui::ScreenPoint(Row(0).ButtonOf(Track::Elite)));
+  EXPECT_NE(from, ui::ScreenPoint(Row(0).GetObject()));
 
   Run("crash\nwait 3");
   EXPECT_TRUE(Shop().IsBuyStoreExpertPass && Shop().IsBuyStoreElitePass);
@@ -114,6 +124,15 @@ TEST_F(PassTest, TheGardenShopsListHoldsStillUntilTheEliteOfferHasBeenSeen) {
   ThePass().OnClickPreviewElitePass();
   EXPECT_TRUE(list.scrollable);
   EXPECT_TRUE(TutorialCommonTrigger::IsPublished(HotelPassCanvas::kFirstOpenPreviewElitePass));
+}
+
+TEST_F(PassTest, TheJumpButtonGlidesFromAreaToAreaAndHidesAtTheEnd) {
+  // The garden shop's list moves once the elite offer has been seen.
+  ThePass().OnClickPreviewElitePass();
+  ExpectJumpsThroughEveryArea(
+      ThePass(), Named("HotelPass").Find("#List")->Require<ui::ScrollView>(), *Named("HotelPass").Find("#JumpNext"),
+      [] { ThePass().Init(); }, [this](const std::string& steps) { Run(steps); });
+  EXPECT_EQ(Reading("errors"), 0);
 }
 
 // The pass is one long list, of which only the blocks in sight exist. It opens within a frame, and scrolls through the

@@ -5,8 +5,6 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Placement.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
@@ -17,7 +15,6 @@
 #include "game/events/festival/ActivityEntranceCanvas.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityRankUI.h"
-#include "game/events/pass/HotelPassArea.h"
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/events/pass/HotelPassPreviewPanel.h"
@@ -27,6 +24,7 @@
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/IAPManager.h"
+#include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/util/Debug.h"
 #include "game/util/TranslateUtil.h"
@@ -37,8 +35,6 @@ namespace {
 
 using States = ActivityStates;
 using Track = StoreDataGlobal::PassTrack;
-using Pass::HotelPassArea;
-using Pass::HotelPassAreaLayout;
 using Pass::HotelPassCanvas;
 using Pass::HotelPassItem;
 constexpr auto kTracking = Analytics::ReportPlatform::TrackingSdk;
@@ -81,24 +77,19 @@ bool CanBuyTracks() {
 }  // namespace
 
 void ActivityHotelPassCanvas::Describe(engine::Fields<ActivityHotelPassCanvas>& fields) {
-  fields.Inherit<PopCanvasPanelBase>();
-  ENGINE_FIELDS(fields, Text_ActivityTitle, Text_ActivityTime, Btn_CloseAll, Btn_Pass, Btn_Rank, Obj_Pass, Obj_Rank,
-                Obj_PassSelected, Obj_RankSelected, Btn_CollectAllReward, ActivityInfoBar, Obj_PassInteractBlock,
-                ActivityRankUI, claimPanel, ExpertPassIapID, EliteIapID, ExpertPassDiscountIapID, EliteDiscountIapID,
-                discountSchedule, areaList, scrollRect, Obj_CollectExpertIcon, Obj_CollectEliteIcon, Btn_PreviewExpert,
-                Btn_PreviewElite, BtnEffect_PreviewExpert, BtnEffect_PreviewElite, Obj_DiscountRoot, Text_DiscountTime,
-                PreviewExpertPanel, PreviewElitePanel, FrontExtraSpaceHeight, BackExtraSpaceHeight);
+  fields.Inherit<PassScreen>();
+  ENGINE_FIELDS(fields, Text_ActivityTitle, Text_ActivityTime, Btn_Pass, Btn_Rank, Obj_Pass, Obj_Rank, Obj_PassSelected,
+                Obj_RankSelected, Btn_CollectAllReward, ActivityInfoBar, Obj_PassInteractBlock, ActivityRankUI,
+                claimPanel, ExpertPassIapID, EliteIapID, ExpertPassDiscountIapID, EliteDiscountIapID,
+                PreviewExpertPanel, PreviewElitePanel);
 }
 ENGINE_REGISTER(ActivityHotelPassCanvas);
 
 void ActivityHotelPassCanvas::OnWake() {
-  PopCanvasPanelBase::OnWake();
-  Btn_CloseAll->onClick.Add(*this, &ActivityHotelPassCanvas::Close);
+  PassScreen::OnWake();
   Btn_Pass->onClick.Add(*this, &ActivityHotelPassCanvas::ClickPass);
   Btn_Rank->onClick.Add(*this, &ActivityHotelPassCanvas::ClickRank);
   Btn_CollectAllReward->onClick.Add(*this, &ActivityHotelPassCanvas::CollectAllReward);
-  Btn_PreviewExpert->onClick.Add(*this, &ActivityHotelPassCanvas::OnClickPreviewExpertPass);
-  Btn_PreviewElite->onClick.Add(*this, &ActivityHotelPassCanvas::OnClickPreviewElitePass);
   source.record = []() -> StoreDataGlobal& { return FestivalRecord(); };
   source.table = []() -> const HotelPassConfBase& { return ConfigManager::ActivityHotelPassDataBase(); };
   source.levels = []() -> const StoreLevelConfigDatabase& { return ConfigManager::ActivityStoreLevelConfigDatabase(); };
@@ -112,18 +103,8 @@ void ActivityHotelPassCanvas::Init() {
   if (IsFestivalKnown()) {
     const HotelPassConfBase& table = ConfigManager::ActivityHotelPassDataBase();
     source.record().InitHotelPassUpgradeState(table.TotalConfigCount());
-    AreaCount = static_cast<int>(source.levels().StoreRebrithThresholds.size());
-    areaList->SetLengths([this](int area) {
-      return HotelPassAreaLayout::Of(area, source.levels().StoreRebrithThresholds, source.record().RebirthLevel,
-                                     FrontExtraSpaceHeight, BackExtraSpaceHeight)
-          .Height(HotelPassCanvas::kRowHeight);
-    });
-    if (!isListReady) {
-      areaList->Init(AreaCount, [this](ui::RecyclingList& list, int index) { return OnGetItemByIndex(list, index); });
-      isListReady = true;
-    } else {
-      areaList->SetCount(AreaCount);
-    }
+    InitList();
+    ShowRewardIcons(InstanceManager::Instance()->GetCurrentActivityStoreCurrencyIcons());
     const std::string title = TranslateUtil::GetTranslationByKey(
         engine::Format("ActivityName_{0}", ConfigManager::CurrentActivityStoreIdx()));
     const HotelPassConfBase::TrackTotal expert = table.GetRewardsCountInExpert(),
@@ -147,44 +128,8 @@ void ActivityHotelPassCanvas::Init() {
     PreviewElitePanel->SetProduct([this] { return EliteIapId(); }, shutNote("Activity coming Soon"));
     RefreshTrackButtons();
   }
-  if (UIManager* hud = UIManager::Instance(); hud && !discountButton) {
-    discountButton = hud->GetObject().GetInChildren<HotelPassDiscountButton>(engine::Inactive::Include);
-  }
+  FindDiscountButton();
   ActivityRankUI->Init();
-}
-
-engine::Object* ActivityHotelPassCanvas::OnGetItemByIndex(ui::RecyclingList& list, int index) {
-  if (index < 0 || index >= AreaCount) return nullptr;
-  engine::Object& block = list.NewItem();
-  HotelPassArea& area = block.Require<HotelPassArea>();
-  if (std::ranges::find(hotelPassAreas, engine::Ref(&area)) == hotelPassAreas.end()) {
-    area.Init(FrontExtraSpaceHeight, BackExtraSpaceHeight, source);
-    hotelPassAreas.emplace_back(area);
-  }
-  area.SetItemData(index);
-  return &block;
-}
-
-void ActivityHotelPassCanvas::RefreshTrackButtons() {
-  const StoreDataGlobal& store = source.record();
-  Obj_CollectExpertIcon->SetActive(store.IsBuyStoreExpertPass);
-  Obj_CollectEliteIcon->SetActive(store.IsBuyStoreElitePass);
-  Btn_PreviewExpert->GetObject().SetActive(!store.IsBuyStoreExpertPass);
-  Btn_PreviewElite->GetObject().SetActive(!store.IsBuyStoreElitePass);
-  BtnEffect_PreviewExpert->SetActive(!store.IsBuyStoreExpertPass);
-  BtnEffect_PreviewElite->SetActive(!store.IsBuyStoreElitePass);
-}
-
-void ActivityHotelPassCanvas::RefreshAllAreas() {
-  for (const auto& area : hotelPassAreas) {
-    if (area) area->RefreshAll();
-  }
-}
-
-void ActivityHotelPassCanvas::Navigate(float distance) {
-  scrollRect->StopMovement();
-  const float travel = std::max(scrollRect->content->Size().y - ui::PlacementOf(scrollRect->GetObject()).size.y, 0.f);
-  scrollRect->content->at.y = std::clamp(distance, 0.f, travel);
 }
 
 void ActivityHotelPassCanvas::OnClickReward(HotelPassItem& row, Track track) {
@@ -242,18 +187,23 @@ void ActivityHotelPassCanvas::OnTrackBought(Track track) {
   PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
 }
 
+void ActivityHotelPassCanvas::RefreshPrices() {
+  PreviewExpertPanel->RefreshPrice();
+  PreviewElitePanel->RefreshPrice();
+}
+
 void ActivityHotelPassCanvas::StepDiscount() {
   StoreDataGlobal& store = source.record();
-  isDiscount =
-      !(store.IsBuyStoreExpertPass && store.IsBuyStoreElitePass) && discountSchedule.CheckDiscount(store, std::nullopt);
+  const bool wasDiscount = std::exchange(isDiscount, !(store.IsBuyStoreExpertPass && store.IsBuyStoreElitePass) &&
+                                                         discountSchedule.CheckDiscount(store, std::nullopt));
+  if (isDiscount != wasDiscount) RefreshPrices();
   const std::string left =
       isDiscount
           ? Utils::UITimeUtils::GetTimeString(ServerTimeLoader::CalculateLocalDateTime(store.CurPassDiscountTimeStamp) -
                                               ServerTimeLoader::NowLocalDateTime())
           : std::string();
   if (IsShowing()) {
-    for (const auto& root : Obj_DiscountRoot) root->SetActive(isDiscount);
-    for (const auto& text : Text_DiscountTime) text->SetText(left);
+    ShowDiscountBadges(left);
     PreviewExpertPanel->ShowDiscount(isDiscount, left);
     PreviewElitePanel->ShowDiscount(isDiscount, left);
   }
@@ -276,9 +226,7 @@ void ActivityHotelPassCanvas::Open() {
   Text_ActivityTitle->SetText(
       TranslateUtil::GetTranslationByKey(engine::Format("ActivityName_{0}", ConfigManager::CurrentActivityStoreIdx())));
   if (IsFestivalKnown() && AreaCount > 0) {
-    areaList->Refresh();
-    Navigate(static_cast<float>((source.record().StoreLevel() - 1) * HotelPassCanvas::kRowHeight));
-    RefreshTrackButtons();
+    ShowFromArea(ConfigManager::ActivityStoreLevelConfigDatabase().GetActivityStoreLevelThresholdIdx());
   }
   UpdateRemainText();
   PopCanvasPanelBase::Open();
@@ -339,7 +287,16 @@ void ActivityHotelPassCanvas::ClickRank() {
 }
 
 void ActivityHotelPassCanvas::OnLateUpdate() {
-  if (IsShowing()) UpdateRemainText();
+  if (IsShowing()) {
+    UpdateRemainText();
+    // At the festival's end the collect-all button takes the jump button's place. The popup can outlive a store
+    // while the next one loads, and its rewards' icons live in the store.
+    if (FestivalState() == States::Claim) {
+      HideJumpButton();
+    } else if (IsFestivalKnown() && AreaCount > 0 && Obj_Pass->IsActive() && InstanceManager::Instance()) {
+      RefreshJumpButton();
+    }
+  }
   if (!isInited || AreaCount == 0 || !IsFestivalKnown() || FestivalState() == States::Soon) return;
   StepDiscount();
 }
@@ -356,6 +313,10 @@ void ActivityHotelPassCanvas::UpdateRemainText() {
   if (state == States::Start || state == States::CountDown) span = catalogue.GetEndRemainSpan();
   Text_ActivityTime->SetText(engine::Format(TranslateUtil::GetTranslationByKey(engine::Format(key, n)),
                                             Utils::UITimeUtils::TimeFormatFor2Element(span, true)));
+  if (state != shownState) {
+    shownState = state;
+    RefreshPrices();
+  }
   const bool isClaim = state == States::Claim;
   Btn_CollectAllReward->GetObject().SetActive(isClaim && !claimPanel->GetObject().IsActive());
   if (!isClaim) return;

@@ -2,22 +2,14 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Placement.h"
-#include "engine/ui/Rect.h"
-#include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Tweens.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
-#include "game/data/config/IconAssets.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/festival/ActivityHotelPassCanvas.h"
-#include "game/events/pass/HotelPassArea.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/UIManager.h"
@@ -73,16 +65,10 @@ const char* PassTypeName(Track track) {
 
 }  // namespace
 
-float HotelPassCanvas::CanvasHeight() const { return ui::PlacementOf(GetObject()).size.y; }
-
 void HotelPassCanvas::Describe(engine::Fields<HotelPassCanvas>& fields) {
-  fields.Inherit<PopCanvasPanelBase>();
+  fields.Inherit<PassScreen>();
   ENGINE_FIELDS(fields, ExpertPassIapPrefix, EliteIapPrefix, ExpertPassDiscountIapPrefix, EliteDiscountIapPrefix,
-                discountSchedule, PassPreview_Expert, PassPreview_Elite, areaList, Obj_CollectExpertIcon,
-                Obj_CollectEliteIcon, Btn_PreviewExpert, Btn_PreviewElite, BtnEffect_PreviewExpert,
-                BtnEffect_PreviewElite, Btn_JumpNextArea, Btn_CloseAll, scrollRect, Imgs_Diamond, Imgs_SkillCoin,
-                Imgs_Money, Obj_DiscountRoot, Text_DiscountTime, Text_JumpNextArea, Img_JumpNextArea,
-                Text_HotelPassTitle, rootGameObject, FrontExtraSpaceHeight, BackExtraSpaceHeight);
+                PassPreview_Expert, PassPreview_Elite, Text_HotelPassTitle, rootGameObject);
 }
 ENGINE_REGISTER(HotelPassCanvas);
 
@@ -104,12 +90,7 @@ const RewardData& HotelPassCanvas::RewardOf(const HotelPassConfBase& table, Stor
 }
 
 void HotelPassCanvas::OnWake() {
-  PopCanvasPanelBase::OnWake();
-  Btn_CloseAll->onClick.Add(*this, &HotelPassCanvas::Close);
-  Btn_PreviewExpert->onClick.Add(*this, &HotelPassCanvas::OnClickPreviewExpertPass);
-  Btn_PreviewElite->onClick.Add(*this, &HotelPassCanvas::OnClickPreviewElitePass);
-  Btn_JumpNextArea->onClick.Add(*this, &HotelPassCanvas::OnJumpNextArea);
-  JumpOffsetY = static_cast<int>(CanvasHeight() / 4);
+  PassScreen::OnWake();
   source.record = []() -> StoreDataGlobal& { return PersistenceData::Instance().CurrentStoreDataGlobal(); };
   source.table = []() -> const HotelPassConfBase& { return ConfigManager::HotelPassDataBase(); };
   source.levels = []() -> const StoreLevelConfigDatabase& { return ConfigManager::StoreLevelConfigDatabase(); };
@@ -123,27 +104,8 @@ void HotelPassCanvas::Init() {
   Store().InitHotelPassUpgradeState(table.TotalConfigCount());
   SetIapIds(false);
 
-  AreaCount = static_cast<int>(ConfigManager::StoreLevelConfigDatabase().StoreRebrithThresholds.size());
-  GetAreaHeight();
-  const auto length = [this](int area) {
-    const StoreDataGlobal& store = Store();
-    return HotelPassAreaLayout::Of(area, ConfigManager::StoreLevelConfigDatabase().StoreRebrithThresholds,
-                                   store.RebirthLevel, FrontExtraSpaceHeight, BackExtraSpaceHeight)
-        .Height(kRowHeight);
-  };
-  areaList->SetLengths(length);
-  if (!isListReady) {
-    areaList->Init(AreaCount, [this](ui::RecyclingList& list, int index) { return OnGetItemByIndex(list, index); });
-    isListReady = true;
-  } else {
-    areaList->SetCount(AreaCount);
-  }
-
-  const InstanceManager& scene = *InstanceManager::Instance();
-  for (const auto& image : Imgs_Diamond) image->SetSprite(scene.RewardIconSo->GetIconById(PersistenceData::DIAMOND));
-  for (const auto& image : Imgs_SkillCoin)
-    image->SetSprite(scene.RewardIconSo->GetIconById(PersistenceData::SKILLCOIN));
-  for (const auto& image : Imgs_Money) image->SetSprite(scene.GetCurrentStoreCurrencyIcons().SmallIcon);
+  InitList();
+  ShowRewardIcons(InstanceManager::Instance()->GetCurrentStoreCurrencyIcons());
   ShopName =
       TranslateUtil::GetTranslationByKey(engine::Format("Store_{0}_Name", ConfigManager::CurrentStoreIndex() + 1));
 
@@ -152,8 +114,8 @@ void HotelPassCanvas::Init() {
                              [this] { OnBuyExpertPass(); });
   PassPreview_Elite.InitAll(false, ShopName, "ElitePass", elite.diamonds, elite.skillCoins, elite.money,
                             [this] { OnBuyElitePass(); });
-  if (UIManager* hud = UIManager::Instance(); hud && !discountButton) {
-    discountButton = hud->GetObject().GetInChildren<HotelPassDiscountButton>(engine::Inactive::Include);
+  if (!discountButton) {
+    FindDiscountButton();
     // In a festival store the button leads to the festival's own pass.
     const auto open = [this] {
       auto* festivalPass = PopPanelManager::Instance()->FindPopPanel<ActivityHotelPassCanvas>();
@@ -165,40 +127,10 @@ void HotelPassCanvas::Init() {
   isInit = true;
 }
 
-void HotelPassCanvas::GetAreaHeight() {
-  AreaBeginEndPosList.clear();
-  const std::vector<int>& thresholds = ConfigManager::StoreLevelConfigDatabase().StoreRebrithThresholds;
-  const int rebirths = Store().RebirthLevel;
-  int a = 100, begin = 0;
-  for (int area = 0; area < std::ssize(thresholds); ++area) {
-    if (area > rebirths) a += FrontExtraSpaceHeight;
-    const int end = thresholds[area] * kRowHeight + a - JumpOffsetY;
-    AreaBeginEndPosList.emplace_back(begin, end);
-    begin = end;
-  }
-  MaxHeight = thresholds.empty() ? 0 : thresholds.back() * kRowHeight + a - static_cast<int>(CanvasHeight()) / 2;
-}
-
-engine::Object* HotelPassCanvas::OnGetItemByIndex(ui::RecyclingList& list, int index) {
-  if (index < 0 || index >= AreaCount) return nullptr;
-  engine::Object& block = list.NewItem();
-  HotelPassArea& area = block.Require<HotelPassArea>();
-  if (std::ranges::find(hotelPassAreas, engine::Ref(&area)) == hotelPassAreas.end()) {
-    area.Init(FrontExtraSpaceHeight, BackExtraSpaceHeight, source);
-    hotelPassAreas.emplace_back(area);
-  }
-  area.SetItemData(index);
-  return &block;
-}
-
 void HotelPassCanvas::Open() {
   rootGameObject->SetActive(true);
-  CurAreaIdx = ConfigManager::StoreLevelConfigDatabase().GetCurStoreLevelThresholdIdx();
-  GetAreaHeight();
-  areaList->Refresh();
+  ShowFromArea(ConfigManager::StoreLevelConfigDatabase().GetCurStoreLevelThresholdIdx());
   Text_HotelPassTitle->SetText(TitleOf(ConfigManager::CurrentStoreIndex()));
-  Navigate(static_cast<float>((Store().StoreLevel() - 1) * kRowHeight));
-  RefreshTrackButtons();
   const bool showsAdverts = !Account().HasPurchaseRemoveAD();
   PassPreview_Expert.Current().ShowAdsNote(showsAdverts);
   PassPreview_Elite.Current().ShowAdsNote(showsAdverts);
@@ -231,22 +163,6 @@ void HotelPassCanvas::Close() {
 void HotelPassCanvas::CheckAndShow() {
   if (TutorialCommonTrigger::IsPublished(kFirstOpenPreviewElitePass) && Store().HasUncollectedHotelPassRewards()) {
     Open();
-  }
-}
-
-void HotelPassCanvas::RefreshTrackButtons() {
-  const StoreDataGlobal& store = Store();
-  Obj_CollectExpertIcon->SetActive(store.IsBuyStoreExpertPass);
-  Obj_CollectEliteIcon->SetActive(store.IsBuyStoreElitePass);
-  Btn_PreviewExpert->GetObject().SetActive(!store.IsBuyStoreExpertPass);
-  Btn_PreviewElite->GetObject().SetActive(!store.IsBuyStoreElitePass);
-  BtnEffect_PreviewExpert->SetActive(!store.IsBuyStoreExpertPass);
-  BtnEffect_PreviewElite->SetActive(!store.IsBuyStoreElitePass);
-}
-
-void HotelPassCanvas::RefreshAllAreas() {
-  for (const auto& area : hotelPassAreas) {
-    if (area) area->RefreshAll();
   }
 }
 
@@ -324,55 +240,6 @@ void HotelPassCanvas::RefreshPrices() {
   PassPreview_Elite.ForEach([](HotelPassPreviewPanel& panel) { panel.RefreshPrice(); });
 }
 
-void HotelPassCanvas::Navigate(float distance) {
-  scrollRect->StopMovement();
-  const float travel = std::max(scrollRect->content->Size().y - ui::PlacementOf(scrollRect->GetObject()).size.y, 0.f);
-  scrollRect->content->at.y = std::clamp(distance, 0.f, travel);
-}
-
-void HotelPassCanvas::NavigateTweened(float distance) {
-  scrollRect->StopMovement();
-  tween::MoveAnchoredY(*scrollRect->content, -distance, 0.5f).Ease(Ease::InQuart).OnComplete(WhileAlive(*this, [this] {
-    RefreshJumpButton();
-  }));
-}
-
-int HotelPassCanvas::AreaAtScroll(bool noneIsFirst) const {
-  const float y = scrollRect->content->at.y;
-  if (CurAreaIdx >= std::ssize(AreaBeginEndPosList)) return 0;
-  for (int area = CurAreaIdx; area < std::ssize(AreaBeginEndPosList); ++area) {
-    const auto [begin, end] = AreaBeginEndPosList[area];
-    if (static_cast<float>(begin) < y && y < static_cast<float>(end)) return area;
-  }
-  return noneIsFirst ? 0 : static_cast<int>(AreaBeginEndPosList.size()) - 1;
-}
-
-void HotelPassCanvas::RefreshJumpButton() {
-  if (AreaBeginEndPosList.empty()) return Btn_JumpNextArea->GetObject().SetActive(false);
-  const int current = AreaAtScroll(false);
-  if (scrollRect->NormalizedPosition() <= 0.05f) return Btn_JumpNextArea->GetObject().SetActive(false);
-  const int area = scrollRect->content->at.y <= 0 ? 0 : current;
-  const StoreLevelConfigDatabase& levels = ConfigManager::StoreLevelConfigDatabase();
-  const int lastRow = levels.GetBeginAndEndStoreLevelThreshold(area).second - 1;
-  const HotelPassConfBase& table = ConfigManager::HotelPassDataBase();
-  const int row = std::clamp(lastRow, 0, std::max(table.TotalConfigCount() - 1, 0));
-  const RewardData& reward = table.ElitePassRewardConf.at(row);
-  Text_JumpNextArea->SetText(engine::Format("{0} {1}: {2}", TranslateUtil::GetTranslationByKey("Level"), row,
-                                            reward.GetHotelRewardCountString()));
-  Img_JumpNextArea->SetSprite(reward.GetRewardIcon());
-  Btn_JumpNextArea->GetObject().SetActive(true);
-}
-
-void HotelPassCanvas::OnJumpNextArea() {
-  OnClick();
-  if (AreaBeginEndPosList.empty()) return;
-  const int area = AreaAtScroll(true);
-  const float target = area == std::ssize(AreaBeginEndPosList) - 1
-                           ? static_cast<float>(MaxHeight)
-                           : static_cast<float>(AreaBeginEndPosList[area].second + 10);
-  NavigateTweened(-target);
-}
-
 std::string HotelPassCanvas::DiscountTimeLeft() const {
   const auto special = ShopItemManager::GetCurrentSpecialEventPeriod();
   const engine::DateTime end =
@@ -383,10 +250,7 @@ std::string HotelPassCanvas::DiscountTimeLeft() const {
 
 void HotelPassCanvas::SetDiscountState() {
   const std::string left = isDiscount ? DiscountTimeLeft() : std::string();
-  for (const auto& root : Obj_DiscountRoot) root->SetActive(isDiscount);
-  if (isDiscount) {
-    for (const auto& text : Text_DiscountTime) text->SetText(left);
-  }
+  ShowDiscountBadges(left);
   PassPreview_Expert.Current().ShowDiscount(isDiscount, left);
   PassPreview_Elite.Current().ShowDiscount(isDiscount, left);
 }

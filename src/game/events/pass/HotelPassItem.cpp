@@ -53,7 +53,17 @@ void HotelPassItem::OnWake() {
   Elite.Btn_Reward->onClick.Add(*this, press(Track::Elite));
 }
 
-engine::Object& HotelPassItem::FreeButton() const { return Free.Btn_Reward->GetObject(); }
+engine::Object& HotelPassItem::ButtonOf(Track track) const {
+  switch (track) {
+    case Track::Expert:
+      return Expert.Btn_Reward->GetObject();
+    case Track::Elite:
+      return Elite.Btn_Reward->GetObject();
+    case Track::Free:
+      break;
+  }
+  return Free.Btn_Reward->GetObject();
+}
 
 void HotelPassItem::SetInfo(int newLevel, const Daily::RewardData& newFree, const Daily::RewardData& newExpert,
                             const Daily::RewardData& newElite) {
@@ -150,8 +160,7 @@ bool ClaimPassCell(const PassSource& source, HotelPassItem& row, Track track) {
   const Daily::RewardData& reward = HotelPassCanvas::RewardOf(source.table(), {level, track});
   // Marked before it pays: a wallet item saves at once, and a game killed in between must not pay twice.
   flags[level] = true;
-  const engine::Object& button = track == Track::Free ? row.FreeButton() : row.GetObject();
-  reward.GetHotelPassReward(false, engine::Vec3{ui::ScreenPoint(button), 0}, true);
+  reward.GetHotelPassReward(false, engine::Vec3{ui::ScreenPoint(row.ButtonOf(track)), 0}, true);
   row.Refresh();
   return true;
 }

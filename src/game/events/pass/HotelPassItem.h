@@ -36,7 +36,8 @@ class HotelPassItem final : public engine::Component {
   void Refresh();
 
   int Level() const { return level; }
-  engine::Object& FreeButton() const;
+  // The button of that track's cell, where its reward flies from.
+  engine::Object& ButtonOf(StoreDataGlobal::PassTrack track) const;
 
  private:
   struct Cell {

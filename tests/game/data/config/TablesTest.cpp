@@ -1,5 +1,6 @@
 #include "engine/core/Content.h"
 #include "engine/core/EventBus.h"
+#include "game/data/config/DailyTaskConfigDataBase.h"
 #include "game/data/config/EconomyTables.h"
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/IconAssets.h"
@@ -242,6 +243,28 @@ TEST_F(ShippedTablesTest, EveryStoreHasWhatTheRulesTakeForGranted) {
                 ElementsAre(testing::_, testing::_, std::ssize(levels.StoreLevelConfigs)));
   }
   EXPECT_THAT(errors, IsEmpty());
+}
+
+// A day's tasks are drawn tier by tier, no type twice. Thieves come to a store only after one of its rows, so whatever
+// the earlier tiers drew, each tier must still offer a new type that needs none.
+TEST_F(ShippedTablesTest, EveryTaskTierLeavesANewTypeThatNeedsNoThief) {
+  const auto& tiers = GlobalConfigManager::Instance()->DailyTaskConfigDataBase().DailyTaskConfigs;
+  std::vector<DailyTaskType> taken;
+  int days = 0;
+  const auto draw = [&](auto& self, std::size_t tier) -> void {
+    if (tier == tiers.size()) return void(++days);
+    bool leavesOne = false;
+    for (const DailyTaskConfig& task : tiers[tier].DailyTaskConfigs) {
+      if (std::ranges::count(taken, task.Type) != 0) continue;
+      leavesOne |= task.Type != DailyTaskType::CatchThief;
+      taken.push_back(task.Type);
+      self(self, tier + 1);
+      taken.pop_back();
+    }
+    EXPECT_TRUE(leavesOne) << "tier " << tier << " after " << taken.size() << " types";
+  };
+  draw(draw, 0);
+  EXPECT_GT(days, 0);
 }
 
 }  // namespace
