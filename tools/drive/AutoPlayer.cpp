@@ -69,10 +69,15 @@ class AutoPlayer {
     for (int frames = chore ? 1 : 20; frames > 0; --frames) Frame();
   }
 
-  // When the journey to a new store was cut short, the way out only opens the map.
+  // When the journey to a new store was cut short, the way out only opens the map. A store reborn on the lessons' word
+  // is left for the one the career had got to.
   void TravelOn() {
+    const int current = Tolvane::ConfigManager::CurrentStoreIndex();
+    const std::optional<int> back = StoreToGoBackTo();
+    const int goal = back.value_or(current + 1);
+    if (!back && !IsNextStoreUntouched()) return;
     for (const auto* landmark : engine::World::Instance().FindAll<Tolvane::ChoseSceneBase>()) {
-      if (landmark->Idx() != Tolvane::ConfigManager::CurrentStoreIndex() + 1 || !IsNextStoreUntouched()) continue;
+      if (landmark->Idx() != goal) continue;
       for (const std::string& name : {landmark->GetObject().Name(), std::string("Go")}) {
         for (int frames = 0; frames < kFramesToLook; ++frames) Frame();
         if (std::ranges::count(TappableNames(), name) == 0) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "drive/Lessons.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/data/config/ConfigManager.h"
@@ -165,7 +166,8 @@ class Survey {
 
   // Only to a store that it has not seen, and only when there is nothing left to buy in this one.
   void ConsiderExit() {
-    if (!pads.empty() || (save.CurrentStoreDataGlobal().isUnlockNextStore && !IsNextStoreUntouched())) return;
+    const bool built = pads.empty() && (!save.CurrentStoreDataGlobal().isUnlockNextStore || IsNextStoreUntouched());
+    if (!built && !StoreToGoBackTo()) return;
     const auto* exit = world.FindFirst<OpenChoseSceneCanvasTrigger>();
     if (!exit || !exit->GetObject().Require<engine::Collider>().Enabled()) return;
     chores.push_back({exit->GetObject(), "leave", MiddleOf(*exit), 200, [] { return false; }, 2, true});
@@ -186,6 +188,20 @@ bool IsNextStoreUntouched() {
   const auto& stores = Account().GlobalStoreDatas;
   const auto next = stores.find(ConfigManager::CurrentStoreIndex() + 1);
   return next == stores.end() || next->second.Star == 0;
+}
+
+std::optional<int> StoreToGoBackTo() {
+  const int current = ConfigManager::CurrentStoreIndex();
+  if (IsInFestivalStore() || PersistenceData::Instance().CurrentRebirthCount() == 0 || CountLessons().left > 0)
+    return std::nullopt;
+  const auto& catalogue = ConfigManager::LevelMapperConfigDatabase();
+  std::optional<int> furthest;
+  for (const auto& [index, record] : Account().GlobalStoreDatas) {
+    const auto* row = catalogue.GetConfigByLevelID(index);
+    if (index > current && record.Star > 0 && row && !row->IsActivity()) furthest = index;
+  }
+  if (!furthest || Account().GlobalStoreDatas.at(*furthest).isUnlockNextStore) return std::nullopt;
+  return furthest;
 }
 
 std::vector<Chore> SurveyChores() { return Survey().Take(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -24,5 +25,7 @@ struct Chore {
 // Everything worth doing in the store as it stands.
 std::vector<Chore> SurveyChores();
 bool IsNextStoreUntouched();
+// After a rebirth that the lessons asked for, the furthest store reached, while it does not yet lead on.
+std::optional<int> StoreToGoBackTo();
 
 }  // namespace drive

@@ -36,6 +36,9 @@ namespace Tolvane::Brimwork::Interactables {
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
+// The least step onto a pad, and the part round its middle where that step is enough, in metres.
+constexpr float kLeastStep = 0.1f;
+constexpr float kMiddleRadius = 0.4f;
 constexpr float kQuietSecondsBeforeReport = 0.5f;
 // The time that a lock marker needs to clear the spot.
 constexpr float kMarkerSeconds = 1.5f;
@@ -199,9 +202,15 @@ engine::Routine Unlocker::CheckInventory() {
                                               _spendingSpeedCurve, [this](int value) { SpendMoney(value); });
 }
 
+// A player who stops near the middle of a pad means to pay, however short the step that took them there: one who
+// woke up on it, or had it laid under their feet, takes that step. Stopping on its rim takes the full step.
 bool Unlocker::IsPlayerReadyToPay() const {
-  return engine::SquaredDistance(_inventoryManager->GetObject().Position(), OnEnterPosition) >= TriggerDistance &&
-         _inventoryManager->IsInteractable() && _inventoryManager->IsNotMoving();
+  const engine::Vec3 at = _inventoryManager->GetObject().Position();
+  const float moved = engine::SquaredDistance(at, OnEnterPosition);
+  const float fromMiddle = engine::Distance(engine::Flat(at), engine::Flat(GetObject().Position()));
+  const bool steppedIn = moved >= TriggerDistance ||
+                         (moved >= kLeastStep * kLeastStep && fromMiddle <= kMiddleRadius * GetObject().WorldScale().x);
+  return steppedIn && _inventoryManager->IsInteractable() && _inventoryManager->IsNotMoving();
 }
 
 void Unlocker::SpendMoney(int value) {

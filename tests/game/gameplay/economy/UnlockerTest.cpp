@@ -97,6 +97,19 @@ TEST_F(UnlockerTest, BrushingOrCrossingAPadCostsNothing) {
   EXPECT_EQ(Data().GetMoney(), 100);
 }
 
+// A player who starts a game standing on a pad's edge, or has one laid under them, pays only after stepping onto it,
+// and then even for a short step that ends near its middle.
+TEST_F(UnlockerTest, AShortStepToThePadsMiddlePays) {
+  AddPad(100);
+  Data().SetMoney(100);
+  Put(Player(), {-0.3f, 0, 0});
+  Play(1);
+  EXPECT_EQ(Data().GetMoney(), 100);
+  Put(Player(), kMiddle);
+  Play(2);
+  EXPECT_EQ(Data().GetMoney(), 0);
+}
+
 TEST_F(UnlockerTest, WhateverCutsACountShortEndsItWithNothingLost) {
   const std::function<void(Unlocker&)> cuts[] = {
       [&](Unlocker&) { Put(Player(), kAway); },
