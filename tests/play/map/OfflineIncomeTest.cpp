@@ -127,6 +127,15 @@ TEST_F(OfflineIncomeTest, AnotherStoreIsEmptiedOnceFromTheMap) {
   EXPECT_FALSE(CanTap("CollectByAdvert"));
 }
 
+// With too few diamonds the button still answers: the shop opens at its diamonds, and the store's panel is back after.
+TEST_F(OfflineIncomeTest, TooFewDiamondsOnTheMapLeadToTheShopAndBack) {
+  Run("console ShopUnlock");
+  OpenPanelOfRichBakery();
+  Run("tap CollectByDiamonds\nwait 1\nexpect shop == 1\nexpect-text Best offer");
+  Run("tap ShopPanel/Close\nwait 1\nexpect shop == 0\nexpect-text 900/\nexpect diamonds == 0");
+  EXPECT_EQ(RecordOf(1).Money, 0);
+}
+
 TEST_F(OfflineIncomeTest, MoneyThatLandsAfterThePanelClosedLeavesTheCounterToThisStore) {
   OpenPanelOfRichBakery();
   Run("tap CollectByAdvert\nwait 0.2\ntap GainReward\ntap CloseAdvert\ntap StoreWindow/Close\nwait 3");
