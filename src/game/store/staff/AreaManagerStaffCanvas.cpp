@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/AreaManagerStaffDataBase.h"
 #include "game/data/config/ConfigManager.h"
@@ -34,6 +35,12 @@ void SetShown(const engine::Ref<engine::Object>& target, bool shown) {
 
 void SetShown(const engine::Ref<ui::Button>& target, bool shown) {
   if (target) target->GetObject().SetActive(shown);
+}
+
+// A voucher that the wallet lacks greys its button, which still answers a tap, by saying that it is missing.
+void ShowVoucherFace(ui::Button& button, bool owned) {
+  button.interactable = true;
+  if (auto* face = button.GetObject().Get<ui::Image>()) face->grey = !owned;
 }
 
 }  // namespace
@@ -135,8 +142,8 @@ void AreaManagerStaffCanvas::ShowBundle() {
 void AreaManagerStaffCanvas::RefreshUnlockVoucherUI() {
   const auto voucher = PersistenceData::Instance().GetAvailableTempUnlockManagerVoucher();
   Text_TempUnlock->SetText(fmt::format("{} {}", voucher ? voucher->minutes : 30, Translate("minute")));
-  Button_TempUnlockByVoucher->interactable = voucher.has_value();
-  Button_VoucherBuy->interactable = PersistenceData::Instance().CheckGlobalPlayerItem(kForeverVoucher, 1);
+  ShowVoucherFace(*Button_TempUnlockByVoucher, voucher.has_value());
+  ShowVoucherFace(*Button_VoucherBuy, PersistenceData::Instance().CheckGlobalPlayerItem(kForeverVoucher, 1));
 }
 
 bool AreaManagerStaffCanvas::CanTakeTimedHire() const {

@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/data/config/AreaManagerStaffDataBase.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/store/staff/AreaManagerStaffCanvas.h"
@@ -48,6 +49,17 @@ TEST_F(AreaManagerTest, AVoucherThatCannotHelpIsKept) {
   Tap("ForeverVoucher");
   EXPECT_EQ(Level(), 1);
   EXPECT_EQ(Vouchers("UnlockManagerVoucher"), 0);
+}
+
+// Without a voucher its button still takes a tap, and says what is missing rather than doing nothing.
+TEST_F(AreaManagerTest, AMissingVoucherIsNamed) {
+  AreaManagerStaffCanvas::Instance()->Show(kArea);
+  EXPECT_TRUE(At<ui::Button>("#ForeverVoucher").IsUsable());
+  EXPECT_FALSE(At("#VoucherMessage").ActiveSelf());
+  Tap("ForeverVoucher");
+  EXPECT_EQ(Level(), 0);
+  EXPECT_TRUE(At("#VoucherMessage").ActiveSelf());
+  EXPECT_EQ(At<ui::Text>("#VoucherMessage").GetText(), "You have no manager ticket");
 }
 
 }  // namespace
