@@ -53,4 +53,17 @@ void LidOpener::Swing(const engine::Collider& visitor, float degrees) const {
   if (IsPlayerMover(visitor)) tween::RotateLocal(*_lidTransform, {degrees, 0, 0}, 0.5f);
 }
 
+void PlayerTriggerActions::Describe(engine::Fields<PlayerTriggerActions>& fields) {
+  ENGINE_FIELDS(fields, onPlayerEnter, onPlayerExit);
+}
+ENGINE_REGISTER(PlayerTriggerActions);
+
+void PlayerTriggerActions::OnTriggerEnter(engine::Collider& other) {
+  if (IsPlayerMover(other)) onPlayerEnter.Invoke();
+}
+
+void PlayerTriggerActions::OnTriggerExit(engine::Collider& other) {
+  if (IsPlayerMover(other)) onPlayerExit.Invoke();
+}
+
 }  // namespace Tolvane::Brimwork

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ActionList.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/gameplay/Brimwork.h"
@@ -49,6 +50,20 @@ class LidOpener final : public engine::Component {
   void Swing(const engine::Collider& visitor, float degrees) const;
 
   engine::Ref<engine::Object> _lidTransform;
+};
+
+// Runs what the scene binds to it when the player steps into its trigger volume and when he leaves it. Nobody else
+// sets it off.
+class PlayerTriggerActions final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<PlayerTriggerActions>& fields);
+
+ private:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  engine::ActionList onPlayerEnter;
+  engine::ActionList onPlayerExit;
 };
 
 }  // namespace Tolvane::Brimwork
