@@ -36,8 +36,8 @@ inline void ExpectJumpsThroughEveryArea(Tolvane::Pass::PassScreen& pass, const u
   }
   pass.OnJumpNextArea();
   run("wait 0.7");
-  EXPECT_FLOAT_EQ(list.content->at.y, std::min(pass.MaxScroll(), travel));
-  if (pass.MaxScroll() >= travel) EXPECT_FALSE(button.IsActive()) << "at the bottom there is nowhere to jump";
+  EXPECT_FLOAT_EQ(list.content->at.y, travel);
+  EXPECT_FALSE(button.IsActive()) << "at the bottom there is nowhere to jump";
   pass.Navigate(static_cast<float>(ranges[0].second) - 1);
   run("wait 0.1");
   EXPECT_TRUE(button.IsActive());

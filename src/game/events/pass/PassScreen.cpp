@@ -31,7 +31,7 @@ void PassScreen::Describe(engine::Fields<PassScreen>& fields) {
                 Obj_DiscountRoot, Text_DiscountTime, FrontExtraSpaceHeight, BackExtraSpaceHeight);
 }
 
-float PassScreen::CanvasHeight() const { return ui::PlacementOf(GetObject()).size.y; }
+float PassScreen::ViewHeight() const { return ui::PlacementOf(scrollRect->GetObject()).size.y; }
 
 void PassScreen::OnWake() {
   PopCanvasPanelBase::OnWake();
@@ -39,7 +39,6 @@ void PassScreen::OnWake() {
   Btn_PreviewExpert->onClick.Add(*this, [this] { OnClickPreviewExpertPass(); });
   Btn_PreviewElite->onClick.Add(*this, [this] { OnClickPreviewElitePass(); });
   Btn_JumpNextArea->onClick.Add(*this, &PassScreen::OnJumpNextArea);
-  JumpOffsetY = static_cast<int>(CanvasHeight() / 4);
 }
 
 void PassScreen::InitList() {
@@ -61,6 +60,10 @@ void PassScreen::InitList() {
 
 void PassScreen::GetAreaHeight() {
   AreaBeginEndPosList.clear();
+  // The pass is a window over the store, so its list's view, not the whole screen, is what a jump lands within: an
+  // area's last row a quarter down the view, the last row of all in its middle.
+  const int view = static_cast<int>(ViewHeight());
+  JumpOffsetY = view / 4;
   const std::vector<int>& thresholds = source.levels().StoreRebrithThresholds;
   const int rebirths = source.record().RebirthLevel;
   int a = 100, begin = 0;
@@ -70,7 +73,7 @@ void PassScreen::GetAreaHeight() {
     AreaBeginEndPosList.emplace_back(begin, end);
     begin = end;
   }
-  MaxHeight = thresholds.empty() ? 0 : thresholds.back() * kRowHeight + a - static_cast<int>(CanvasHeight()) / 2;
+  MaxHeight = thresholds.empty() ? 0 : thresholds.back() * kRowHeight + a - view / 2;
 }
 
 engine::Object* PassScreen::OnGetItemByIndex(ui::RecyclingList& list, int index) {

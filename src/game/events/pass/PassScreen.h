@@ -76,8 +76,8 @@ class PassScreen : public PopCanvasPanelBase {
   bool isDiscount = false;
 
  private:
-  // The screen's height in the canvas's units, which the scroll targets count in.
-  float CanvasHeight() const;
+  // The height of the list's view in the canvas's units, which the scroll targets count in.
+  float ViewHeight() const;
   // How far the list's content can move.
   float Travel() const;
   void GetAreaHeight();
