@@ -161,6 +161,14 @@ TEST_F(BakeryShopTest, AdRemovalTakesTheBannerAndWhatSoldIt) {
   EXPECT_TRUE(Shows("Premium pack"));
 }
 
+TEST_F(BakeryShopTest, APackThatRunsOutWhileShownLeavesNoEmptyClock) {
+  const engine::Object& clock = *PackPanelCanvas::Find()->GetObject().Find("#NewArea/#LeftTime");
+  Run("expect-text 00:59:5");
+  EXPECT_TRUE(clock.IsActive());
+  Run("console TimeAddHours 2\nwait 1.5\nexpect-text New area pack");
+  EXPECT_FALSE(clock.IsActive());
+}
+
 // Once bought, the next area brings the new-area pack back, and it opens by itself as soon as the screen is free.
 TEST_F(BakeryShopTest, TheNextAreaOffersItsPackAgainByItself) {
   Run("expect-text New area pack\nexpect-text 00:59:5");

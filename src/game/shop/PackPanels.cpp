@@ -158,7 +158,9 @@ void UnlockNewAreaPackPanel::Open(const std::string& id) {
 void UnlockNewAreaPackPanel::Refresh() {
   packPanelBase->Refresh(shopItemId);
   MarkBuyAsOperated();
-  SetCountdown(true, ShopItemManager::Instance()->GetCurrentAvaliableUnlockNewAreaLeftTime());
+  // A pack that ran out while the panel stayed open has no time left to show, rather than an empty clock.
+  const std::string left = ShopItemManager::Instance()->GetCurrentAvaliableUnlockNewAreaLeftTime();
+  SetCountdown(!left.empty(), left);
 }
 
 void DefaultPackPanel::Describe(engine::Fields<DefaultPackPanel>& fields) {
