@@ -50,8 +50,8 @@ ActivityHotelPassCanvas* FestivalPass() { return PopPanelManager::Instance()->Fi
 
 void ActivityEntranceCanvas::Describe(engine::Fields<ActivityEntranceCanvas>& fields) {
   fields.Inherit<PopCanvasPanelBase>();
-  ENGINE_FIELDS(fields, activityName, activityDesc, remainText, lockedText, StartButton, SoonButton, ClaimButton,
-                LockedButton, CloseButton);
+  ENGINE_FIELDS(fields, activityName, activityDesc, remainText, remainBar, lockedText, StartButton, SoonButton,
+                ClaimButton, LockedButton, CloseButton);
 }
 ENGINE_REGISTER(ActivityEntranceCanvas);
 
@@ -100,6 +100,7 @@ void ActivityEntranceCanvas::ShowState() const {
   if (!button || !festival) return;
   const bool isUnlocked = button->IsUnlocked();
   remainText->GetObject().SetActive(isUnlocked);
+  if (remainBar) remainBar->SetActive(isUnlocked);
   if (!isUnlocked) {
     lockedText->SetText(TranslateUtil::GetTranslationByKey(button->IsUnlockStoreEqualCurrentStore()
                                                                ? "ActivityWaitForUnlockCurrentStore"

@@ -31,6 +31,8 @@ class ActivityEntranceCanvas final : public PopCanvasPanelBase {
   engine::Ref<ui::Text> activityName;
   engine::Ref<ui::Text> activityDesc;
   engine::Ref<ui::Text> remainText;
+  // What the time is written on, which goes with it while the door is locked.
+  engine::Ref<engine::Object> remainBar;
   engine::Ref<ui::Text> lockedText;
   engine::Ref<engine::Object> StartButton;
   engine::Ref<engine::Object> SoonButton;

@@ -58,6 +58,7 @@ void HotelPassArea::SetItemData(int index) {
   height = layout.Height(SingleRewardItemHeight);
   ui::Rect::Of(GetObject()).size = {width, height};
   GetObject().SetName("HotelPassArea_" + std::to_string(idx));
+  GetObject().SetSiblingIndex(idx);
   Obj_Mask->SetActive(layout.isVeiled);
   const bool isShut = source->IsShut();
   Obj_ExtraSpaceImg->SetActive(layout.isVeiled || isShut);
