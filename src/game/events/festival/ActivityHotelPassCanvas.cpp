@@ -142,15 +142,7 @@ void ActivityHotelPassCanvas::OnClickReward(HotelPassItem& row, Track track) {
       track == Track::Free || (track == Track::Expert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass);
   if (!owns) return track == Track::Expert ? OnClickPreviewExpertPass() : OnClickPreviewElitePass();
   if (!ClaimPassCell(source, row, track)) return;
-  const Daily::RewardData& reward = HotelPassCanvas::RewardOf(source.table(), {row.Level(), track});
-  Analytics::CreateEvent("shop_pass_reward", Analytics::ReportLevel::Basic)
-      .Record("i_store_idx", int64_t{ConfigManager::CurrentActivityStoreIdx()})
-      .Record("i_store_level", int64_t{store.StoreLevel()})
-      .Record("s_reward_type", reward.GetRewardTypeString())
-      .Record("s_pass_type", std::string(track == Track::Free     ? "Free"
-                                         : track == Track::Expert ? "Pro"
-                                                                  : "Elite"))
-      .Send(Analytics::ReportPlatform::EventAnalytics);
+  SendClaimEvent(ConfigManager::CurrentActivityStoreIdx(), {row.Level(), track});
 }
 
 void ActivityHotelPassCanvas::OnClickPreviewExpertPass() { PreviewExpertPanel->Open(); }

@@ -51,18 +51,6 @@ bool Owns(const StoreDataGlobal& store, Track track) {
   return track == Track::Free || (track == Track::Expert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass);
 }
 
-const char* PassTypeName(Track track) {
-  switch (track) {
-    case Track::Expert:
-      return "Pro";
-    case Track::Elite:
-      return "Elite";
-    case Track::Free:
-      break;
-  }
-  return "Free";
-}
-
 }  // namespace
 
 void HotelPassCanvas::Describe(engine::Fields<HotelPassCanvas>& fields) {
@@ -171,17 +159,7 @@ void HotelPassCanvas::OnClickReward(HotelPassItem& row, Track track) {
   if (row.Level() > Store().StoreLevel()) return;
   if (!Owns(Store(), track)) return track == Track::Expert ? OnClickPreviewExpertPass() : OnClickPreviewElitePass();
   if (!ClaimPassCell(source, row, track)) return;
-  SendClaimEvent(RewardOf(ConfigManager::HotelPassDataBase(), {row.Level(), track}), track);
-}
-
-void HotelPassCanvas::SendClaimEvent(const RewardData& reward, Track track) const {
-  const StoreDataGlobal& store = Store();
-  Analytics::CreateEvent("shop_pass_reward", Analytics::ReportLevel::Basic)
-      .Record("i_store_idx", int64_t{store.StoreIdx})
-      .Record("i_store_level", int64_t{store.StoreLevel()})
-      .Record("s_reward_type", reward.GetRewardTypeString())
-      .Record("s_pass_type", std::string(PassTypeName(track)))
-      .Send(Analytics::ReportPlatform::EventAnalytics);
+  SendClaimEvent(Store().StoreIdx, {row.Level(), track});
 }
 
 void HotelPassCanvas::OnClickPreviewExpertPass() {

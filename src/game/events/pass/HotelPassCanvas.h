@@ -76,7 +76,6 @@ class HotelPassCanvas final : public PassScreen {
   void StepDiscount();
   std::string DiscountTimeLeft() const;
   void OnTrackBought(StoreDataGlobal::PassTrack track);
-  void SendClaimEvent(const Daily::RewardData& reward, StoreDataGlobal::PassTrack track) const;
 
   HotelPassPreviewPanelContainer PassPreview_Expert;
   HotelPassPreviewPanelContainer PassPreview_Elite;

@@ -16,8 +16,10 @@
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/pass/HotelPassArea.h"
+#include "game/events/pass/HotelPassCanvas.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/TranslateUtil.h"
 
@@ -135,6 +137,26 @@ void PassScreen::FindDiscountButton() {
 
 float PassScreen::Travel() const {
   return std::max(scrollRect->content->Size().y - ui::PlacementOf(scrollRect->GetObject()).size.y, 0.f);
+}
+
+void PassScreen::SendClaimEvent(int storeIndex, StoreDataGlobal::PassReward cell) const {
+  const auto passType = [](StoreDataGlobal::PassTrack track) {
+    switch (track) {
+      case StoreDataGlobal::PassTrack::Expert:
+        return "Pro";
+      case StoreDataGlobal::PassTrack::Elite:
+        return "Elite";
+      case StoreDataGlobal::PassTrack::Free:
+        break;
+    }
+    return "Free";
+  };
+  Analytics::CreateEvent("shop_pass_reward", Analytics::ReportLevel::Basic)
+      .Record("i_store_idx", int64_t{storeIndex})
+      .Record("i_store_level", int64_t{source.record().StoreLevel()})
+      .Record("s_reward_type", HotelPassCanvas::RewardOf(source.table(), cell).GetRewardTypeString())
+      .Record("s_pass_type", std::string(passType(cell.track)))
+      .Send(Analytics::ReportPlatform::EventAnalytics);
 }
 
 void PassScreen::Navigate(float distance) {

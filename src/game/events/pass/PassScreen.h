@@ -65,6 +65,8 @@ class PassScreen : public PopCanvasPanelBase {
   void ShowRewardIcons(const CurrencyIcons& money);
   void ShowDiscountBadges(const std::string& timeLeft);
   void FindDiscountButton();
+  // The analytics of one cell paid, with the store it was paid in and the pass's level.
+  void SendClaimEvent(int storeIndex, StoreDataGlobal::PassReward cell) const;
 
   PassSource source;
   std::vector<engine::Ref<ui::Image>> Imgs_Diamond;
