@@ -59,12 +59,11 @@ bool IsFestivalKnown() { return ConfigManager::CurrentActivityStoreIdx() >= 0; }
 
 // The festival store's record, once the player has been in it. Before that the pass is drawn from an untouched one,
 // so that a look at the pass makes no record that would outlive the festival.
-StoreDataGlobal& FestivalRecord() {
+StoreDataGlobal& FestivalRecord(StoreDataGlobal& untouched) {
   PersistenceData& save = PersistenceData::Instance();
   if (save.GlobalData.GlobalStoreDatas.contains(ConfigManager::CurrentActivityStoreIdx())) {
     return save.CurrentActivityStoreDataGlobal();
   }
-  static StoreDataGlobal untouched;
   return untouched;
 }
 
@@ -90,7 +89,7 @@ void ActivityHotelPassCanvas::OnWake() {
   Btn_Pass->onClick.Add(*this, &ActivityHotelPassCanvas::ClickPass);
   Btn_Rank->onClick.Add(*this, &ActivityHotelPassCanvas::ClickRank);
   Btn_CollectAllReward->onClick.Add(*this, &ActivityHotelPassCanvas::CollectAllReward);
-  source.record = []() -> StoreDataGlobal& { return FestivalRecord(); };
+  source.record = [this]() -> StoreDataGlobal& { return FestivalRecord(untouchedRecord); };
   source.table = []() -> const HotelPassConfBase& { return ConfigManager::ActivityHotelPassDataBase(); };
   source.levels = []() -> const StoreLevelConfigDatabase& { return ConfigManager::ActivityStoreLevelConfigDatabase(); };
   source.press = [this](HotelPassItem& row, Track track) { OnClickReward(row, track); };

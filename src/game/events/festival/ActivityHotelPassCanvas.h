@@ -80,6 +80,8 @@ class ActivityHotelPassCanvas final : public Pass::PassScreen {
   engine::Ref<Pass::HotelPassPreviewPanel> PreviewExpertPanel;
   engine::Ref<Pass::HotelPassPreviewPanel> PreviewElitePanel;
   ActivityStates shownState = ActivityStates::Init;
+  // What the pass shows before the player has first entered the festival store.
+  StoreDataGlobal untouchedRecord;
 
   bool isOpenFromActivityEntrance = false;
   bool isChangedToClaim = false;
