@@ -13,6 +13,7 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/services/Platform.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/util/NumberToString.h"
 #include "game/util/TranslateUtil.h"
 #include "platform/SaveFileStore.h"
 
@@ -307,10 +308,18 @@ TEST_F(FestivalTest, AFestivalEndedOutsideItsStoreWaitsForItsClaimAndTheMarketCa
   Enter();
   Run("console AddMoney 5000\nwait 1");
   GoHome();
-  Run("console ActivityIsRunning end\nwait 2");
+  Run("console AddMoney 1234\nconsole ActivityIsRunning end\nwait 2");
   EXPECT_EQ(State(), States::Claim);
   Run("tap FestivalEntrance\nwait 0.5");
   EXPECT_TRUE(Shows("Collect all")) << "the door leads to the claim, not into the market";
+  // The pass pays in the market's money, which the HUD shows meanwhile.
+  const std::string market = NumberToString::ToString(Market().Money),
+                    bakery = NumberToString::ToString(Data().GetMoney());
+  ASSERT_NE(market, bakery);
+  EXPECT_TRUE(Shows(market));
+  EXPECT_FALSE(Shows(bakery));
+  Run("key escape\nwait 1");
+  EXPECT_TRUE(Shows(bakery));
   EXPECT_EQ(Reading("errors"), 0);
 }
 

@@ -18,6 +18,7 @@
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/events/pass/HotelPassPreviewPanel.h"
+#include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
@@ -213,6 +214,13 @@ void ActivityHotelPassCanvas::Open() {
     hud->EnableTopCurrencyBar(true, false);
     hud->EnableVoucher(false);
     hud->SetAddButton(false);
+    if (PersistenceData::Instance().IsInActivityStore()) hud->EnableStoreLevelBar(true, false);
+    // The money on show is the festival store's, which its pass pays in; before the player has been there it has none
+    // and no record, which a look must not make.
+    const int festivalStore = ConfigManager::CurrentActivityStoreIdx();
+    if (hud->MoneyView && PersistenceData::Instance().GlobalData.GlobalStoreDatas.contains(festivalStore)) {
+      hud->MoneyView->ChangeMoneyType(festivalStore);
+    }
   }
   Text_ActivityTitle->SetText(
       TranslateUtil::GetTranslationByKey(engine::Format("ActivityName_{0}", ConfigManager::CurrentActivityStoreIdx())));
@@ -233,6 +241,8 @@ void ActivityHotelPassCanvas::Close() {
     hud->EnableVoucher(false);
     hud->SetCoveredBy(*this, false);
     hud->SetAddButton(true);
+    hud->CheckStorePassState();
+    if (hud->MoneyView) hud->MoneyView->ChangeMoneyType(ConfigManager::CurrentStoreIndex());
   }
   isOpenFromActivityEntrance = false;
   isChangedToClaim = false;
