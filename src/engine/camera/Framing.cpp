@@ -41,7 +41,7 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
 
 }  // namespace
 
-void KeepInView::Describe(Fields<KeepInView>& fields) { ENGINE_FIELDS(fields, radius); }
+void KeepInView::Describe(Fields<KeepInView>& fields) { ENGINE_FIELDS(fields, radius, priority); }
 ENGINE_REGISTER(KeepInView);
 
 std::span<const Ref<KeepInView>> KeepInView::All() { return State<KeptInView>().enabled; }

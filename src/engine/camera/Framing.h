@@ -25,6 +25,8 @@ class KeepInView final : public Component {
 
   // Metres round the object's position, at its full scale.
   float radius = 0.5f;
+  // While anything of a higher priority shows, this pulls the view no more.
+  int priority = 0;
 
  private:
   void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include <limits>
+
 #include "engine/camera/Framing.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Screen.h"
@@ -64,10 +66,14 @@ Vec3 VirtualCamera::Goal(const Quat& rotation) const {
     return Sighting{Vec2(seen) / half + 0.5f, Vec2(radius) / half};
   };
   std::vector<Sighting> things;
+  int priority = std::numeric_limits<int>::min();
   for (const KeepInView* thing : KeepInView::All()) {
     const float scale = thing->GetObject().WorldScale().x;
-    if (scale < 0.01f) continue;
-    if (auto sighting = sight(thing->GetObject().Position(), thing->radius * scale)) things.push_back(*sighting);
+    if (scale < 0.01f || thing->priority < priority) continue;
+    const auto sighting = sight(thing->GetObject().Position(), thing->radius * scale);
+    if (!sighting) continue;
+    if (thing->priority > priority) things.clear(), priority = thing->priority;
+    things.push_back(*sighting);
   }
   const auto centre = sight(subject, kSubjectRadius);
   if (!centre || things.empty()) return subject;

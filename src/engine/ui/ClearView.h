@@ -13,4 +13,13 @@ class ClearView final : public engine::Component {
   void OnDisable() override;
 };
 
+// A piece of an overlay that hides the world while it shows, such as a box of words across the top of the screen. The
+// clear area stops short of it, on the side of the screen that it stands on.
+class CoversWorld final : public engine::Component {
+ public:
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 }  // namespace ui

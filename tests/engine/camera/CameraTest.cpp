@@ -89,6 +89,20 @@ TEST_F(CameraTest, AFollowerBringsWhatIsKeptInViewOutFromUnderTheOverlay) {
   EXPECT_LT(OffCentre("Player"), 1e-3) << "a pad that has shrunk away pulls no more";
 }
 
+TEST_F(CameraTest, WhatIsKeptInViewFirstPullsAloneWhileItShows) {
+  ClearArea::Instance() = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+  Spawn(R"({"at": [7, 0, 4], "KeepInView": {"radius": 0.2}})");
+  Object& arrow = Spawn(R"({"at": [-1, 0, 4], "KeepInView": {"radius": 0.2, "priority": 1}})");
+  At<VirtualCamera>("Player").keepClear = true;
+  Play(1);
+  EXPECT_NEAR(Camera::Main()->WorldToViewport(arrow.Position()).x, 0.22f, 0.01f)
+      << "the pad on the other side is let be";
+  arrow.SetActive(false);
+  Play(1);
+  EXPECT_GT(Camera::Main()->WorldToViewport({7, 0, 4}).x, 0.75f);
+  EXPECT_LT(Camera::Main()->WorldToViewport({7, 0, 4}).x, 0.8f) << "and pulls once the arrow has gone";
+}
+
 TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
   const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
   const Sighting subject{{0.5f, 0.5f}, Vec2(0.05f)};

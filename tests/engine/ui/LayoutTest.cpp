@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include "engine/camera/Framing.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClearView.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -84,6 +86,27 @@ TEST_F(LayoutTest, MovesToAScreenPointThroughAScaledParent) {
   engine::Object& child = Child(OnCanvas(R"({"Rect": 400, "scale": 2, "children": [{"Rect": 10}]})"), 0);
   ui::Rect::Of(child).MoveTo({33, 44});
   EXPECT_EQ(glm::round(ui::ScreenPoint(child)), Vec2(33, 44));
+}
+
+// What the bars leave clear of the world stops short of a box that covers it, on the side that the box stands on.
+TEST_F(LayoutTest, TheClearAreaLeavesOutWhatCoversTheWorldWhileItShows) {
+  engine::Object& overlay = Spawn(R"({"Canvas": {}, "children": [
+    {"name": "Clear", "Rect": {"anchor": "Fill", "margin": [0, 192, 0, 192]}, "ClearView": {}},
+    {"name": "Top", "Rect": {"size": [800, 384], "anchor": "Top", "at": [0, -192], "pivot": [0.5, 1]}, "CoversWorld": {}},
+    {"name": "Low", "active": false, "Rect": {"size": [800, 192], "anchor": "Bottom", "at": [0, 192], "pivot": [0.5, 0]},
+     "CoversWorld": {}},
+    {"name": "Aside", "Rect": {"size": [100, 1920], "anchor": "Left", "at": [-100, 0]}, "CoversWorld": {}}]})");
+  const auto area = [&] {
+    Step();
+    const engine::ClearArea& clear = engine::ClearArea::Instance();
+    return glm::round(Vec4(clear.min, clear.max) * 100.0f);
+  };
+  EXPECT_EQ(area(), Vec4(0, 10, 100, 70)) << "a box along the top, and one beside the screen that covers nothing";
+  Child(overlay, 2).SetActive(true);
+  EXPECT_EQ(area(), Vec4(0, 20, 100, 70));
+  Child(overlay, 1).SetActive(false);
+  Child(overlay, 2).SetActive(false);
+  EXPECT_EQ(area(), Vec4(0, 10, 100, 90));
 }
 
 }  // namespace
