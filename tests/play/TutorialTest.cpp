@@ -3,15 +3,38 @@
 #include <fmt/format.h>
 
 #include "PlayTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
 #include "engine/core/EventBus.h"
+#include "engine/ui/Placement.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/views/Payloads.h"
+#include "game/tutorial/TutorialCommonTrigger.h"
+#include "game/tutorial/TutorialModule_Arrow.h"
 
 namespace Tolvane {
 namespace {
 
-using TutorialTest = PlayTest;
+class TutorialTest : public PlayTest {
+ protected:
+  // The daily gift, the welcome back and the starter pack that a start or a new level may bring.
+  void SeeOffTheOpeningOffers() {
+    for (int popups = 0; popups < 5; ++popups) {
+      if (ui::FindTapTarget("NotNow").screenPoint) Run("tap NotNow");
+      if (!CloseTopPopup()) break;
+      Run("wait 0.5");
+    }
+    Run("wait 1.5");
+  }
+  // Where an element comes in the order of drawing the screen, bottommost first; none when it is not drawn.
+  static std::optional<std::size_t> DrawnAt(const engine::Object& element) {
+    const std::vector<ui::Placement> drawn = ui::Survey(ui::MainViewpoint());
+    const auto at = std::ranges::find(drawn, &element, &ui::Placement::object);
+    if (at == drawn.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - drawn.begin());
+  }
+};
 
 bool MaskIsUp() { return UIManager::Instance()->TutorialHasAnyOpenMask(); }
 
@@ -39,6 +62,58 @@ TEST_F(TutorialTest, AMaskHoldsThePlayerToItsButtonAndLetsGoOncePressed) {
   EXPECT_EQ(Reading("tutorial"), 10);
   Run("wait 2");
   EXPECT_TRUE(UIJoystick::IsJoystickEnable());
+}
+
+// Level 2 opens the pass: the lesson holds the player to its button, then to the first free reward, then to the elite
+// track's offer. A restart with the pass shut leaves the player free, and the lesson picks up once it is opened again.
+TEST_F(TutorialTest, ThePassLessonLeadsToTheFreeRewardAndTheEliteTrackAndWaitsOutARestart) {
+  Run("autoplay 600 until tutorial >= 12\nwait 2.5");
+  SeeOffTheOpeningOffers();
+  ASSERT_TRUE(MaskIsUp());
+  EXPECT_FALSE(UIJoystick::IsJoystickEnable());
+  Run("tap StorePassButton\nwait 1.5");
+  EXPECT_EQ(Reading("tutorial"), 13);
+  EXPECT_TRUE(MaskIsUp());
+
+  Run("restart\nwait 3");
+  SeeOffTheOpeningOffers();
+  EXPECT_FALSE(MaskIsUp());
+  Run("walk-to 0 -5\ntap StorePassButton\nwait 1.5");
+  ASSERT_TRUE(MaskIsUp());
+  Run("autoplay 5 until tutorial >= 14");
+  EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstCollectFreeStorePassReward"));
+  Run("autoplay 5 until tutorial >= 15");
+  EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstOpenPreviewElitePass"));
+  Run("autoplay 5\nexpect popups == 0\nexpect errors == 0");
+  EXPECT_TRUE(UIJoystick::IsJoystickEnable());
+}
+
+// The words that send the player walking stay under the windows that a tap can open meanwhile: the shop, and what a
+// purchase there gave.
+TEST_F(TutorialTest, AWalkingHintDrawsUnderTheShopAndItsResult) {
+  Run("service adverts fail\nwait 3\nconsole ShopUnlock\nwait 1");
+  const engine::Object* words = Named("Hint_FirstSteps_TakeMoney").Find("Box/Panel/Words");
+  ASSERT_TRUE(words && DrawnAt(*words));
+  const std::pair<const char*, const char*> windows[] = {
+      {"tap ShopButton\nwait 1.5", "ShopPanel"}, {"tap Buy\nwait 1\ntap StoreBuy\nwait 2", "ClaimPurchaseResultPanel"}};
+  for (const auto& [steps, window] : windows) {
+    Run(steps);
+    const auto hint = DrawnAt(*words), over = DrawnAt(Named(window));
+    ASSERT_TRUE(hint && over) << window;
+    EXPECT_LT(*hint, *over) << window;
+  }
+}
+
+// The first litter lies by the lounge's seats, high on the screen, where the words across the top would hide the arrow
+// over it: the camera brings the arrow out below them, whatever else it would keep in view.
+TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
+  Run("service adverts fail\nautoplay 1500 until tutorial >= 22\nwait 2");
+  ASSERT_TRUE(Shows("Guests leave litter behind. Pick it up."));
+  const engine::Ref<engine::Object> arrow = Named("PickLitter").Find("Arrow");
+  ASSERT_TRUE(arrow && arrow->IsActive());
+  const engine::Vec3 seen = engine::Camera::Main()->WorldToViewport(arrow->Position());
+  EXPECT_LT(seen.y, engine::ClearArea::Instance().max.y - 0.03f);
+  EXPECT_LT(engine::ClearArea::Instance().max.y, 0.75f) << "the hint takes its band from what the bars leave clear";
 }
 
 // A new game on its own seed. QUIB_TUTORIAL_MONKEY_SECONDS and QUIB_TUTORIAL_MONKEY_SEEDS give the full run: 1800
