@@ -10,12 +10,13 @@ namespace drive {
 namespace {
 
 // The names of the buttons that lead out for nothing, the better ones first.
-constexpr std::string_view kWaysOut[] = {"Cancel",      "StoreCancel",  "Free",   "Normal",   "Claim",
-                                         "Collect",     "Close",        "NotNow", "CloseAll", "OK",
-                                         "CloseAdvert", "SelectDevice", "Yes"};
-// Those of the popups that come up by themselves.
+constexpr std::string_view kWaysOut[] = {"Cancel",  "StoreCancel", "Free",         "Normal", "Claim",
+                                         "Collect", "Close",       "NotNow",       "Later",  "CloseAll",
+                                         "OK",      "CloseAdvert", "SelectDevice", "Yes"};
+// Those of the popups that come up by themselves: the pass's reminder among them.
 // A pack on offer and the store's question about a purchase, too.
-constexpr std::string_view kWaysOutOfInterruptions[] = {"Normal", "Collect", "CloseAdvert", "NotNow", "StoreCancel"};
+constexpr std::string_view kWaysOutOfInterruptions[] = {"Normal", "Collect", "CloseAdvert",
+                                                        "NotNow", "Later",   "StoreCancel"};
 
 constexpr double kReadingSeconds = 0.6;
 constexpr double kSecondsBeforeBackKey = 12;
