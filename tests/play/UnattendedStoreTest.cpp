@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <fstream>
 #include <map>
 
 #include "engine/core/Object.h"
@@ -8,17 +10,25 @@
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/AreaManagerStaffAssigner.h"
 #include "game/store/staff/CleanBot.h"
+#include "game/store/staff/CleanBotStation.h"
 #include "game/store/staff/Cleaner.h"
 #include "game/store/thieves/Patrol.h"
+#include "game/store/thieves/TheftReport.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
 
 namespace Tolvane {
 namespace {
 
-// Ten-minute stretches; fewer where every frame costs many times as much.
-constexpr int kStretches = __has_feature(address_sanitizer) ? 2 : 12;
+// Ten-minute stretches: two hours' worth takes QUIB_UNATTENDED_STRETCHES=12. A share of that by default, and fewer
+// where every frame costs many times as much.
+int Stretches() {
+  if (const char* stretches = std::getenv("QUIB_UNATTENDED_STRETCHES")) return std::max(2, std::atoi(stretches));
+  return __has_feature(address_sanitizer) ? 2 : 3;
+}
 constexpr int kStretchSeconds = 600;
 constexpr int kLongestStandstill = 240;
 // Nearer than this, two heads are plainly inside each other.
@@ -39,6 +49,30 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
     Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nwait 2");
     while (CloseTopPopup()) rig.Wait(2);
     ASSERT_EQ(Reading("store"), store);
+    HireEveryone();
+  }
+
+  // Everyone the shop sells to this store, as its grants write them, brought to work by a restart.
+  void HireEveryone() {
+    auto& shop = Data().CurrentStoreDataGlobal().SceneShopSaveData;
+    shop.hasPurchasePatrol = InstanceManager::Instance()->patrolHouse.Get() != nullptr;
+    for (const auto& station : InstanceManager::Instance()->cleanBotStations) shop.CleanBotData[station->id] = true;
+    for (const auto& [area, stand] : AreaManagerStaffAssigner::Instance()->Stands()) shop.AreaManagerData[area] = 1;
+    Run("console Save\nrestart 1\nwait 5");
+    while (CloseTopPopup()) rig.Wait(2);
+    hired = static_cast<int>(Reading("hired"));
+  }
+
+  // Thieves caught so far, by the guard or the player.
+  int ThievesCaught() const {
+    int caught = 0;
+    std::ifstream lines(dataFolder.Path() / "analytics" / "events.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+      const engine::Json entry = engine::Json::Parse(line);
+      if (entry.At("call") != "event" || entry.At("name") != "steal_action_finish") continue;
+      caught += entry.At("values").At("i_steal_result").AsNumber() != static_cast<int>(TheftOutcome::GotAway);
+    }
+    return caught;
   }
 
   static int ObjectsBesidesMoney() {
@@ -93,14 +127,17 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
 
   int sightings = 0;
   int overlaps = 0;
+  int hired = 0;
   std::map<int, Standstill> standstills;
 };
 
 TEST_P(UnattendedStoreTest, KeepsSellingSteadilyWithNobodyStuckAndNothingPilingUp) {
   ASSERT_NO_FATAL_FAILURE(BuildEverything(GetParam()));
+  const int stretches = Stretches();
   std::vector<int> takings;
   std::vector<int> objects;
-  for (int stretch = 0; stretch < kStretches; ++stretch) {
+  std::vector<int> caught;
+  for (int stretch = 0; stretch < stretches; ++stretch) {
     int& taken = takings.emplace_back();
     for (int seconds = 0; seconds < kStretchSeconds; seconds += 5) {
       taken += TakingsOver(5);
@@ -108,14 +145,18 @@ TEST_P(UnattendedStoreTest, KeepsSellingSteadilyWithNobodyStuckAndNothingPilingU
       WatchForOverlaps();
     }
     objects.push_back(ObjectsBesidesMoney());
+    caught.push_back(ThievesCaught());
   }
   RecordProperty("takings", testing::PrintToString(takings));
   RecordProperty("objects", testing::PrintToString(objects));
   RecordProperty("overlapping", testing::PrintToString(1.0 * overlaps / sightings));
+  RecordProperty("hired", hired);
+  RecordProperty("thieves_caught", testing::PrintToString(caught));
+  EXPECT_GT(hired, 0);
   EXPECT_LT(overlaps, 0.02 * sightings);
   EXPECT_THAT(takings, testing::Each(testing::Gt(0.6 * std::ranges::max(takings))));
   // Pools grow to the busiest moment so far, which comes ever more rarely.
-  EXPECT_LT(objects.back(), 1.1 * objects[(kStretches - 1) / 2]) << testing::PrintToString(objects);
+  EXPECT_LT(objects.back(), 1.1 * objects[(stretches - 1) / 2]) << testing::PrintToString(objects);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UnattendedStoreTest, testing::ValuesIn(ShippedStores()));

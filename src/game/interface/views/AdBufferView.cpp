@@ -5,8 +5,10 @@
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
@@ -14,6 +16,11 @@
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/PackPanelCanvas.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopItemManager.h"
+#include "game/shop/ShopPanel.h"
+#include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/StaffManager.h"
 #include "game/store/thieves/PatrolAssigner.h"
 #include "game/util/TranslateUtil.h"
@@ -54,6 +61,8 @@ bool ShowsNoAmount(RewardType kind) {
   return kind == RewardType::Security || kind == RewardType::Cleaner || kind == RewardType::Staff;
 }
 
+std::string Translate(std::string_view key) { return TranslateUtil::GetTranslationByKey(key); }
+
 void RecordSecurityPayment(PatrolAssigner::LastAdBuffPayType how) {
   if (PatrolAssigner* guards = StaffManager::Instance().patrolAssigner.Get()) guards->lastAdBuffPayType = how;
 }
@@ -64,7 +73,8 @@ void AdBufferView::Describe(engine::Fields<AdBufferView>& fields) {
   fields.Inherit<ui::View>();
   ENGINE_FIELDS(fields, closeButton, title, description, amount, descriptionOnly, durationIcon, durationText, kindIcons,
                 diamondDuration, advertDuration, advertButton, diamondButton, diamondPrice, DiamondActiveColor,
-                DiamondInActiveColor, purchaseArea);
+                DiamondInActiveColor, purchaseArea, purchaseIcons, purchaseDescription, purchaseButton, purchasePrice,
+                purchaseLoading, shopButton, shopLabel);
 }
 
 ENGINE_REGISTER(AdBufferView);
@@ -83,11 +93,16 @@ void AdBufferView::OnWake() {
 void AdBufferView::OnDestroy() { engine::EventBus::Unsubscribe<AdBufferPayload>(*this); }
 
 void AdBufferView::Close() {
+  leaving.Cancel();
+  backFromShop.Cancel();
+  priceWait.Stop();
   Brimwork::UIJoystick::Flags().EnableForAdBuffer = true;
   Hide();
 }
 
 void AdBufferView::OnOffer(const AdBufferPayload& payload) {
+  leaving.Cancel();
+  backFromShop.Cancel();
   Brimwork::UIJoystick::Flags().EnableForAdBuffer = false;
   offer = payload;
   const RewardType kind = offer.rewardType;
@@ -110,8 +125,11 @@ void AdBufferView::OnOffer(const AdBufferPayload& payload) {
     kindIcons[i]->SetActive(static_cast<int>(i) + 1 == static_cast<int>(kind));
   }
   ShowDurations(kind);
-  // The shop is not yet open to the player here, so nothing points at a permanent purchase.
-  if (purchaseArea) purchaseArea->SetActive(false);
+  ShowPurchaseArea(kind);
+  if (kind == RewardType::Money) {
+    const ui::Sprite cash = InstanceManager::Instance()->GetCurrentStoreCurrencyIcons().AdIcon;
+    if (auto* icon = kindIcons[static_cast<std::size_t>(kind) - 1]->Get<ui::Image>()) icon->SetSprite(cash);
+  }
 
   Analytics::RewardAdButtonShow(Placement(kind), true);
   price = kind == RewardType::Cleaner || kind == RewardType::Staff ? Manager::CostDiamond() : AdvertPriceInDiamonds();
@@ -130,6 +148,102 @@ void AdBufferView::ShowDurations(RewardType kind) {
   const float byAdvert = cleaner ? Manager::CleanerBuffTimeByAD() : Manager::StaffBuffTimeByAD();
   diamondDuration->SetText(fmt::format("{} {}", byDiamond, minute));
   advertDuration->SetText(fmt::format("{} {}", byAdvert, minute));
+}
+
+void AdBufferView::ShowPurchaseArea(RewardType kind) {
+  priceWait.Stop();
+  purchaseButton->onClick.Clear();
+  shopButton->onClick.Clear();
+  const bool canShowShop = Account().ShopSaveData.CanShowShop;
+  // The robots can be bought before the rest of the shop is on show.
+  const bool shown = kind == RewardType::Cleaner ? ShopPanel::HasCleanBotBundlePack()
+                                                 : canShowShop && kind != RewardType::Staff && kind != RewardType::None;
+  purchaseArea->SetActive(shown);
+  if (!shown) return;
+  for (std::size_t i = 0; i < purchaseIcons.size(); ++i) {
+    purchaseIcons[i]->GetObject().SetActive(static_cast<int>(i) + 1 == static_cast<int>(kind));
+  }
+  const bool priced = kind == RewardType::Movement || kind == RewardType::Carry;
+  purchaseButton->GetObject().SetActive(priced);
+  shopButton->GetObject().SetActive(!priced);
+  const auto leadTo = [this](const char* label, std::function<void()> open) {
+    shopLabel->SetText(Translate(label));
+    shopButton->onClick.Add(*this, [this, open = std::move(open)] { LeadToShop(open); });
+  };
+  const std::string entrance = Placement(kind);
+  switch (kind) {
+    case RewardType::Movement:
+    case RewardType::Carry:
+      purchaseDescription->SetText(Translate("PermanentUnlock"));
+      priceWait =
+          StartRoutine(FetchPriceRoutine(kind == RewardType::Movement ? "SingleItem_speed" : "SingleItem_carry"));
+      break;
+    case RewardType::Money: {
+      purchaseDescription->SetText(Translate("PermanentUnlock_Cash"));
+      const std::size_t icon = static_cast<std::size_t>(kind) - 1;
+      if (icon < purchaseIcons.size()) {
+        purchaseIcons[icon]->SetSprite(InstanceManager::Instance()->GetCurrentStoreCurrencyIcons().AdIcon);
+      }
+      leadTo("CashIn", [entrance] {
+        if (ShopPanel* shop = ShopPanel::Find()) shop->OpenAndGotoMoney(entrance);
+      });
+      break;
+    }
+    case RewardType::Security:
+      purchaseDescription->SetText(Translate("PermanentUnlock_Security"));
+      leadTo("HireSecurity", [] {
+        if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenPatrolPackPanel();
+      });
+      break;
+    case RewardType::Diamond:
+      purchaseDescription->SetText(Translate("PermanentUnlock_Diamond"));
+      leadTo("DiamondIn", [entrance] {
+        if (ShopPanel* shop = ShopPanel::Find()) shop->OpenAndGotoGem(entrance);
+      });
+      break;
+    case RewardType::Cleaner:
+      purchaseDescription->SetText(Translate("PermanentUnlock_Cleaner"));
+      leadTo("BuyCleanerRobot", [entrance] {
+        if (ShopPanel* shop = ShopPanel::Find()) shop->OpenAndGotoCleanBotBundle(entrance);
+      });
+      break;
+    case RewardType::Staff:
+    case RewardType::None:
+      break;
+  }
+}
+
+engine::Routine AdBufferView::FetchPriceRoutine(std::string shopItemId) {
+  purchaseButton->interactable = false;
+  purchaseLoading->SetActive(true);
+  purchasePrice->GetObject().SetActive(false);
+  for (;;) {
+    ShopItemManager* shop = ShopItemManager::Instance();
+    ShopItem* item = shop ? shop->GetShopItemByID(shopItemId) : nullptr;
+    if (item && ShopItemManager::HasLoadIAPPrice(item->iapID)) {
+      purchaseLoading->SetActive(false);
+      purchasePrice->GetObject().SetActive(true);
+      purchasePrice->SetText(item->GetPriceString());
+      purchaseButton->onClick.Add(*this, [this, shopItemId] {
+        PlayClickFeedback();
+        ShopItem* bought = ShopItemManager::Instance()->GetShopItemByID(shopItemId);
+        if (!bought) return;
+        Analytics::SetShopEntrance("AdBufferPopup");
+        ShopItemManager::Instance()->Purchase(*bought, engine::WhileAlive(*this, [this](const ShopItem&, auto result) {
+          if (result == ShopItemManager::PurchaseResult::Success) Close();
+        }));
+      });
+      purchaseButton->interactable = true;
+      co_return;
+    }
+    co_await engine::Seconds(1);
+  }
+}
+
+void AdBufferView::LeadToShop(std::function<void()> open) {
+  PlayClickFeedback();
+  Close();
+  open();
 }
 
 void AdBufferView::ShowPrice() { ShowDiamondPrice(*diamondPrice, price, DiamondActiveColor, DiamondInActiveColor); }
@@ -152,8 +266,8 @@ void AdBufferView::WatchAdvert() {
 
 void AdBufferView::PayDiamonds() {
   PlayClickFeedback();
-  // With too few diamonds the button takes no tap, so this is only reached with enough.
-  if (!PersistenceData::Instance().HasEnoughDiamond(price) || !offer.OnOK) return;
+  if (!offer.OnOK) return;
+  if (!PersistenceData::Instance().HasEnoughDiamond(price)) return FetchDiamonds();
   const RewardType kind = offer.rewardType;
   PersistenceData::Instance().AddDiamond(-price, Placement(kind), true, false);
   if (kind == RewardType::Money) FlyRewards(kind);
@@ -162,6 +276,22 @@ void AdBufferView::PayDiamonds() {
   if (kind == RewardType::Security) RecordSecurityPayment(PatrolAssigner::LastAdBuffPayType::Gem);
   Close();
   Take(0);
+}
+
+void AdBufferView::FetchDiamonds() {
+  if (!ShopPanel::Find()) return;
+  // The player stays put all the while: the gate opens only when the offer is done with.
+  const std::string entrance = Placement(offer.rewardType);
+  auto once = std::make_shared<engine::Subscription>();
+  *once = onHidden.Add(*this, [this, once, entrance] {
+    once->Cancel();
+    backFromShop = LeaveForDiamonds(entrance, *this, [this] {
+      ShowPrice();
+      Show();
+    });
+  });
+  leaving = *once;
+  Hide();
 }
 
 void AdBufferView::Take(float secondsWatched) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -30,8 +32,15 @@ class AdBufferView final : public ui::View {
   void OnOffer(const AdBufferPayload& payload);
   void ShowDurations(RewardType kind);
   void ShowPrice();
+  void ShowPurchaseArea(RewardType kind);
+  // The store's price comes when it comes: until then the button waits with a spinner.
+  engine::Routine FetchPriceRoutine(std::string shopItemId);
+  // Closes, and then takes the player to what the shop sells for good.
+  void LeadToShop(std::function<void()> open);
   void WatchAdvert();
   void PayDiamonds();
+  // Leaves for the shop's diamonds and comes back, price recoloured, once the shop closes.
+  void FetchDiamonds();
   // Grants the offer, once.
   void Take(float secondsWatched);
   void FlyRewards(RewardType kind);
@@ -55,9 +64,22 @@ class AdBufferView final : public ui::View {
   engine::Color DiamondInActiveColor;
   // Points at the permanent form of the boost, where the shop sells one.
   engine::Ref<engine::Object> purchaseArea;
+  // One for each kind that the shop sells for good, in the order of their numbers from Movement on.
+  std::vector<engine::Ref<ui::Image>> purchaseIcons;
+  engine::Ref<ui::Text> purchaseDescription;
+  // Buys the permanent form straight from the app store.
+  engine::Ref<ui::Button> purchaseButton;
+  engine::Ref<ui::Text> purchasePrice;
+  engine::Ref<engine::Object> purchaseLoading;
+  // Opens the shop where it sells the permanent form.
+  engine::Ref<ui::Button> shopButton;
+  engine::Ref<ui::Text> shopLabel;
 
   AdBufferPayload offer;
   int price = 0;
+  engine::Task priceWait;
+  engine::Subscription leaving;
+  engine::Subscription backFromShop;
 };
 
 }  // namespace Tolvane::AdBuffer

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Fields.h"
+#include "engine/core/World.h"
 #include "game/data/config/AreaManagerStaffDataBase.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/RealTimer.h"
+#include "game/gameplay/actors/UIJoystick.h"
+#include "game/interface/hud/OfferButtons.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/store/customers/CustomerAssignerManagerController.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/AreaManagerStaff.h"
@@ -153,13 +157,27 @@ void AreaManagerStaffAssigner::RefreshAllAreaManager() {
   }
 }
 
+// The first stand that an unlock places offers all the store's managers together, once in the store's life.
 void AreaManagerStaffAssigner::OnUnlock() {
   for (const AreaMangerConfigData& entry : _areaMangerConfigData) {
     if (ManagerStaffDic.contains(entry.AreaID) || !PersistenceData::Instance().IsUnlocked(entry.branchOrderID))
       continue;
-    PersistenceData::Instance().CurrentStoreDataGlobal().IsAreaManagerShow = true;
+    StoreDataGlobal& store = PersistenceData::Instance().CurrentStoreDataGlobal();
+    auto* button = engine::World::Instance().FindFirst<AllAreaManagerButton>(engine::Inactive::Include);
+    if (button && button->IsShowAllAreaManagerButton() && !store.IsAreaManagerShow) {
+      offering = StartRoutine(OfferAllManagers());
+    }
+    if (button) button->Refresh();
+    store.IsAreaManagerShow = true;
     Assign(entry.AreaID);
   }
+}
+
+// An unlock brings the camera round and often a window too; the offer waits until the player has the store back, so
+// that it covers nothing that he has open.
+engine::Routine AreaManagerStaffAssigner::OfferAllManagers() {
+  while (!Brimwork::UIJoystick::IsJoystickEnable()) co_await engine::Seconds(0.3f);
+  if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenAllAreaManagerStaffPanel();
 }
 
 void AreaManagerStaffAssigner::Assign(const std::string& areaID) {

@@ -58,6 +58,7 @@ class AreaManagerStaffAssigner final : public Pendrel::Util::DestroyableSingleto
   void OnStart() override;
   void OnDestroy() override;
   void OnUnlock();
+  engine::Routine OfferAllManagers();
   void Assign(const std::string& areaID);
   AreaManagerStaff* StandOf(const std::string& areaID) const;
 
@@ -66,6 +67,7 @@ class AreaManagerStaffAssigner final : public Pendrel::Util::DestroyableSingleto
   float _triggerTime = 0.3f;
 
   std::map<std::string, engine::Ref<AreaManagerStaff>> ManagerStaffDic;
+  engine::Task offering;
 };
 
 }  // namespace Tolvane

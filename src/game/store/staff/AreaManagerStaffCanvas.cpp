@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/config/AreaManagerStaffDataBase.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
@@ -16,6 +17,8 @@
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/ShopItem.h"
+#include "game/shop/ShopPanel.h"
+#include "game/shop/ShopTexts.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/staff/AreaManagerStaff.h"
 #include "game/util/TranslateUtil.h"
@@ -47,11 +50,11 @@ void ShowVoucherFace(ui::Button& button, bool owned) {
 
 void AreaManagerStaffCanvas::Describe(engine::Fields<AreaManagerStaffCanvas>& fields) {
   ENGINE_FIELDS(fields, TempUnlockTimeByAD, EnoughColor, NotEnoughColor, Text_Title, Text_ExtraMoney,
-                Text_ExtraCustomer, Text_DiamondCost, Text_IapPrice, Text_TempUnlock, Text_VoucherNotEnough,
-                Text_UnlockManagerADTime, Obj_AllManagerRoot, obj_SingleManager, Obj_AllManagerNoWakeUp, obj_AutoWakeUp,
-                obj_Upgrade, obj_PriceLoadingIcon, obj_VoucherNotEnough, obj_VoucherArea, Button_IapBuy,
-                Button_DiamondBuy, Button_TempUnlockByVoucher, Button_TempUnlockByAD, Button_VoucherBuy, Button_Close,
-                window);
+                Text_ExtraCustomer, Text_DiamondCost, Text_IapPrice, Text_Discount, Text_TempUnlock,
+                Text_VoucherNotEnough, Text_UnlockManagerADTime, Obj_AllManagerRoot, obj_SingleManager,
+                Obj_AllManagerNoWakeUp, obj_AutoWakeUp, obj_Upgrade, obj_PriceLoadingIcon, obj_Discount,
+                obj_VoucherNotEnough, obj_VoucherArea, Img_Manager, Button_IapBuy, Button_DiamondBuy,
+                Button_TempUnlockByVoucher, Button_TempUnlockByAD, Button_VoucherBuy, Button_Close, window);
 }
 
 ENGINE_REGISTER(AreaManagerStaffCanvas);
@@ -77,6 +80,7 @@ void AreaManagerStaffCanvas::Init() {
 
 void AreaManagerStaffCanvas::Show(const std::string& areaID) {
   Init();
+  backFromShop.Cancel();
   _areaId = areaID;
   ShopItemManager* shop = ShopItemManager::Instance();
   _shopItem = shop ? shop->GetShopItemByID(areaID) : nullptr;
@@ -90,8 +94,13 @@ void AreaManagerStaffCanvas::Show(const std::string& areaID) {
     Text_IapPrice->GetObject().SetActive(priced);
     if (priced) Text_IapPrice->SetText(_shopItem->GetPriceString());
   }
+  SetShown(obj_Discount, priced && HasDiscount(*_shopItem));
+  if (priced && Text_Discount) Text_Discount->SetText(DiscountText(_shopItem->price_display_discount));
   if (!_shopItem) SetShown(Button_IapBuy, false);
   SetShown(obj_VoucherNotEnough, false);
+  if (_shopItem && Img_Manager) {
+    Img_Manager->SetSprite(InstanceManager::Instance()->RewardIconSo->GetIconById(_shopItem->icon_name));
+  }
   Brimwork::UIJoystick::Flags().EnableForAdBuffer = false;
   window->SetActive(true);
 }
@@ -159,11 +168,14 @@ void AreaManagerStaffCanvas::OnIapBtnClick() {
 }
 
 void AreaManagerStaffCanvas::OnDiamondBtnClick() {
-  PlayClickFeedback();
   PersistenceData& save = PersistenceData::Instance();
   // The grant that follows may refuse, and then the diamonds must stay where they are.
-  if (!_shopItem || ShopItemManager::Instance()->HasReachPurchaseLimit(*_shopItem) ||
-      !save.HasEnoughDiamond(_diamondCost)) {
+  if (!_shopItem || ShopItemManager::Instance()->HasReachPurchaseLimit(*_shopItem)) return PlayClickFeedback();
+  if (!save.HasEnoughDiamond(_diamondCost)) {
+    if (!ShopPanel::Find()) return PlayClickFeedback();
+    Close();
+    backFromShop.Cancel();
+    backFromShop = LeaveForDiamonds("SpendDiamondUnlockAreaManager", *this, [this] { ReShow(); });
     return;
   }
   save.AddDiamond(-_diamondCost, "AreaManager", true, false);
@@ -171,6 +183,13 @@ void AreaManagerStaffCanvas::OnDiamondBtnClick() {
       *_shopItem,
       engine::WhileAlive(*this, [this](const ShopItem& item, auto result) { OnPurchaseCallBack(item, result); }), true);
   Close();
+}
+
+void AreaManagerStaffCanvas::ReShow() {
+  Text_DiamondCost->color = PersistenceData::Instance().HasEnoughDiamond(_diamondCost) ? EnoughColor : NotEnoughColor;
+  if (const auto hud = UIManager::Instance()) hud->EnableVoucher(obj_SingleManager && obj_SingleManager->ActiveSelf());
+  Brimwork::UIJoystick::Flags().EnableForAdBuffer = false;
+  window->SetActive(true);
 }
 
 void AreaManagerStaffCanvas::ShowVoucherMessage(const char* key) {

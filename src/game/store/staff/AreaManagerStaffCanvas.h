@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/util/Singleton.h"
 
@@ -44,6 +45,8 @@ class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<Are
   void OnTempUnlockByADBtnClick();
   void OnPurchaseCallBack(const ShopItem& shopItem, ShopItemManager::PurchaseResult purchaseResult);
   void OnSuccess();
+  // Back from the shop's diamonds: the same window, its price coloured for the wallet now.
+  void ReShow();
   void ShowVoucherMessage(const char* key);
   // A manager at his top level, or one already hired for good, has no use for a voucher or an advert.
   bool CanTakeTimedHire() const;
@@ -56,6 +59,7 @@ class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<Are
   engine::Ref<ui::Text> Text_ExtraCustomer;
   engine::Ref<ui::Text> Text_DiamondCost;
   engine::Ref<ui::Text> Text_IapPrice;
+  engine::Ref<ui::Text> Text_Discount;
   engine::Ref<ui::Text> Text_TempUnlock;
   engine::Ref<ui::Text> Text_VoucherNotEnough;
   engine::Ref<ui::Text> Text_UnlockManagerADTime;
@@ -65,8 +69,10 @@ class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<Are
   engine::Ref<engine::Object> obj_AutoWakeUp;
   std::vector<engine::Ref<engine::Object>> obj_Upgrade;
   engine::Ref<engine::Object> obj_PriceLoadingIcon;
+  engine::Ref<engine::Object> obj_Discount;
   engine::Ref<engine::Object> obj_VoucherNotEnough;
   engine::Ref<engine::Object> obj_VoucherArea;
+  engine::Ref<ui::Image> Img_Manager;
   engine::Ref<ui::Button> Button_IapBuy;
   engine::Ref<ui::Button> Button_DiamondBuy;
   engine::Ref<ui::Button> Button_TempUnlockByVoucher;
@@ -80,6 +86,7 @@ class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<Are
   std::string _areaId;
   const AreaManagerStaffConfig* _curAreaManagerStaffConfig = nullptr;
   bool isInit = false;
+  engine::Subscription backFromShop;
 };
 
 }  // namespace Tolvane
