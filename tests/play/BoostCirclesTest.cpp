@@ -1,7 +1,10 @@
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/persistence/RealTimer.h"
 #include "game/gameplay/actors/PlayerBonuses.h"
+#include "game/gameplay/actors/UIJoystick.h"
+#include "game/interface/views/AdBufferView.h"
 #include "game/shop/circles/CircleAdBufferPoint.h"
 #include "play/PlayTest.h"
 
@@ -13,8 +16,10 @@ using Kind = BoostRewardType;
 
 class BoostCirclesTest : public PlayTest {
  protected:
-  // Opening everything brings its windows up, and a circle offers nothing under them.
+  // Opening everything brings its windows up, and a circle offers nothing under them. The managers' bundle, which
+  // the first manager's stand would offer, is taken as seen.
   BoostCirclesTest() {
+    Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
     Run("console UnlockAll\nwait 2\ntap Claim\nwait 2");
     for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
   }
@@ -40,6 +45,19 @@ class BoostCirclesTest : public PlayTest {
   }
 
   void WatchTheAdvert() { Run("tap Watch\nwait 6\nkey escape\nwait 1"); }
+
+  static bool OfferShows() {
+    const auto* offer = ui::Views::Find<AdBuffer::AdBufferView>();
+    return offer && offer->IsVisible();
+  }
+  // Closes the windows that a purchase leaves over the store.
+  void CloseWindows() {
+    for (int popups = 0; popups < 5 && Reading("popups") > 0; ++popups) Run("key escape\nwait 1");
+  }
+  // Closes what a purchase left over the shop, and the shop.
+  void LeaveTheShop() {
+    for (int popups = 0; popups < 5 && Reading("shop") > 0; ++popups) Run("key escape\nwait 1");
+  }
 };
 
 TEST_F(BoostCirclesTest, ASpeedCircleOffersHalfAgainForThreeMinutesAndGivesIt) {
@@ -62,6 +80,46 @@ TEST_F(BoostCirclesTest, ACircleWaitsForTheWindowOverTheStore) {
   Run("wait 2");
   EXPECT_EQ(Reading("popups"), popups);
   Run("key escape\nwait 1\nexpect-text 150%");
+}
+
+// Speed bought for good from the speed circle's offer closes it, and no speed circle comes again.
+TEST_F(BoostCirclesTest, SpeedBoughtForGoodFromItsOfferEndsTheSpeedCircles) {
+  Run("console ShopUnlock\nservice store succeed");
+  StepInto(Kind::Movement);
+  Run("expect-text 150%\nexpect-text 3M\nexpect-text Keep it for good");
+  EXPECT_FALSE(Brimwork::UIJoystick::IsJoystickEnable());
+  Run("wait 1.5\ntap BuyForGood\nwait 2\ntap Claim\nwait 1");
+  EXPECT_FALSE(OfferShows());
+  EXPECT_TRUE(Account().HasPurchasePermanentIncreaseSpeed());
+  CloseWindows();
+  for (int second = 0; second < 400; second += 10) {
+    Run("wait 10");
+    ASSERT_EQ(ShowingOf(Kind::Movement), nullptr) << second;
+  }
+}
+
+// Too few diamonds for the cleaners: the price is in the warning colour, the button leads to the shop's diamonds,
+// and the offer comes back once the shop closes.
+TEST_F(BoostCirclesTest, ACleanerOfferShortOfDiamondsGoesToTheShopAndComesBack) {
+  Run("console ShopUnlock\nservice store succeed");
+  Data().AddDiamond(5 - Data().GetDiamond(), "test");
+  StepInto(Kind::Cleaner);
+  EXPECT_EQ(Named("Pay").Find("Label")->Require<ui::Text>().color, engine::Color::Named("red"));
+  Run("tap Pay\nwait 1");
+  EXPECT_FALSE(OfferShows());
+  EXPECT_EQ(Reading("shop"), 1);
+  EXPECT_FALSE(Brimwork::UIJoystick::IsJoystickEnable());
+  Run("buy gem_20\nwait 3");
+  LeaveTheShop();
+  EXPECT_TRUE(OfferShows());
+  EXPECT_EQ(Reading("diamonds"), 25);
+  EXPECT_EQ(Named("Pay").Find("Label")->Require<ui::Text>().color, engine::Color::Named("white"));
+  Run("tap Pay\nwait 1");
+  EXPECT_EQ(Reading("diamonds"), 19);
+  EXPECT_NEAR(Misc::RealTimer::GetRemainCleanerUpTime(), 600, 2);
+  // Once the camera has shown the faster cleaners.
+  Run("wait 5");
+  EXPECT_TRUE(Brimwork::UIJoystick::IsJoystickEnable());
 }
 
 TEST_F(BoostCirclesTest, ThreeGemCirclesADayAndNoFourth) {

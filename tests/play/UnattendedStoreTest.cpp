@@ -10,10 +10,9 @@
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
-#include "game/store/facilities/InstanceManager.h"
-#include "game/store/staff/AreaManagerStaffAssigner.h"
+#include "game/shop/ShopItem.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/store/staff/CleanBot.h"
-#include "game/store/staff/CleanBotStation.h"
 #include "game/store/staff/Cleaner.h"
 #include "game/store/thieves/Patrol.h"
 #include "game/store/thieves/TheftReport.h"
@@ -52,14 +51,23 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
     HireEveryone();
   }
 
-  // Everyone the shop sells to this store, as its grants write them, brought to work by a restart.
+  // Everyone the shop sells to this store, each bought alone as a player would, for nothing.
   void HireEveryone() {
-    auto& shop = Data().CurrentStoreDataGlobal().SceneShopSaveData;
-    shop.hasPurchasePatrol = InstanceManager::Instance()->patrolHouse.Get() != nullptr;
-    for (const auto& station : InstanceManager::Instance()->cleanBotStations) shop.CleanBotData[station->id] = true;
-    for (const auto& [area, stand] : AreaManagerStaffAssigner::Instance()->Stands()) shop.AreaManagerData[area] = 1;
-    Run("console Save\nrestart 1\nwait 5");
+    ShopItemManager& shop = *ShopItemManager::Instance();
+    std::vector<std::string> helpers;
+    for (const ShopItem& item : shop.ShopItems()) {
+      if (item.originalContents.size() != 1 || item.displayStore.empty()) continue;
+      if (!item.CanDisplayInStore(ConfigManager::CurrentStoreIndex())) continue;
+      const ShopItemContentType kind = item.originalContents.front().type;
+      if (kind == ShopItemContentType::areaManager || kind == ShopItemContentType::cleanBot ||
+          kind == ShopItemContentType::patrol) {
+        helpers.push_back(item.id);
+      }
+    }
+    for (const std::string& id : helpers) shop.Purchase(*shop.GetShopItemByID(id), {}, true);
+    Run("wait 5");
     while (CloseTopPopup()) rig.Wait(2);
+    Run("wait 5");
     hired = static_cast<int>(Reading("hired"));
   }
 

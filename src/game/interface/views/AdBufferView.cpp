@@ -229,8 +229,13 @@ engine::Routine AdBufferView::FetchPriceRoutine(std::string shopItemId) {
         ShopItem* bought = ShopItemManager::Instance()->GetShopItemByID(shopItemId);
         if (!bought) return;
         Analytics::SetShopEntrance("AdBufferPopup");
+        // The store's dialog and the purchase's result come over the store: the offer steps aside for them, the
+        // player still held, and comes back if the purchase does not go through.
+        Hide();
         ShopItemManager::Instance()->Purchase(*bought, engine::WhileAlive(*this, [this](const ShopItem&, auto result) {
-          if (result == ShopItemManager::PurchaseResult::Success) Close();
+          if (result == ShopItemManager::PurchaseResult::Success) return Close();
+          ShowPrice();
+          Show();
         }));
       });
       purchaseButton->interactable = true;

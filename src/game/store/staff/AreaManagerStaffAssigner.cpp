@@ -30,6 +30,11 @@ const AreaManagerStaffConfig* QuietRowOf(const std::string& areaID) {
   return rows.Contain(areaID) ? rows.GetAreaManagerStaffConfig(areaID) : nullptr;
 }
 
+// The HUD's button, which stays hidden until there is a bundle to offer.
+AllAreaManagerButton* AllManagersButton() {
+  return engine::World::Instance().FindFirst<AllAreaManagerButton>(engine::Inactive::Include);
+}
+
 void RaiseCustomerCaps() {
   if (const auto spawners = CustomerAssignerManagerController::Instance()) spawners->UpgradeCustomerMaxCount();
 }
@@ -57,6 +62,8 @@ void AreaManagerStaffAssigner::OnStart() {
   for (const AreaMangerConfigData& entry : _areaMangerConfigData) {
     if (PersistenceData::Instance().IsUnlocked(entry.branchOrderID)) Assign(entry.AreaID);
   }
+  // The button is authored hidden, so it learns of the managers placed so far from here.
+  if (AllAreaManagerButton* button = AllManagersButton()) button->Refresh();
   InstanceManager& store = *InstanceManager::Instance();
   store.OnAreaManagerStateChange.Add(*this, &AreaManagerStaffAssigner::OnAreaManagerStateChange);
   if (store.unlockManager) store.unlockManager->OnUnlockUpdateAfter.Add(*this, &AreaManagerStaffAssigner::OnUnlock);
@@ -155,6 +162,7 @@ void AreaManagerStaffAssigner::RefreshAllAreaManager() {
     UpdateDataOnly(entry.AreaID);
     RefreshModel(entry.AreaID);
   }
+  if (AllAreaManagerButton* button = AllManagersButton()) button->Refresh();
 }
 
 // The first stand that an unlock places offers all the store's managers together, once in the store's life.
@@ -163,7 +171,7 @@ void AreaManagerStaffAssigner::OnUnlock() {
     if (ManagerStaffDic.contains(entry.AreaID) || !PersistenceData::Instance().IsUnlocked(entry.branchOrderID))
       continue;
     StoreDataGlobal& store = PersistenceData::Instance().CurrentStoreDataGlobal();
-    auto* button = engine::World::Instance().FindFirst<AllAreaManagerButton>(engine::Inactive::Include);
+    AllAreaManagerButton* button = AllManagersButton();
     if (button && button->IsShowAllAreaManagerButton() && !store.IsAreaManagerShow) {
       offering = StartRoutine(OfferAllManagers());
     }

@@ -53,7 +53,7 @@ void AreaManagerStaffCanvas::Describe(engine::Fields<AreaManagerStaffCanvas>& fi
                 Text_ExtraCustomer, Text_DiamondCost, Text_IapPrice, Text_Discount, Text_TempUnlock,
                 Text_VoucherNotEnough, Text_UnlockManagerADTime, Obj_AllManagerRoot, obj_SingleManager,
                 Obj_AllManagerNoWakeUp, obj_AutoWakeUp, obj_Upgrade, obj_PriceLoadingIcon, obj_Discount,
-                obj_VoucherNotEnough, obj_VoucherArea, Img_Manager, Button_IapBuy, Button_DiamondBuy,
+                obj_VoucherNotEnough, obj_VoucherArea, Img_Manager, Img_Money, Button_IapBuy, Button_DiamondBuy,
                 Button_TempUnlockByVoucher, Button_TempUnlockByAD, Button_VoucherBuy, Button_Close, window);
 }
 
@@ -67,6 +67,7 @@ int AreaManagerStaffCanvas::GetDiamondCost(const std::string& areaID) {
 bool AreaManagerStaffCanvas::IsShowing() const { return window && window->ActiveSelf(); }
 
 void AreaManagerStaffCanvas::Init() {
+  if (Img_Money) Img_Money->SetSprite(InstanceManager::Instance()->GetCurrentStoreCurrencyIcons().SmallIcon);
   if (std::exchange(isInit, true)) return;
   Button_IapBuy->onClick.Add(*this, &AreaManagerStaffCanvas::OnIapBtnClick);
   Button_DiamondBuy->onClick.Add(*this, &AreaManagerStaffCanvas::OnDiamondBtnClick);

@@ -73,6 +73,7 @@ class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<Are
   engine::Ref<engine::Object> obj_VoucherNotEnough;
   engine::Ref<engine::Object> obj_VoucherArea;
   engine::Ref<ui::Image> Img_Manager;
+  engine::Ref<ui::Image> Img_Money;
   engine::Ref<ui::Button> Button_IapBuy;
   engine::Ref<ui::Button> Button_DiamondBuy;
   engine::Ref<ui::Button> Button_TempUnlockByVoucher;
