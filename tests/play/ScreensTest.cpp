@@ -42,6 +42,8 @@ class ScreensTest : public PlayTest, public testing::WithParamInterface<std::tup
     TutorialCommonTrigger::PublishAndSave("FirstUpgradePlayerLevelEnd");
     Run(HasBanner() ? "wait 5" : "wait 5\nconsole DisableBIAD");
     Run("console UnlockNextStore\nconsole GoToShop 1\nwait 5\nconsole AddMoney 888800\nconsole AddDiamond100");
+    // The bakery's managers are looked at from the HUD's button, not when the first stand offers them by itself.
+    Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
   }
 
   static bool HasBanner() { return std::get<1>(GetParam()); }
@@ -95,6 +97,9 @@ TEST_P(ScreensTest, EachIsLegibleAndTappableAndTheBackKeyLeadsOut) {
   Look("new_area_pack", "");
   ExpectBackInTheStoreAfter(1);
   Look("hud", "");
+  PackPanelCanvas::Find()->OpenAllAreaManagerStaffPanel();
+  Look("all_managers", "");
+  ExpectBackInTheStoreAfter(1);
 
   Look("shop", "tap ShopButton");
   ExpectBackInTheStoreAfter(1);

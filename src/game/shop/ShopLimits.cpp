@@ -154,9 +154,11 @@ bool ShopItemManager::HasPurchaseThisShopItemInAnyStore(const ShopItem& shopItem
 }
 
 bool ShopItemManager::HasPurchaseThisShopItemInFestivalStore(const ShopItem& shopItem, int storeIndex) {
-  const auto& log = PersistenceData::Instance()
-                        .GetStoreDataGlobalByIdx(storeIndex)
-                        .SceneShopSaveData.festivalStorePurchaseActivityList;
+  // A festival store that was never entered has bought nothing, and asking must not make it a record.
+  const auto& stores = PersistenceData::Instance().GlobalData.GlobalStoreDatas;
+  const auto store = stores.find(storeIndex);
+  if (store == stores.end()) return false;
+  const auto& log = store->second.SceneShopSaveData.festivalStorePurchaseActivityList;
   return std::ranges::any_of(log, [&](const PurchaseActivity& record) {
     return record.shopItemId == shopItem.id && record.onStoreIndex == storeIndex;
   });

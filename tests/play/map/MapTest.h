@@ -16,7 +16,11 @@ namespace Tolvane {
 // The first store, with its opening over.
 class MapTest : public PlayTest {
  protected:
-  void SetUp() override { Run("wait 4"); }
+  // The managers' bundle, which a store offers once when its first manager's area opens, is taken as seen.
+  void SetUp() override {
+    for (int store : {0, 1, 2}) Data().GetStoreDataGlobalByIdx(store).IsAreaManagerShow = true;
+    Run("wait 4");
+  }
 
   static StoreDataGlobal& RecordOf(int index) { return Data().GetStoreDataGlobalByIdx(index); }
   static ChoseScenceManager& Map() { return *ChoseScenceManager::Instance(); }

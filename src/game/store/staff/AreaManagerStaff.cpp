@@ -23,6 +23,7 @@
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/shop/ShopOwnership.h"
 #include "game/store/facilities/Couch.h"
 #include "game/store/facilities/Counter.h"
 #include "game/store/facilities/ExtraCashInfoBar.h"
@@ -36,10 +37,7 @@
 namespace Tolvane {
 namespace {
 
-int StoreLevel(const std::string& areaID, int storeIndex) {
-  return ValueOr(PersistenceData::Instance().GetStoreDataGlobalByIdx(storeIndex).SceneShopSaveData.AreaManagerData,
-                 areaID);
-}
+int StoreLevel(const std::string& areaID, int storeIndex) { return ShopOwnership::ManagerLevel(areaID, storeIndex); }
 
 ExtraCashInfoBar* BarOn(const engine::Object* holder) { return holder ? holder->Get<ExtraCashInfoBar>() : nullptr; }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/AreaManagerStaffDataBase.h"
@@ -13,6 +14,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -66,6 +68,26 @@ int AreaManagerStaffCanvas::GetDiamondCost(const std::string& areaID) {
 
 bool AreaManagerStaffCanvas::IsShowing() const { return window && window->ActiveSelf(); }
 
+void AreaManagerStaffCanvas::OnWake() {
+  DontDestroySingleton::OnWake();
+  if (PopPanelManager* popups = PopPanelManager::Instance()) popups->AddPopPanelItem(*this);
+}
+
+void AreaManagerStaffCanvas::OnDestroy() {
+  if (PopPanelManager* popups = PopPanelManager::Instance()) popups->RemovePopPanelItem(*this);
+}
+
+int AreaManagerStaffCanvas::GetSortLayer() const { return window->Require<ui::Canvas>().sortOrder; }
+
+void AreaManagerStaffCanvas::SetSortLayer(int layer) { window->Require<ui::Canvas>().sortOrder = layer; }
+
+void AreaManagerStaffCanvas::ShowWindow() {
+  Brimwork::UIJoystick::Flags().EnableForAdBuffer = false;
+  const bool wasShowing = IsShowing();
+  window->SetActive(true);
+  if (PopPanelManager* popups = PopPanelManager::Instance(); popups && !wasShowing) popups->OnPopPanelOpen(*this);
+}
+
 void AreaManagerStaffCanvas::Init() {
   if (Img_Money) Img_Money->SetSprite(InstanceManager::Instance()->GetCurrentStoreCurrencyIcons().SmallIcon);
   if (std::exchange(isInit, true)) return;
@@ -102,8 +124,7 @@ void AreaManagerStaffCanvas::Show(const std::string& areaID) {
   if (_shopItem && Img_Manager) {
     Img_Manager->SetSprite(InstanceManager::Instance()->RewardIconSo->GetIconById(_shopItem->icon_name));
   }
-  Brimwork::UIJoystick::Flags().EnableForAdBuffer = false;
-  window->SetActive(true);
+  ShowWindow();
 }
 
 void AreaManagerStaffCanvas::ShowSingle(const std::string& id) {
@@ -189,8 +210,7 @@ void AreaManagerStaffCanvas::OnDiamondBtnClick() {
 void AreaManagerStaffCanvas::ReShow() {
   Text_DiamondCost->color = PersistenceData::Instance().HasEnoughDiamond(_diamondCost) ? EnoughColor : NotEnoughColor;
   if (const auto hud = UIManager::Instance()) hud->EnableVoucher(obj_SingleManager && obj_SingleManager->ActiveSelf());
-  Brimwork::UIJoystick::Flags().EnableForAdBuffer = false;
-  window->SetActive(true);
+  ShowWindow();
 }
 
 void AreaManagerStaffCanvas::ShowVoucherMessage(const char* key) {
@@ -249,7 +269,10 @@ void AreaManagerStaffCanvas::OnSuccess() { Close(); }
 
 void AreaManagerStaffCanvas::Close() {
   PlayClickFeedback();
-  if (window) window->SetActive(false);
+  if (IsShowing()) {
+    window->SetActive(false);
+    if (PopPanelManager* popups = PopPanelManager::Instance()) popups->OnPopPanelClose(*this);
+  }
   Brimwork::UIJoystick::Flags().EnableForAdBuffer = true;
   if (const auto hud = UIManager::Instance()) hud->EnableVoucher(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
+#include "game/interface/popups/IPopPanel.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/util/Singleton.h"
 
@@ -21,8 +22,8 @@ namespace Tolvane {
 struct AreaManagerStaffConfig;
 
 // The window in which an area manager is hired, upgraded or hired for a while, or all of a store's managers are
-// bought together.
-class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<AreaManagerStaffCanvas> {
+// bought together. It takes its place among the popups, so that what opens later comes over it.
+class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<AreaManagerStaffCanvas>, public IPopPanel {
  public:
   static void Describe(engine::Fields<AreaManagerStaffCanvas>& fields);
 
@@ -30,10 +31,20 @@ class AreaManagerStaffCanvas final : public Ovra::Util::DontDestroySingleton<Are
   static int GetDiamondCost(const std::string& areaID);
 
   void Show(const std::string& areaID);
-  void Close();
-  bool IsShowing() const;
+  void Close() override;
+  bool IsShowing() const override;
+
+  int GetSortLayer() const override;
+  void SetSortLayer(int layer) override;
+  // Shows again what was laid out last.
+  void Open() override { ReShow(); }
+  bool IsBlock3D() const override { return true; }
+  bool GetDisablePlayerMovementWhenOpen() const override { return true; }
 
  private:
+  void OnWake() override;
+  void OnDestroy() override;
+  void ShowWindow();
   void Init();
   void ShowSingle(const std::string& id);
   void ShowBundle();
