@@ -86,6 +86,18 @@ TEST_F(ShopScreensTest, ADefaultPackOffTheScheduleSellsItsFullPriceTwin) {
   EXPECT_TRUE(ShopPanel::Find()->GetObject().Find("#DefaultPack3")->IsActive());
 }
 
+// In the first store the shop makes no offer by itself until the free first skill has been taken and its gift closed.
+TEST_F(ShopScreensTest, TheFirstFreeSkillBringsTheStarterPackAndTheOffersThatFollow) {
+  Run("console AddMoney 5000\nconsole UnlockUntil 1 110 Shelf_Plant_2\nwait 20");
+  for (int round = 0; round < 20 && (CloseTopPopup() || !ui::FindTapTarget("PlayerLevelButton").screenPoint); ++round) {
+    Run("key escape\nwait 1");
+  }
+  EXPECT_FALSE(Data().GlobalData.HasEnableAutoOpenPack);
+  Run("tap PlayerLevelButton\nwait 1\ntap LevelUp\nwait 2\ntap Close\nwait 0.3\nexpect popups == 0\nwait 0.5");
+  Run("expect-text Starter pack");
+  EXPECT_TRUE(Data().GlobalData.HasEnableAutoOpenPack);
+}
+
 // The kind of a click is that of the item clicked, or none, never the one of the click before.
 TEST_F(ShopScreensTest, AClickCarriesOnlyItsOwnKind) {
   const auto kindOf = [] {

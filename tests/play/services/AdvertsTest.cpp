@@ -113,6 +113,31 @@ TEST_F(AdvertsTest, ANewPlayerIsSparedUntilTheProtectPadAndThenOnlyWhenIdle) {
   EXPECT_NEAR(SecondsToInterstitial(), 89.5, 0.2);
 }
 
+// Once a player has sat through three of them and five minutes have passed, the next one ends on the offer to remove
+// them; three such offers at most.
+TEST_F(AdvertsTest, EnoughInterstitialsEndOnTheOfferToRemoveThem) {
+  Boot();
+  Touch();
+  PayProtectPad();
+  std::vector<float> offeredAt;
+  for (int shown = 0; shown < 9; ++shown) {
+    SecondsToInterstitial();
+    ASSERT_TRUE(Ads().isPlayingInterstitial);
+    Step(5);
+    Tap("CloseAdvert");
+    Step(30);
+    if (Shows("No adverts")) {
+      offeredAt.push_back(engine::Time::Unscaled());
+      Tap("NoAdsOffer/NotNow");
+      Step(30);
+      EXPECT_FALSE(Shows("No adverts"));
+    }
+    Touch();
+  }
+  ASSERT_EQ(offeredAt.size(), 3u);
+  EXPECT_GT(offeredAt.front(), 300);
+}
+
 TEST_F(AdvertsTest, RemovingAdvertsLeavesOnlyTheRewardedOnes) {
   Boot();
   PayProtectPad();
