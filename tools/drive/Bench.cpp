@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/physics/LibraryTime.h"
@@ -19,6 +20,13 @@ double Milliseconds(Work work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The processor time of this thread: what a frame costs however busy the machine is with other work.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> samples, std::size_t percent) {
@@ -36,11 +44,13 @@ double ResidentMegabytes() {
 }  // namespace
 
 engine::Json Bench(Rig& rig, int frames, bool draw) {
-  std::vector<double> simulating, inLibraries, drawing;
+  std::vector<double> simulating, onThread, inLibraries, drawing;
   engine::RenderStats most;
   for (int i = 0; i < frames; ++i) {
     const double before = engine::LibraryTime::Milliseconds();
+    const double threadBefore = ThreadMilliseconds();
     simulating.push_back(Milliseconds([&] { rig.Frame(); }));
+    onThread.push_back(ThreadMilliseconds() - threadBefore);
     inLibraries.push_back(engine::LibraryTime::Milliseconds() - before);
     if (!draw) continue;
     engine::Renderer& renderer = rig.Renderer();
@@ -54,6 +64,8 @@ engine::Json Bench(Rig& rig, int frames, bool draw) {
 
   auto figures = engine::Json::Object({{"sim_ms", Percentile(simulating, 50)},
                                        {"sim_ms_p99", Percentile(simulating, 99)},
+                                       {"cpu_ms", Percentile(onThread, 50)},
+                                       {"cpu_ms_p99", Percentile(onThread, 99)},
                                        {"library_ms", Percentile(inLibraries, 50)},
                                        {"rss_mb", ResidentMegabytes()}});
   if (draw) {
