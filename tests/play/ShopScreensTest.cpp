@@ -128,6 +128,16 @@ TEST_F(ShopScreensTest, TooFewDiamondsLeadToTheShopAndBack) {
   Run("tap ShopPanel/Close\nwait 1\nexpect shop == 0\nexpect popups == 1\nexpect-text Level up!");
 }
 
+// A manager hired by voucher from the shop's cell is shown in the store: the shop gives way to him.
+TEST_F(ShopScreensTest, AVoucherHireFromTheShopClosesTheShop) {
+  Data().AddGlobalPlayerItem("UnlockManagerVoucher", 1, "test");
+  Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
+  Packs().OpenAreaManagerStaffPanel("Area_0_Counter");
+  Run("wait 0.5\ntap ForeverVoucher\nwait 1\nexpect shop == 0");
+  EXPECT_EQ(Data().CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData["Area_0_Counter"], 1);
+  EXPECT_EQ(Data().GetGlobalPlayerItem("UnlockManagerVoucher"), 0);
+}
+
 // A bundle of robots is offered only where a robot's station is open, and its cell goes with it.
 TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
   EXPECT_FALSE(ShopPanel::HasCleanBotBundlePack());

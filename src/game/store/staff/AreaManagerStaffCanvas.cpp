@@ -42,6 +42,11 @@ void SetShown(const engine::Ref<ui::Button>& target, bool shown) {
   if (target) target->GetObject().SetActive(shown);
 }
 
+// A hire by voucher is shown in the store, so the shop that may have led here gives way to it.
+void CloseShopWindow() {
+  if (ShopPanel* shop = ShopPanel::Find()) shop->Close();
+}
+
 // A voucher that the wallet lacks greys its button, which still answers a tap, by saying that it is missing.
 void ShowVoucherFace(ui::Button& button, bool owned) {
   button.interactable = true;
@@ -228,6 +233,7 @@ void AreaManagerStaffCanvas::OnVoucherUnlockBtnClick() {
   ++save.CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData[_areaId];
   InstanceManager::Instance()->OnAreaManagerStateChange.Emit(_areaId, true);
   OnSuccess();
+  CloseShopWindow();
 }
 
 void AreaManagerStaffCanvas::OnTempUnlockByVoucherBtnClick() {
@@ -238,6 +244,7 @@ void AreaManagerStaffCanvas::OnTempUnlockByVoucherBtnClick() {
   if (!CanTakeTimedHire()) return;
   save.AddGlobalPlayerItem(voucher->id, -1, "TempUnlockManager_" + _areaId);
   save.AddAreaManagerBufferSeconds(ConfigManager::CurrentStoreIndex(), _areaId, voucher->minutes * 60);
+  CloseShopWindow();
   OnSuccess();
 }
 
