@@ -84,6 +84,9 @@ TEST_F(ShopScreensTest, ADefaultPackOffTheScheduleSellsItsFullPriceTwin) {
   Run("key escape\nwait 0.5\nbuy pack_premium_1_full\nwait 1.5\ntap Claim\nwait 1\ntap ShopButton\nwait 1.5");
   EXPECT_FALSE(cell.IsActive());  // a one-off product, kept for restore
   EXPECT_TRUE(ShopPanel::Find()->GetObject().Find("#DefaultPack3")->IsActive());
+  // Each season sells twins of its own in the same cells.
+  Run("key escape\nwait 0.5\nconsole MoveTimeToHalloween\nwait 1\ntap ShopButton\nwait 1");
+  Run("expect-text Pumpkin chest\nexpect-text Daily treasure");
 }
 
 // In the first store the shop makes no offer by itself until the free first skill has been taken and its gift closed.
