@@ -11,10 +11,13 @@
 #include "game/interface/popups/NewItemCanvas.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/views/AlertView.h"
+#include "game/services/ServerTimeLoader.h"
 #include "game/services/adverts/AdManager.h"
+#include "game/shop/AutoOpenPack.h"
 #include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
+#include "game/shop/ShopSaveData.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "play/PlayTest.h"
 
@@ -160,6 +163,40 @@ TEST_P(ScreensTest, EachIsLegibleAndTappableAndTheBackKeyLeadsOut) {
   Look("rebirth", "tap Rebirth");
   ExpectBackInTheStoreAfter(3);
   EXPECT_EQ(rig.Errors(), 0);
+}
+
+// Each pack popup in its everyday look and in the Halloween and Christmas ones.
+TEST_P(ScreensTest, EveryPackPopupInEachLookIsLegibleAndTappable) {
+  ExpectBackInTheStoreAfter(1);          // the bakery's own pack, offered on arrival
+  AutoOpenPack::Find()->CancelTimers();  // it would offer each new default pack again
+  PackPanelCanvas& packs = *PackPanelCanvas::Find();
+  ShopSaveData& schedule = Data().GlobalData.ShopSaveData;
+  const auto offerDefaultPack = [&schedule, &packs](int step) {
+    schedule.defaultPackDisplayState =
+        step < 2 ? DefaultPackDisplayState::Sequence : DefaultPackDisplayState::RandomLoop;
+    schedule.defaultPackSequenceConfigIndex = step;
+    schedule.defaultPackRandomLoopConfigIndex = 0;
+    schedule.defaultPackSequenceConfigBeginTimeStamp = schedule.defaultPackRandomLoopConfigBeginTimeStamp =
+        ServerTimeLoader::TsInSec();
+    packs.OpenCurrentDefaultPack();
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> panels = {
+      {"starter", [&packs] { packs.OpenStarterPackPanel("pack_starter"); }},
+      {"new_area", [&packs] { packs.OpenUnlockNewAreaPackPanel("pack_area_2"); }},
+      {"default_1", [&offerDefaultPack] { offerDefaultPack(0); }},
+      {"default_2", [&offerDefaultPack] { offerDefaultPack(1); }},
+      {"default_3", [&offerDefaultPack] { offerDefaultPack(2); }},
+      {"no_ads", [&packs] { packs.OpenNoADsPackPanelIfNotHaveRemoveADs(); }},
+      {"patrol", [&packs] { packs.OpenPatrolPackPanel(); }},
+      {"robot", [&packs] { packs.OpenCleanBotPanel("CleanBot_1_1"); }}};
+  for (const std::string season : {"", "MoveTimeToHalloween", "MoveTimeToChristmas"}) {
+    if (!season.empty()) Run("console " + season + "\nwait 1");
+    for (const auto& [name, open] : panels) {
+      open();
+      Look(season + name, "expect popups == 1");
+      ExpectBackInTheStoreAfter(1);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, ScreensTest,
