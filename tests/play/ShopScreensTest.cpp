@@ -101,6 +101,17 @@ TEST_F(ShopScreensTest, TheFirstFreeSkillBringsTheStarterPackAndTheOffersThatFol
   EXPECT_TRUE(Data().GlobalData.HasEnableAutoOpenPack);
 }
 
+// The offers that greet a player are made on a free screen, not over a window that the player opened meanwhile.
+TEST_F(ShopScreensTest, TheGreetingOffersWaitForTheShopToClose) {
+  Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
+  Run("restart 1");
+  ShopPanel::Find()->OpenWithEntrance("TopUIShopButton");
+  Run("wait 3\nexpect shop == 1\nexpect popups == 1");
+  EXPECT_FALSE(Packs().IsShowing());
+  Run("tap ShopPanel/Close\nwait 1.5\nexpect shop == 0\nexpect-text Starter pack");
+  EXPECT_TRUE(Packs().IsShowing());
+}
+
 // The kind of a click is that of the item clicked, or none, never the one of the click before.
 TEST_F(ShopScreensTest, AClickCarriesOnlyItsOwnKind) {
   const auto kindOf = [] {

@@ -152,15 +152,17 @@ engine::Routine SceneEventManager::RemindOfPass() {
 engine::Routine SceneEventManager::OfferPacks() {
   PackPanelCanvas* packs = PackPanelCanvas::Find();
   if (!packs) co_return;
-  const auto isClosed = [packs = engine::Ref<PackPanelCanvas>(*packs)] { return !packs || !packs->IsShowing(); };
+  // Each offer waits for the one before, and for any window that the player opened meanwhile, such as the shop.
+  const auto isScreenFree = [] { return !PopPanelManager::Instance()->AnyPopPanelOpen(); };
+  co_await engine::Until(isScreenFree);
   packs->OpenCurrentStarterPackPanel();
-  co_await engine::Until(isClosed);
+  co_await engine::Until(isScreenFree);
   packs->OpenCurrentDefaultPack();
-  co_await engine::Until(isClosed);
+  co_await engine::Until(isScreenFree);
   packs->OpenCurrentUnlockNewAreaPackPanel();
-  co_await engine::Until(isClosed);
+  co_await engine::Until(isScreenFree);
   packs->OpenCurrentSequencePackPanel();
-  co_await engine::Until(isClosed);
+  co_await engine::Until(isScreenFree);
 }
 
 void SceneEventManager::SetGatesOpen(bool open) {
