@@ -110,6 +110,18 @@ TEST_F(UnlockerTest, AShortStepToThePadsMiddlePays) {
   EXPECT_EQ(Data().GetMoney(), 0);
 }
 
+// Seen from above and in front, a player standing just before a pad hides it with their body: the step onto it counts
+// from there.
+TEST_F(UnlockerTest, AStepTowardsThePadFromWhereTheBodyHidesItPays) {
+  AddPad(100);
+  Data().SetMoney(100);
+  Put(Player(), {0, 0, -2});
+  Put(Player(), {0, 0, -1.25f});
+  Put(Player(), {0, 0, -0.78f});
+  Play(2);
+  EXPECT_EQ(Data().GetMoney(), 0);
+}
+
 TEST_F(UnlockerTest, WhateverCutsACountShortEndsItWithNothingLost) {
   const std::function<void(Unlocker&)> cuts[] = {
       [&](Unlocker&) { Put(Player(), kAway); },
