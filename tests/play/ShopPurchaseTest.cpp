@@ -9,6 +9,10 @@
 #include "PlayTest.h"
 #include "engine/core/Json.h"
 #include "engine/ui/Localization.h"
+#include "game/data/config/ConfigManager.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/config/LevelMapperConfigDatabase.h"
+#include "game/data/config/ShopTables.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/ShopItemManager.h"
@@ -111,6 +115,28 @@ TEST_F(ShopPurchaseTest, EveryShippedEntryHasANameAndAStorePrice) {
     if (item.price_type == Tolvane::ShopItemPriceType::real_money) {
       EXPECT_THAT(item.GetPriceString(), testing::MatchesRegex("\\$[0-9]+\\.[0-9][0-9]")) << item.id;
     }
+  }
+}
+
+// A festival store's record goes when its festival is claimed, and what was bought there with it: so an entry sold
+// only there must be sold again at the next festival, never once for the account or the store's index, nor kept as a
+// product bought for good.
+TEST_F(ShopPurchaseTest, WhatAFestivalStoreSellsLastsForItsFestivalAlone) {
+  const auto& stores = Tolvane::ConfigManager::LevelMapperConfigDatabase();
+  const auto isFestival = [&stores](int number) {
+    const auto* store = stores.GetConfigByLevelID(number - 1);
+    return store && store->IsActivity();
+  };
+  using Limit = Tolvane::ShopItemPurchaseLimitType;
+  for (const Tolvane::ShopItem& item : ShopItemManager::Instance()->ShopItems()) {
+    if (item.displayStore.empty() || !std::ranges::all_of(item.displayStore, isFestival)) continue;
+    SCOPED_TRACE(item.id);
+    EXPECT_NE(item.shopItemPurchaseLimitType, Limit::oncePerAccount);
+    EXPECT_NE(item.shopItemPurchaseLimitType, Limit::oncePerStore);
+    if (item.price_type != Tolvane::ShopItemPriceType::real_money) continue;
+    const auto* product = Tolvane::GlobalConfigManager::Instance()->IAPConfigDatabase().GetIAPConfigByID(item.iapID);
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->ProductType, Tolvane::ProductType::Consumable);
   }
 }
 
