@@ -2,6 +2,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/circles/CircleAdBufferPoint.h"
 #include "game/store/staff/CleanBot.h"
+#include "game/store/staff/CleanBotStation.h"
 #include "play/PlayTest.h"
 
 namespace Tolvane {
@@ -37,6 +38,31 @@ TEST_F(HiredHelpTest, ABoughtGuardBotAndManagerWorkAgainAfterARestartAndACrash) 
     ASSERT_TRUE(bot);
     EXPECT_TRUE(bot->GetObject().IsActive());
   }
+}
+
+// Stepping onto a bot's dock offers the bot in the pack popup, drawn over the store; bought, the dock offers nothing.
+TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
+  Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
+  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  const auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
+  ASSERT_TRUE(station);
+  const engine::Vec3 zone = station->GetObject().Find("Zone")->Position();
+  const auto stepOn = [&] {
+    Player().SetPosition(zone + engine::Vec3(0, 0, -2.5f));
+    Run("wait 1");
+    Player().SetPosition(zone);
+    Run("wait 1");
+  };
+  stepOn();
+  EXPECT_TRUE(Shows("Lounge Clean Bot"));
+  EXPECT_TRUE(ui::FindTapTarget("Buy").screenPoint);
+  Run("tap NotNow\nwait 1");
+  EXPECT_EQ(Reading("popups"), 0);
+  Data().CurrentStoreDataGlobal().SceneShopSaveData.CleanBotData[station->id] = true;
+  Run("console Save\nrestart 1\nwait 5");
+  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  stepOn();
+  EXPECT_FALSE(Shows("Lounge Clean Bot"));
 }
 
 }  // namespace
