@@ -1,9 +1,12 @@
 #include "engine/core/World.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/shop/PackPanelCanvas.h"
 #include "game/shop/circles/CircleAdBufferPoint.h"
+#include "game/store/staff/AreaManagerStaffCanvas.h"
 #include "game/store/staff/CleanBot.h"
 #include "game/store/staff/CleanBotStation.h"
 #include "play/PlayTest.h"
+#include "play/ShippedStores.h"
 
 namespace Tolvane {
 namespace {
@@ -63,6 +66,53 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
   stepOn();
   EXPECT_FALSE(Shows("Lounge Clean Bot"));
+}
+
+// The winter market's managers are levelled up with diamonds. A wallet short of the price goes to the shop's
+// diamonds, and the same window comes back when the shop closes.
+class FestivalManagerTest : public PlayTest {
+ protected:
+  FestivalManagerTest() {
+    Run(GoToShopSteps(3) + "\nwait 5");
+    Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
+    Run("console UnlockAll\nwait 2\nservice store succeed");
+    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  }
+
+  static int Level() { return Data().CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData["Winter_Counters"]; }
+  static bool WindowShows() { return AreaManagerStaffCanvas::Instance()->IsShowing(); }
+  void Offer() {
+    PackPanelCanvas::Find()->OpenAreaManagerStaffPanel("Winter_Counters");
+    Run("wait 0.5");
+  }
+};
+
+TEST_F(FestivalManagerTest, DiamondsShortOfTheLevelLeadToTheShopAndBack) {
+  Data().AddDiamond(20 - Data().GetDiamond(), "test");
+  Offer();
+  Run("expect-text 30\ntap DiamondBuy\nwait 1");
+  EXPECT_FALSE(WindowShows());
+  EXPECT_EQ(Reading("shop"), 1);
+  EXPECT_EQ(Reading("diamonds"), 20);
+  Run("buy gem_20\nwait 3");
+  for (int popups = 0; popups < 5 && Reading("shop") > 0; ++popups) Run("key escape\nwait 1");
+  EXPECT_TRUE(WindowShows());
+  Run("tap DiamondBuy\nwait 2");
+  EXPECT_EQ(Reading("diamonds"), 10);
+  EXPECT_EQ(Level(), 1);
+}
+
+TEST_F(FestivalManagerTest, AManagerAtTheTopLevelTakesNoDiamonds) {
+  Data().AddDiamond(200 - Data().GetDiamond(), "test");
+  Data().CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData["Winter_Counters"] = 2;
+  Offer();
+  Run("expect-text 90\ntap DiamondBuy\nwait 2");
+  EXPECT_EQ(Reading("diamonds"), 110);
+  EXPECT_EQ(Level(), 3);
+  Offer();
+  Run("tap DiamondBuy\nwait 2");
+  EXPECT_EQ(Reading("diamonds"), 110);
+  EXPECT_EQ(Level(), 3);
 }
 
 }  // namespace
