@@ -115,6 +115,11 @@ TEST_P(ScreensTest, EachIsLegibleAndTappableAndTheBackKeyLeadsOut) {
   ClaimPurchaseResultPanel::Find()->Open(noAds.id, noAds.contents, ShopItemManager::PurchaseResult::Success, nullptr);
   Look("purchase_result", "");
   ExpectBackInTheStoreAfter(1);
+  const ShopItem& upgrades = *ShopItemManager::Instance()->GetShopItemByID("pack_premium_2");
+  ClaimPurchaseResultPanel::Find()->Open(upgrades.id, upgrades.contents, ShopItemManager::PurchaseResult::Success,
+                                         nullptr);
+  Look("purchase_result_upgrades", "");
+  ExpectBackInTheStoreAfter(1);
 
   Look("settings", "tap SettingsButton");
   Look("deletion", "tap DeleteData");
