@@ -70,9 +70,15 @@ class Survey {
     for (const PickableDefinition* kind : pad->RequiredPickableDefinitions) {
       if (pad->MissingAmount(*kind) <= hands->GetPickableCount(*kind)) continue;
       ConsiderFetching(*kind, 50);
-      // Full shelves may never take what is in the way.
-      if (hands->IsFull() && !holdsWanted()) ConsiderBins(30);
+      // What is in the way goes onto a shelf with room for it, and only when none has into the bin.
+      if (hands->IsFull() && !holdsWanted() && !AShelfTakesWhatIsHeld()) ConsiderBins(30);
     }
+  }
+
+  bool AShelfTakesWhatIsHeld() const {
+    return std::ranges::any_of(store.activeShelves, [this](const Shelf* shelf) {
+      return !shelf->IsFull() && hands->ContainsPickable(*shelf->GetPickableDefinition());
+    });
   }
 
   void ConsiderShelf(Shelf& candidate) {
