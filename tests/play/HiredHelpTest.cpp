@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/PackPanelCanvas.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/shop/circles/CircleAdBufferPoint.h"
 #include "game/store/staff/AreaManagerStaffCanvas.h"
 #include "game/store/staff/CleanBot.h"
@@ -66,6 +67,18 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
   stepOn();
   EXPECT_FALSE(Shows("Lounge Clean Bot"));
+}
+
+// A guard bought before his hut stands joins the store quietly; the camera has nobody to show yet.
+using EarlyGuardTest = PlayTest;
+
+TEST_F(EarlyGuardTest, AGuardBoughtBeforeHisHutStandsLogsNoError) {
+  ShopItemManager& shop = *ShopItemManager::Instance();
+  shop.Purchase(*shop.GetShopItemByID("patrol_1"), {}, true);
+  Run("wait 3");
+  for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  EXPECT_TRUE(Data().CurrentStoreDataGlobal().SceneShopSaveData.hasPurchasePatrol);
+  EXPECT_EQ(Reading("errors"), 0);
 }
 
 // The winter market's managers are levelled up with diamonds. A wallet short of the price goes to the shop's

@@ -140,7 +140,8 @@ void PatrolAssigner::CameraFoucsAndPlayEffect(const ShopItem& shopItem) {
   if (!hiresGuard || !PatrolHouse::IsCurrentStorePatrolHasPurchase()) return;
   const InstanceManager& store = *InstanceManager::Instance();
   Patrol* guard = store.patrolHouse ? store.patrolHouse->Guard() : nullptr;
-  if (guard) {
+  // Bought before his hut stands, the guard is not in the store yet: there is nobody to show.
+  if (guard && guard->GetObject().IsActive()) {
     store.unlockManager->CameraAnim(&guard->GetObject(), kFocusSeconds);
     if (Misc::PerformanceManager::IsMiddleOrHigh() && guard->purchaseEffect) {
       guard->purchaseEffect->GetObject().SetActive(true);
