@@ -1,10 +1,12 @@
 #include <chrono>
 
 #include "PlayTest.h"
+#include "drive/Popups.h"
 #include "engine/core/EventBus.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Rect.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/economy/Unlocker.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
@@ -212,11 +214,23 @@ TEST_F(BakeryShopTest, TheNextAreaOffersItsPackAgainByItself) {
   Run("tap NewArea/Buy\nwait 1.5\ntap Claim\nwait 2\nexpect popups == 0");
   EXPECT_FALSE(OnTheTopBar());
 
-  Store().unlockManager->OnUnlock(1, 60, "Area_Cakes");
-  Run("wait 0.5");
-  while (CloseTopPopup()) Run("wait 0.5");  // the level-up that the area's stars bring
+  // The rows before the cake hall, bought by the console, and then its pad, paid by walking onto it.
+  drive::Hand hand{[this] { rig.Frame(); }};
+  Run("console AddMoney 5000");
+  const auto isOnShow = [](const std::string& id) {
+    return std::ranges::any_of(Store().unlockManager->ShowingUnlockers(),
+                               [&id](const auto* pad) { return pad->ID() == id; });
+  };
+  for (int row = 0; row < 30 && !isOnShow("Area_Cakes"); ++row) {
+    drive::BackOutToTheStore(rig, hand);
+    Run("console UnlockNext\nwait 1.5");
+  }
+  drive::BackOutToTheStore(rig, hand);
+  Run("walk-to Area_Cakes");
+  for (int step = 0; step < 40 && !Data().IsUnlocked(1, 60, "Area_Cakes"); ++step) Run("wait 0.25");
+  ASSERT_TRUE(Data().IsUnlocked(1, 60, "Area_Cakes"));
   float seconds = 0;
-  for (; seconds < 5 && !Shows("New area pack"); seconds += 0.25f) Run("wait 0.25");
+  for (; seconds < 5 && !PackPanelCanvas::Find()->IsShowing(); seconds += 0.25f) Run("wait 0.25");
   EXPECT_LE(seconds, 2.25f);
   Run("expect-text 00:59:5");
   EXPECT_TRUE(OnTheTopBar());
