@@ -8,9 +8,14 @@ using namespace Tolvane;
 namespace {
 
 // Draws the tasks of a few days in a row, each day barring the row of the day before.
-void TryTasks(const engine::Json& file) {
-  DailyTaskConfigDataBase tasks;
-  if (!Accepts([&] { ReadAuthored(file, tasks); })) return;
+void TryTasks(std::string_view file) {
+  std::unique_ptr<DailyTaskConfigDataBase> table;
+  if (!Accepts([&] {
+        table = engine::Content::ReadUnkept<DailyTaskConfigDataBase>("tables/global/daily_tasks.json", file);
+      })) {
+    return;
+  }
+  const DailyTaskConfigDataBase& tasks = *table;
   DailyTaskData& record = Account().DailyTaskPersistData;
   const DailyTaskData before = record;
   Accepts([&] { tasks.GetTutorialDailyTasks(); });
@@ -40,11 +45,10 @@ void TryLogin(const engine::Json& json) {
 
 }  // namespace
 
-// The task table and the login calendar's template, as members "tasks" and "login".
+// The task table as the game loads it, and the login calendar's template after a form feed.
 void Try(const std::string& input) {
-  engine::Json tables;
-  if (!Accepts([&] { tables = AuthoredJson(engine::Json::Parse(input)); })) return;
-  if (!tables.IsObject()) return;
-  if (const engine::Json* tasks = tables.Find("tasks")) TryTasks(*tasks);
-  if (const engine::Json* login = tables.Find("login")) TryLogin(*login);
+  const std::vector<std::string_view> files = Files(input, 2);
+  TryTasks(files[0]);
+  engine::Json login;
+  if (Accepts([&] { login = AuthoredJson(engine::Json::Parse(files[1])); })) TryLogin(login);
 }

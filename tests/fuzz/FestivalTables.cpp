@@ -16,15 +16,18 @@ namespace {
 constexpr int64_t kTakings[] = {0, 1, 999, 35'000, 1'000'000'000'000, std::numeric_limits<int64_t>::max()};
 constexpr double kHours[] = {0, 0.5, 23.9, 96, 1e6};
 
-void TryRanks(const engine::Json& ranksFile, const engine::Json& rewardsFile) {
-  ActivityRankDatabase ranks;
-  ActivityRankRewardDatabase rewards;
+void TryRanks(std::string_view ranksFile, std::string_view rewardsFile) {
+  std::unique_ptr<ActivityRankDatabase> rankTable;
+  std::unique_ptr<ActivityRankRewardDatabase> rewardTable;
   if (!Accepts([&] {
-        ReadAuthored(ranksFile, ranks);
-        ReadAuthored(rewardsFile, rewards);
+        rankTable = engine::Content::ReadUnkept<ActivityRankDatabase>("tables/store3/ranks.json", ranksFile);
+        rewardTable =
+            engine::Content::ReadUnkept<ActivityRankRewardDatabase>("tables/store3/rank_rewards.json", rewardsFile);
       })) {
     return;
   }
+  const ActivityRankDatabase& ranks = *rankTable;
+  const ActivityRankRewardDatabase& rewards = *rewardTable;
   for (const double hours : kHours) {
     const int hourIndex = ActivityRankUtils::GetPassedHourIndex(ranks, static_cast<int>(hours));
     for (const int64_t takings : kTakings) {
@@ -52,11 +55,11 @@ void TrySchedule(const engine::Json& manager) {
 
 }  // namespace
 
-// The festival store's rank and prize tables and the schedule, as members "ranks", "rewards" and "schedule".
+// The festival store's rank and prize tables as the game loads them, then the schedule as the game's configuration
+// template holds it, each after a form feed.
 void Try(const std::string& input) {
-  engine::Json tables;
-  if (!Accepts([&] { tables = AuthoredJson(engine::Json::Parse(input)); })) return;
-  if (!tables.IsObject()) return;
-  if (tables.Find("ranks") && tables.Find("rewards")) TryRanks(tables.At("ranks"), tables.At("rewards"));
-  if (tables.Find("schedule")) TrySchedule(tables.At("schedule"));
+  const std::vector<std::string_view> files = Files(input, 3);
+  TryRanks(files[0], files[1]);
+  engine::Json schedule;
+  if (Accepts([&] { schedule = AuthoredJson(engine::Json::Parse(files[2])); })) TrySchedule(schedule);
 }

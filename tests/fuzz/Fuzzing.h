@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "drive/Rig.h"
 #include "engine/core/Content.h"
@@ -64,6 +66,20 @@ template <class Table>
 void ReadAuthored(const engine::Json& json, Table& table) {
   const engine::Reader::Source source{"fuzzed"};
   engine::Reader(json, source).Read(table);
+}
+
+// An input that holds several files, one after each form feed but the first; files it lacks are empty.
+inline std::vector<std::string_view> Files(std::string_view input, std::size_t count) {
+  std::vector<std::string_view> files;
+  while (files.size() + 1 < count) {
+    const std::size_t end = input.find('\f');
+    if (end == std::string_view::npos) break;
+    files.push_back(input.substr(0, end));
+    input.remove_prefix(end + 1);
+  }
+  files.push_back(input);
+  files.resize(count);
+  return files;
 }
 
 // False when the call refuses its input.

@@ -28,21 +28,20 @@ void LookAt(const ShopItem& item, int stores) {
 
 }  // namespace
 
-// The three tables the game checks at start, as members of one object: "items", "products" and "rules".
+// The three tables that the game checks at start, as it loads them: the entries, the store's products and the rules.
 void Try(const std::string& input) {
-  engine::Json tables;
-  RawShopItemDatabase items;
-  IAPConfigDatabase products;
-  ShopPanelConfigSO rules;
+  const std::vector<std::string_view> files = Files(input, 3);
+  std::unique_ptr<RawShopItemDatabase> items;
+  std::unique_ptr<IAPConfigDatabase> products;
+  std::unique_ptr<ShopPanelConfigSO> rules;
   if (!Accepts([&] {
-        tables = AuthoredJson(engine::Json::Parse(input));
-        ReadAuthored(tables.At("items"), items);
-        ReadAuthored(tables.At("products"), products);
-        ReadAuthored(tables.At("rules"), rules);
+        items = engine::Content::ReadUnkept<RawShopItemDatabase>("tables/global/shop_items.json", files[0]);
+        products = engine::Content::ReadUnkept<IAPConfigDatabase>("tables/global/store_products.json", files[1]);
+        rules = engine::Content::ReadUnkept<ShopPanelConfigSO>("tables/global/shop_rules.json", files[2]);
       })) {
     return;
   }
   const int stores = static_cast<int>(ConfigManager::LevelMapperConfigDatabase().configs.size());
-  if (!Accepts([&] { CheckShopContent(items, products, rules, stores); })) return;
-  for (const RawShopItemConfig& row : items.RawShopItemConfigs) LookAt(ShopItemManager::BuildShopItem(row), stores);
+  if (!Accepts([&] { CheckShopContent(*items, *products, *rules, stores); })) return;
+  for (const RawShopItemConfig& row : items->RawShopItemConfigs) LookAt(ShopItemManager::BuildShopItem(row), stores);
 }

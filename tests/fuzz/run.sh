@@ -10,15 +10,11 @@ mkdir "$work/corpus"
 
 content=$(dirname "$0")/../../content
 tables=$content/tables
-# One object whose members are shipped tables: NAME FILE ... reads tables/global/FILE.json into member NAME.
-members() {
-  local separator='{'
-  while (($# > 1)); do
-    printf '%s"%s": ' "$separator" "$1" && cat "$tables/global/$2.json"
-    separator=', '
-    shift 2
-  done
-  printf '}'
+# Several files in one input, a form feed before each but the first.
+files() {
+  cat "$1"
+  shift
+  for file; do printf '\f' && cat "$file"; done
 }
 
 play() { "$bin/quib-drive" --data-dir "$work/data" - <<<$'autoplay 20\nconsole AddDiamond100'; }
@@ -58,18 +54,12 @@ JSON
       '{"product": "quib.noads", "transaction": "LOCAL-4", "stage": "deferred"}' >"$work/corpus/orders"
     printf '{"paid": 0, "issued": 0, "orders": [], "owned": []}' >"$work/corpus/empty"
     ;;
-  ShopTables)
-    members items shop_items products store_products rules shop_rules >"$work/corpus/shop"
-    ;;
-  DailyTables)
-    { printf '{"tasks": ' && cat "$tables/global/daily_tasks.json" && printf ', "login": ' &&
-      cat "$content/templates/events/daily_login.json" && printf '}'; } >"$work/corpus/daily"
-    ;;
+  ShopTables) files "$tables/global/"{shop_items,store_products,shop_rules}.json >"$work/corpus/shop" ;;
+  DailyTables) files "$tables/global/daily_tasks.json" "$content/templates/events/daily_login.json" >"$work/corpus/daily" ;;
   PassTable) for store in 0 1 2 3; do cp "$tables/store$store/pass.json" "$work/corpus/pass$store"; done ;;
   FestivalTables)
-    { printf '{"ranks": ' && cat "$tables/store3/ranks.json" && printf ', "rewards": ' &&
-      cat "$tables/store3/rank_rewards.json" && printf ', "schedule": ' &&
-      cat "$content/templates/BootingMisc/GlobalConfigManager.json" && printf '}'; } >"$work/corpus/festival"
+    files "$tables/store3/"{ranks,rank_rewards}.json "$content/templates/BootingMisc/GlobalConfigManager.json" \
+      >"$work/corpus/festival"
     ;;
   TutorialStages) cp "$content"/templates/tutorial/store*.json "$work/corpus/" ;;
   ConsoleLine)

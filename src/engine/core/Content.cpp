@@ -33,6 +33,16 @@ void DropNotesAndCheckKeys(Json& value) {
   for (Json& item : value.Items()) DropNotesAndCheckKeys(item);
 }
 
+Json Parse(std::string_view file, std::string_view text) {
+  try {
+    Json document = Json::Parse(text);
+    DropNotesAndCheckKeys(document);
+    return document;
+  } catch (const FormatError& error) {
+    throw ContentError(fmt::format("{}: {}", file, error.what()));
+  }
+}
+
 const TypeInfo& ClassOf(const Reader& from, const TypeInfo& declared) {
   const TypeInfo* type = from.Has("class") ? TypeInfo::Find(from.Member("class").Text()) : &declared;
   if (!type || type->isComponent || !type->create) from.Refuse("expected \"class\" to name a kind of " + declared.name);
@@ -82,13 +92,7 @@ std::string Content::ReadFile(std::string_view file) const {
 
 const Json& Content::Document(std::string_view file) {
   if (const auto known = documents.find(file); known != documents.end()) return known->second;
-  try {
-    Json document = Json::Parse(ReadFile(file));
-    DropNotesAndCheckKeys(document);
-    return documents.emplace(file, std::move(document)).first->second;
-  } catch (const FormatError& error) {
-    throw ContentError(fmt::format("{}: {}", file, error.what()));
-  }
+  return documents.emplace(file, Parse(file, ReadFile(file))).first->second;
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view extension) const {
@@ -125,16 +129,31 @@ Asset& Content::Build(const std::string& key, std::string name, const Reader& fr
   const TypeInfo& type = ClassOf(from, declared);
   // Listed before it is read, so that assets and templates can refer to each other in a ring.
   Asset& asset = *(assets[key] = std::unique_ptr<Asset>(static_cast<Asset*>(type.create())));
-  asset.typeInfo = &type;
   try {
-    asset.name = from.Has("name") ? from.Member("name").Text() : std::move(name);
-    asset.Read(from);
-    RefuseOnFailure(from, [&] { asset.OnLoaded(); });
+    Fill(asset, type, std::move(name), from);
   } catch (...) {
     assets.erase(key);
     throw;
   }
   return asset;
+}
+
+std::unique_ptr<Asset> Content::ReadUnkeptAsset(std::string_view file, std::string_view text,
+                                                const TypeInfo& declared) {
+  const Json document = Parse(file, text);
+  const Reader::Source source{std::string(file)};
+  const Reader from(document, source);
+  const TypeInfo& type = ClassOf(from, declared);
+  std::unique_ptr<Asset> asset(static_cast<Asset*>(type.create()));
+  Fill(*asset, type, fs::path(file).stem(), from);
+  return asset;
+}
+
+void Content::Fill(Asset& asset, const TypeInfo& type, std::string name, const Reader& from) {
+  asset.typeInfo = &type;
+  asset.name = from.Has("name") ? from.Member("name").Text() : std::move(name);
+  asset.Read(from);
+  RefuseOnFailure(from, [&] { asset.OnLoaded(); });
 }
 
 }  // namespace engine

@@ -23,6 +23,15 @@ class Content {
     throw ContentError(FileOf(T::kFolder, path) + ": expected a " + TypeOf<T>().name);
   }
 
+  // Reads text as the content file of that name would be read, with every check that loading it makes, and keeps
+  // nothing of it: the same file can be tried again and again. What it refers to is loaded as usual.
+  template <class T>
+  static std::unique_ptr<T> ReadUnkept(std::string_view file, std::string_view text) {
+    std::unique_ptr<Asset> asset = Instance().ReadUnkeptAsset(file, text, TypeOf<T>());
+    if (!dynamic_cast<T*>(asset.get())) throw ContentError(std::string(file) + ": expected a " + TypeOf<T>().name);
+    return std::unique_ptr<T>(static_cast<T*>(asset.release()));
+  }
+
   // The content folder of the source tree that this program was built in.
   static std::string ShippedFolder();
 
@@ -42,10 +51,12 @@ class Content {
   Asset& LoadAsset(std::string_view folder, std::string_view path, const TypeInfo& type);
   // An asset that is written out where it is used.
   Asset& ReadAsset(const Reader& from, const TypeInfo& type);
+  std::unique_ptr<Asset> ReadUnkeptAsset(std::string_view file, std::string_view text, const TypeInfo& type);
 
  private:
   std::string Locate(std::string_view file) const;
   Asset& Build(const std::string& key, std::string name, const Reader& from, const TypeInfo& type);
+  static void Fill(Asset& asset, const TypeInfo& type, std::string name, const Reader& from);
 
   std::vector<std::string> folders;
   std::map<std::string, std::string, std::less<>> memoryFiles;

@@ -124,6 +124,26 @@ TEST_F(ContentTest, RefusalsNameTheFileThePlaceAndWhatWasExpected) {
   EXPECT_TRUE(World::Instance().Find("Old")) << "a refused scene leaves the old one standing";
 }
 
+TEST_F(ContentTest, ATableTriedFromItsTextIsCheckedAsALoadWouldBeAndIsNotKept) {
+  Content::Instance().Put("tables/soup.json", R"({"minutes": 20})");
+  const std::unique_ptr<Recipe> quick = Content::ReadUnkept<Recipe>("tables/soup.json", R"({"minutes": 3})");
+  EXPECT_EQ(quick->minutes, 3);
+  EXPECT_EQ(quick->Name(), "soup");
+  EXPECT_EQ(Content::Load<Recipe>("soup").minutes, 20) << "the file itself is loaded, not what was tried";
+  const std::pair<const char*, const char*> refusals[] = {
+      {R"({"minutes": -1})", "tables/soup.json: minutes must not be negative"},
+      {R"({"minutes": 1, "minutes": 2})", "tables/soup.json: \"minutes\" is given twice"},
+      {R"({"minute": 1})", "tables/soup.json: minute: unknown field"},
+      {R"({"minutes": )", "tables/soup.json: parse error"},
+  };
+  for (const auto& [text, message] : refusals) {
+    EXPECT_THAT([&] { Content::ReadUnkept<Recipe>("tables/soup.json", text); },
+                testing::ThrowsMessage<ContentError>(HasSubstr(message)))
+        << text;
+  }
+  EXPECT_EQ(&Content::Load<Recipe>("soup"), &Content::Load<Recipe>("soup"));
+}
+
 TEST_F(ContentTest, RecordsSurviveTheirTextAndTolerateOtherVersions) {
   const Diary written{std::numeric_limits<std::int64_t>::min(),
                       std::numeric_limits<double>::lowest(),
