@@ -1,5 +1,8 @@
 #include "drive/Monkey.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "drive/Hand.h"
 #include "drive/Popups.h"
 #include "engine/core/World.h"
@@ -9,6 +12,7 @@ namespace drive {
 namespace {
 
 constexpr double kCalmSeconds = 1.5;
+constexpr double kMostCalmingSeconds = 300;
 
 void TapAnyButton(Hand& hand, engine::Random& random) {
   const std::vector<std::string> names = ui::TappableNames();
@@ -52,9 +56,14 @@ void Monkey(Rig& rig, engine::Random& random, double seconds) {
     }
     if (engine::World::Instance().QuitRequested()) rig.Restart(random.Range(0.0f, 1800.0f));
   }
-  // The joystick already works behind a screen that is fading, and one popup may be about to follow another.
-  for (double calmSince = rig.Seconds(); rig.Seconds() < calmSince + kCalmSeconds; rig.Frame()) {
+  // The joystick already works behind a screen that is fading, and one popup may be about to follow another. But
+  // not for ever: a screen that keeps coming back would keep the player from the store.
+  const double calming = rig.Seconds();
+  for (double calmSince = calming; rig.Seconds() < calmSince + kCalmSeconds; rig.Frame()) {
     if (CanWalk()) continue;
+    if (rig.Seconds() > calming + kMostCalmingSeconds) {
+      throw Failure(fmt::format("the joystick keeps going dead; on offer: {}", fmt::join(ui::TappableNames(), ", ")));
+    }
     BackOutToTheStore(rig, hand);
     calmSince = rig.Seconds();
   }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/Lessons.h"
 #include "engine/ui/Inspection.h"
 
 namespace drive {
@@ -50,7 +51,11 @@ void BackOutToTheStore(const Rig& rig, Hand& hand) {
   for (double lastAnswer = start; !CanWalk();) {
     Read(rig, hand);
     if (CanWalk()) return;
-    if (TapWayOut(hand, kWaysOut)) {
+    // A lesson's mask holds the stick until its button is pressed, and nothing else leads out of it.
+    if (const std::optional<engine::Vec2> button = ButtonTheLessonPointsAt()) {
+      hand.Tap(*button);
+      lastAnswer = rig.Seconds();
+    } else if (TapWayOut(hand, kWaysOut)) {
       lastAnswer = rig.Seconds();
     } else if (rig.Seconds() - lastAnswer > kSecondsBeforeBackKey) {
       hand.PressBack();

@@ -7,6 +7,7 @@
 
 #include "drive/Lessons.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/View.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/UnlockConfigDatabase.h"
@@ -15,6 +16,7 @@
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityRankManager.h"
 #include "game/gameplay/inventory/InventoryManager.h"
+#include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
@@ -29,6 +31,8 @@
 #include "game/store/staff/AreaManagerStaffAssigner.h"
 #include "game/store/staff/CleanBotStation.h"
 #include "game/store/thieves/Patrol.h"
+#include "game/tutorial/TutorialModule_CutOutMask.h"
+#include "game/util/NumberToString.h"
 
 namespace drive {
 namespace {
@@ -92,6 +96,29 @@ double GoodsInHand(const Rig&) {
   return hands ? hands->GetAllVisiblePickableCount() : 0;
 }
 
+// 1 when every money counter on show reads as the current store's money.
+int MoneyShown(PersistenceData& save) {
+  const std::string money = Tolvane::NumberToString::ToString(save.GetMoney());
+  for (const Tolvane::MoneyVeiw* counter : engine::World::Instance().FindAll<Tolvane::MoneyVeiw>()) {
+    if (counter->GetObject().IsActive() && counter->ShownText() != money) return 0;
+  }
+  return 1;
+}
+
+double MasksUp(const Rig&) {
+  const auto masks = engine::World::Instance().FindAll<Quenby::TUTORIAL_SYSTEM::TutorialModule_CutOutMask>();
+  return static_cast<double>(
+      std::ranges::count_if(masks, [](const Quenby::TUTORIAL_SYSTEM::TutorialModule_CutOutMask* mask) {
+        return mask->GetObject().IsActive() && mask->MaskObject && mask->MaskObject->GetObject().IsActive();
+      }));
+}
+
+// Along x (0) or z (2), in metres.
+double PlayerAt(int axis) {
+  const auto store = Tolvane::InstanceManager::Instance();
+  return store && store->Player ? std::round(double{store->Player->Position()[axis]} * 100) / 100 : 0;
+}
+
 int RunningBoosts(PersistenceData&) {
   using Clock = Tolvane::Misc::RealTimer;
   return Clock::IsMovementBufferOn() + Clock::IsCarryUpBufferOn() + Clock::IsSecurityBufferOn() +
@@ -132,7 +159,11 @@ constexpr Gauge kGauges[] = {
     {"boosts", OfStore<RunningBoosts>},
     {"hired", OfStore<HiredHelp>},
     {"takings", OfStore<[](PersistenceData& save) { return save.CurrentStoreDataGlobal().TotalIncoming; }>},
+    {"money_shown", OfStore<MoneyShown>},
     {"popups", OpenPopups},
+    {"masks", MasksUp},
+    {"player_x", [](const Rig&) { return PlayerAt(0); }},
+    {"player_z", [](const Rig&) { return PlayerAt(2); }},
     {"tutorial", [](const Rig&) -> double { return CountLessons().done; }},
     {"tutorial_left", [](const Rig&) -> double { return CountLessons().left; }},
     {"shop",

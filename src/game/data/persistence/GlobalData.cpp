@@ -12,7 +12,7 @@ void TopUI::TopUIIconOpenState::Describe(engine::Fields<TopUIIconOpenState>& fie
 }
 
 void DailyLoginData::Describe(engine::Fields<DailyLoginData>& fields) {
-  ENGINE_FIELDS(fields, TotalMonthLoginDay, TotalWeekLoginDay, IsTutorial, IsLock, LastLoginTimeStamp);
+  ENGINE_FIELDS(fields, TotalMonthLoginDay, TotalWeekLoginDay, IsTutorial, IsLock, LastLoginTimeStamp, OwedGiftBoxDay);
 }
 
 void ReportData::Describe(engine::Fields<ReportData>& fields) {

@@ -36,6 +36,7 @@ struct DailyLoginData {
   bool IsTutorial = true;
   bool IsLock = true;
   int64_t LastLoginTimeStamp = 0;
+  int OwedGiftBoxDay = 0;  // the RequireDay of a gift box that a claim won and its card has not yet paid
 };
 
 // Counters behind the once-only analytics events.

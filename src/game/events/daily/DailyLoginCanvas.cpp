@@ -217,14 +217,18 @@ engine::Routine DailyLoginCanvas::ClaimRoutine(bool isDouble) {
       std::ranges::find_if(MounthRewardItems, [this](const auto& cell) { return cell->RequireDay == shownMonth + 1; });
 
   // The day is counted before anything is paid: paying saves, and a game killed between the two must not be able
-  // to claim the same day again.
+  // to claim the same day again. A gift box that the day wins is owed in the same save, and its card is shown again
+  // at the next start if the game was killed before it paid.
   ++shownMonth;
   ++shownWeek;
   DailyLoginData& record = Record();
   record.TotalMonthLoginDay = shownMonth < MaxMonthLoginDay ? shownMonth : 0;
   record.TotalWeekLoginDay = shownWeek < kWeekDays ? shownWeek : 0;
   record.LastLoginTimeStamp = ServerTimeLoader::ConvertCurrentLocalDateTimeToTsInSec();
-  if (milestone != MounthRewardItems.end()) owedMilestone = *milestone;
+  if (milestone != MounthRewardItems.end()) {
+    owedMilestone = *milestone;
+    record.OwedGiftBoxDay = owedMilestone->RequireDay;
+  }
 
   WeekRewardItems[day]->GetReward(isDouble);
   WeekRewardItems[day]->ChangeState(CellState::Collect);
@@ -241,13 +245,33 @@ engine::Routine DailyLoginCanvas::ClaimRoutine(bool isDouble) {
   Close();
   SetAddButtons(true);
   isClaiming = false;
-  if (!owedMilestone) co_return;
+  if (owedMilestone) ShowMilestone();
+}
+
+void DailyLoginCanvas::ShowMilestone() {
   PopPanelManager::Instance()->GetPopPanel<NewItemCanvas>().Show(
       "DailyLogin_ConsecutiveTitle", owedMilestone->RewardDatas, WhileAlive(*this, [this] { PayMilestone(); }));
 }
 
+// A box owed from before the last start, once a store stands and nothing else is open.
+void DailyLoginCanvas::ShowOwedMilestone() {
+  const int day = Record().OwedGiftBoxDay;
+  if (day == 0 || owedMilestone || isClaiming || !InstanceManager::Instance()) return;
+  if (!PopPanelManager::Instance()->OpenPanels().empty()) return;
+  const auto box = std::ranges::find_if(MounthRewardItems, [day](const auto& cell) { return cell->RequireDay == day; });
+  if (box == MounthRewardItems.end()) {
+    Record().OwedGiftBoxDay = 0;
+    return;
+  }
+  owedMilestone = *box;
+  ShowMilestone();
+}
+
 void DailyLoginCanvas::PayMilestone() {
-  if (const auto milestone = std::exchange(owedMilestone, nullptr)) milestone->GetReward(false);
+  if (const auto milestone = std::exchange(owedMilestone, nullptr)) {
+    Record().OwedGiftBoxDay = 0;
+    milestone->GetReward(false);
+  }
 }
 
 void DailyLoginCanvas::HidePreviews() {
@@ -261,6 +285,7 @@ void DailyLoginCanvas::OnUpdate() {
     if (IsPreview && engine::Input::Instance().PointerDown()) HidePreviews();
     return;
   }
+  ShowOwedMilestone();
   DailyLoginData& record = Record();
   if (!record.IsLock || !ConfigManager::Instance()) return;
   if (UnlockBranchOrderID.storeIdx != ConfigManager::CurrentStoreIndex()) return;

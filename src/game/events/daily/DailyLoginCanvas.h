@@ -54,6 +54,8 @@ class DailyLoginCanvas final : public PopCanvasPanelBase {
   void PlayClaimEffect(bool isDouble);
   engine::Routine ClaimRoutine(bool isDouble);
   // Pays the gift box whose card is open, if that is still to do.
+  void ShowMilestone();
+  void ShowOwedMilestone();
   void PayMilestone();
   void HidePreviews();
 

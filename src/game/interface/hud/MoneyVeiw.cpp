@@ -24,6 +24,8 @@ void MoneyVeiw::ChangeMoneyType(int storeIdx) {
   _moneyText->SetText(NumberToString::ToString(PersistenceData::Instance().GetStoreDataGlobalByIdx(storeIdx).Money));
 }
 
+std::string MoneyVeiw::ShownText() const { return _moneyText->GetText(); }
+
 void MoneyVeiw::OnMoneyChange(int storeIdx, int, int currentMoney) {
   if (storeIdx == _currentStoreIdx) _moneyText->SetText(NumberToString::ToString(currentMoney));
 }

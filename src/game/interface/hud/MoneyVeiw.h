@@ -15,6 +15,8 @@ class MoneyVeiw final : public engine::Component {
   static void Describe(engine::Fields<MoneyVeiw>& fields);
 
   void ChangeMoneyType(int storeIdx);
+  // The number as it stands on the screen.
+  std::string ShownText() const;
 
  private:
   void OnStart() override;
