@@ -51,11 +51,11 @@ void BackOutToTheStore(const Rig& rig, Hand& hand) {
   for (double lastAnswer = start; !CanWalk();) {
     Read(rig, hand);
     if (CanWalk()) return;
-    // A lesson's mask holds the stick until its button is pressed, and nothing else leads out of it.
-    if (const std::optional<engine::Vec2> button = ButtonTheLessonPointsAt()) {
-      hand.Tap(*button);
+    if (TapWayOut(hand, kWaysOut)) {
       lastAnswer = rig.Seconds();
-    } else if (TapWayOut(hand, kWaysOut)) {
+    } else if (const std::optional<engine::Vec2> button = ButtonTheLessonPointsAt()) {
+      // A lesson's mask holds the stick until its button is pressed, and nothing else leads out of it.
+      hand.Tap(*button);
       lastAnswer = rig.Seconds();
     } else if (rig.Seconds() - lastAnswer > kSecondsBeforeBackKey) {
       hand.PressBack();
