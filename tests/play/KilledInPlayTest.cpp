@@ -142,7 +142,7 @@ class Player {
     if (found.Claims() == saved.Claims()) {
       if (found.Wallet() != saved.Wallet()) Fail(found, "the wallet moved without a claim that records it");
     } else if (!witness.isAfterKnown) {
-      // Killed within the frames of the claim itself, before its outcome could be told.
+      // Killed in the middle of a step, before its outcome was known: nothing to hold the records against.
       ++witness.unchecked;
     } else if (found.Claims() != witness.afterStep.Claims()) {
       Fail(found, "the records hold neither the last save nor the step after it");
@@ -427,7 +427,8 @@ TEST(KilledInPlayTest, NothingPaidIsLostNothingIsGrantedTwiceAndNoRecordIsOlderT
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << witness.failure;
   const int paid = witness.paid;
   std::printf(
-      "%d kills, %d inside a save; %d starts checked (%d within a claim's own frames); %d saves; %d orders, %d paid; "
+      "%d kills, %d inside a save; %d starts checked (%d killed inside a step that had claimed); %d saves; %d orders, "
+      "%d paid; "
       "claimed: %d daily gifts, %d tasks, %d pass cells, %d level-ups, %d festival prizes; %d rebirths\n",
       kills, killsInSave, witness.starts.load(), witness.unchecked.load(), witness.saves.load(), witness.orders.load(),
       paid, witness.gifts.load(), witness.tasks.load(), witness.passCells.load(), witness.levelUps.load(),
