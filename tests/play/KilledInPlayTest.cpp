@@ -82,11 +82,20 @@ Ledger Read(const drive::Rig& rig) {
   };
   const auto market = save.GlobalData.GlobalStoreDatas.find(kMarket);
   const bool isHome = ConfigManager::LastStoreIndex() == kHome;
+  // A gift box that a claim won counts as paid while it is owed: its card comes back until it pays.
+  int64_t owedDiamonds = 0;
+  int64_t owedSkillCoins = 0;
+  for (const Daily::RewardData& reward :
+       PopPanelManager::Instance()->GetPopPanel<Daily::DailyLoginCanvas>().OwedGiftBox()) {
+    if (reward.Type != Daily::RewardType::Item) continue;
+    owedDiamonds += reward.RewardId == PersistenceData::DIAMOND ? reward.RewardCount : 0;
+    owedSkillCoins += reward.RewardId == PersistenceData::SKILLCOIN ? reward.RewardCount : 0;
+  }
   return {
       .accountProgress = save.GlobalData.GlobalIDtoLevels[kProgress],
       .storeProgress = isHome ? save.SceneData.IDtoLevels[kProgress] : 0,
-      .diamonds = save.GetDiamond() - int64_t{kPack} * rig.StoreFigures().paid,
-      .skillCoins = save.GetSkillCoin(),
+      .diamonds = save.GetDiamond() + owedDiamonds - int64_t{kPack} * rig.StoreFigures().paid,
+      .skillCoins = save.GetSkillCoin() + owedSkillCoins,
       .loginDays = save.GlobalData.DailyLoginPersistData.TotalMonthLoginDay,
       .weekDays = save.GlobalData.DailyLoginPersistData.TotalWeekLoginDay,
       .tasksCollected = static_cast<int>(std::ranges::count(tasks.NowDayTaskCollectSate, true)),
@@ -335,8 +344,10 @@ class Player {
 
   void TakeTheFestivalOn(ActivityStates state) {
     switch (state) {
+      // From the window's first moment, so that it cannot also close within the step.
       case ActivityStates::Start:
-        return void(TryRun("tap FestivalEntrance\nwait 0.5\ntap Enter\nwait 6"));
+        return void(
+            TryRun("console ActivityIsRunning start\nwait 1\ntap FestivalEntrance\nwait 0.5\ntap Enter\nwait 6"));
       case ActivityStates::CountDown:
         return Run("console ActivityIsRunning end\nwait 2");
       case ActivityStates::Claim:

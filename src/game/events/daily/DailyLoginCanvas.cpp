@@ -253,6 +253,12 @@ void DailyLoginCanvas::ShowMilestone() {
       "DailyLogin_ConsecutiveTitle", owedMilestone->RewardDatas, WhileAlive(*this, [this] { PayMilestone(); }));
 }
 
+std::span<const RewardData> DailyLoginCanvas::OwedGiftBox() const {
+  const int day = Record().OwedGiftBoxDay;
+  const auto box = std::ranges::find_if(MounthRewardItems, [day](const auto& cell) { return cell->RequireDay == day; });
+  return day == 0 || box == MounthRewardItems.end() ? std::span<const RewardData>() : (*box)->RewardDatas;
+}
+
 // A box owed from before the last start, once a store stands and nothing else is open.
 void DailyLoginCanvas::ShowOwedMilestone() {
   const int day = Record().OwedGiftBoxDay;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class Text;
 namespace Tolvane::Daily {
 
 class MounthRewardItem;
+struct RewardData;
 class WeekRewardItem;
 
 // One claim a calendar day. The week strip pays the next of its seven days and starts again after any day missed; the
@@ -34,6 +36,8 @@ class DailyLoginCanvas final : public PopCanvasPanelBase {
   bool ClosesOnBackKey() const override { return false; }
 
   const engine::Object& ClaimButton(bool isDouble) const;
+  // What the gift box holds that a claim won and its card has not yet paid; nothing when none is owed.
+  std::span<const RewardData> OwedGiftBox() const;
 
   int MaxMonthLoginDay = 30;
   float LoginAnimationWaitTime = 1;
@@ -53,9 +57,9 @@ class DailyLoginCanvas final : public PopCanvasPanelBase {
   void Claim(bool isDouble);
   void PlayClaimEffect(bool isDouble);
   engine::Routine ClaimRoutine(bool isDouble);
-  // Pays the gift box whose card is open, if that is still to do.
   void ShowMilestone();
   void ShowOwedMilestone();
+  // Pays the gift box whose card is open, if that is still to do.
   void PayMilestone();
   void HidePreviews();
 
