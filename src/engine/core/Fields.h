@@ -1,7 +1,9 @@
 #pragma once
 
+#include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/Asset.h"
 #include "engine/core/Codec.h"
@@ -55,6 +57,9 @@ inline constexpr FieldTable::ValueType kValueType{
 template <class Class, class Result, class Argument>
 std::remove_cvref_t<Argument> ArgumentOf(Result (Class::*)(Argument));
 
+template <class Class, class Result, class... Arguments>
+std::tuple<std::remove_cvref_t<Arguments>...> ArgumentsOf(Result (Class::*)(Arguments...));
+
 }  // namespace detail
 
 template <class T>
@@ -79,7 +84,7 @@ class Fields {
         {&FieldsOf<Base>(), [](void* record) -> void* { return static_cast<Base*>(static_cast<T*>(record)); }});
   }
 
-  // Offers a method with no argument or one to action lists.
+  // Offers a method to action lists. Its argument stands in "with"; several stand there as a list, in order.
   template <auto Method>
   void Operation(std::string_view name) {
     table.operations.push_back({name, &Bind<Method>});
@@ -90,9 +95,21 @@ class Fields {
   static FieldTable::BoundOperation Bind([[maybe_unused]] const Reader& action) {
     if constexpr (std::is_invocable_v<decltype(Method), T&>) {
       return [](void* record) { (static_cast<T*>(record)->*Method)(); };
-    } else {
+    } else if constexpr (std::tuple_size_v<decltype(detail::ArgumentsOf(Method))> == 1) {
       return [argument = action.Member("with").As<decltype(detail::ArgumentOf(Method))>()](void* record) {
         (static_cast<T*>(record)->*Method)(argument);
+      };
+    } else {
+      using Arguments = decltype(detail::ArgumentsOf(Method));
+      const Reader with = action.Member("with");
+      if (with.ListSize() != std::tuple_size_v<Arguments>) {
+        with.Expected(std::to_string(std::tuple_size_v<Arguments>) + " arguments");
+      }
+      const Arguments arguments = [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return Arguments{with.Item(I).template As<std::tuple_element_t<I, Arguments>>()...};
+      }(std::make_index_sequence<std::tuple_size_v<Arguments>>());
+      return [arguments](void* record) {
+        std::apply([record](const auto&... each) { (static_cast<T*>(record)->*Method)(each...); }, arguments);
       };
     }
   }

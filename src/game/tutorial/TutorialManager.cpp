@@ -21,6 +21,11 @@ void TutorialManager::Describe(engine::Fields<TutorialManager>& fields) {
   fields.Operation<&TutorialManager::SkipAllTutorials>("SkipAllTutorials");
   fields.Operation<&TutorialManager::SkipCurrentTutorial>("SkipCurrentTutorial");
   fields.Operation<&TutorialManager::CompleteTheTutorial>("CompleteTheTutorial");
+  // A stage that waits to be called on is moved on by these, from the scene's own events.
+  fields.Operation<&TutorialManager::StageStarted>("StageStarted");
+  using ByName = bool (TutorialManager::*)(const std::string&, const std::string&);
+  fields.Operation<static_cast<ByName>(&TutorialManager::StageCompleted)>("StageCompleted");
+  fields.Operation<&TutorialManager::CompleteTheTutorialStage>("CompleteTheTutorialStage");
 }
 ENGINE_REGISTER(TutorialManager);
 

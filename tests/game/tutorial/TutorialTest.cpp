@@ -104,6 +104,30 @@ TEST_F(TutorialTest, FinishedWorkIsReplayedOnlyForTheLeadingTutorialsAndTheRestG
   EXPECT_FALSE(manager->CompleteTheTutorialStage(2, 0));
 }
 
+// Content moves a stage that waits to be called on: a button starts it, another ends it by name, and a third ends a
+// stage that is not running yet, which a guarded call may not.
+TEST_F(TutorialTest, AStageThatWaitsToBeCalledOnIsMovedOnByTheScenesEvents) {
+  const std::string manual = R"("StageStartTrigger": "ManualCall", "StageEndTrigger": "ManualCall")";
+  Enter(Scene(Lesson("One", Stage("A", manual) + "," + Stage("B", manual) + "," + Stage("C", manual)) + R"(,
+    {"name": "Calls", "Canvas": {}, "children": [
+      {"name": "Start", "Rect": 10, "Image": {}, "Button": {"onClick": [
+        {"on": "/Manager", "do": "TutorialManager.StageStarted", "with": [0, 0]}]}},
+      {"name": "End", "Rect": 10, "Image": {}, "Button": {"onClick": [
+        {"on": "/Manager", "do": "TutorialManager.StageCompleted", "with": ["One", "A"]}]}},
+      {"name": "Skip", "Rect": 10, "Image": {}, "Button": {"onClick": [
+        {"on": "/Manager", "do": "TutorialManager.CompleteTheTutorialStage", "with": [0, 2]}]}}]})"));
+  EXPECT_EQ(started, "");
+  At<ui::Button>("/Manager/Calls/Start").onClick.Invoke();
+  Play(0.1);
+  EXPECT_EQ(started, "A:0:0 ");
+  At<ui::Button>("/Manager/Calls/End").onClick.Invoke();
+  EXPECT_EQ(ended, "0:0 ");
+  At<ui::Button>("/Manager/Calls/Skip").onClick.Invoke();
+  EXPECT_EQ(ended, "0:0 0:2 ");
+  EXPECT_TRUE(TutorialSave::GetTutorialStageComplete("T", "One", "C"));
+  EXPECT_FALSE(TutorialSave::GetTutorialStageComplete("T", "One", "B"));
+}
+
 TEST_F(TutorialTest, AnEndThatComesFirstFinishesTheStageUnseenAndALateStartChangesNothing) {
   Enter(Scene(Lesson(
       "One", Stage("A", OnId("Start", "go") + ", " + OnId("End", "done") + R"(, "MyModules": ["/Canvas/Hand"])") + "," +
