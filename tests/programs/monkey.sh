@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # monkey.sh BUILD_FOLDER lets random input loose on a new game and on a store built with every feature on, one run of
 # each a seed. Afterwards no error may have been logged, no popup or mask may be left up, the HUD must show the store's
-# true money and the joystick must walk. QUIB_MONKEY_SEEDS (seeds 1 to N, default 1), QUIB_MONKEY_SECONDS (default 30)
-# and QUIB_MONKEY_JOBS (runs at once, default 1) set its size.
+# true money and the joystick must walk. QUIB_MONKEY_SEEDS (N for seeds 1 to N, or FIRST-LAST; default 1),
+# QUIB_MONKEY_SECONDS (default 30) and QUIB_MONKEY_JOBS (runs at once, default 1) set its size.
 set -euo pipefail
 bin=$1
 seeds=${QUIB_MONKEY_SEEDS:-1} seconds=${QUIB_MONKEY_SECONDS:-30} jobs=${QUIB_MONKEY_JOBS:-1}
@@ -58,7 +58,8 @@ run() {
 export -f run
 export bin seconds work
 
-for seed in $(seq "$seeds"); do printf '%s new\n%s built\n' "$seed" "$seed"; done |
+[[ $seeds == *-* ]] || seeds=1-$seeds
+for seed in $(seq "${seeds%-*}" "${seeds#*-}"); do printf '%s new\n%s built\n' "$seed" "$seed"; done |
   xargs -P "$jobs" -L 1 bash -c 'run "$@"' _ | tee "$work/verdicts"
 failed=$(grep -c FAILED "$work/verdicts" || true)
 echo "$(wc -l <"$work/verdicts") runs of $seconds s, $failed failed"
