@@ -34,6 +34,10 @@ drag 270 500 270 300 1.5
 state
 drag 270 300 470 300 1.5
 state
+drag 270 300 270 500 1.5
+state
+drag 470 300 270 300 1.5
+state
 STEPS
 
 # SEED START: one run, which prints its verdict on one line.
@@ -46,8 +50,8 @@ run() {
     return 1
   fi
   local moved
-  # Two strokes at right angles, since a wall may stand in the way of one.
-  moved=$(grep '^{' "$out" | tail -3 | jq -s '[.[0:2], .[1:3]] | map((.[1].player_x - .[0].player_x) as $x
+  # A stroke each way, since walls may stand in the way of all but one.
+  moved=$(grep '^{' "$out" | tail -5 | jq -s '[range(4) as $i | .[$i:$i + 2]] | map((.[1].player_x - .[0].player_x) as $x
                                                | (.[1].player_z - .[0].player_z) as $z | $x * $x + $z * $z) | max | sqrt')
   if ! jq -en "$moved > 0.5" >/dev/null; then
     echo "seed $seed $start: FAILED: the joystick moved the player $moved m"
