@@ -137,9 +137,9 @@ class TutorialMonkeyTest : public testing::TestWithParam<int> {
 TEST_P(TutorialMonkeyTest, RandomInputFromANewGameLeavesNoMaskBehindAndTheStickWalks) {
   Run(fmt::format("monkey {}", FromEnvironment("QUIB_TUTORIAL_MONKEY_SECONDS", 90)));
   // Whatever lesson the monkey left open, a player who does as it asks walks again. A lesson that has only just come
-  // up gets a moment more.
+  // up gets a moment more, as does one that comes up while the camera shows a new pad (which it holds).
   Run("autoplay 10");
-  if (MaskIsUp()) Run("autoplay 3");
+  for (int more = 0; more < 3 && (MaskIsUp() || !UIJoystick::IsJoystickEnable()); ++more) Run("autoplay 3");
   EXPECT_FALSE(MaskIsUp());
   Run("walk-to 0 -5\nexpect errors == 0");
 }
