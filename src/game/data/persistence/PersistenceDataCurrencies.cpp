@@ -186,8 +186,10 @@ void PersistenceData::AddMoney(int delta, const std::string& eventName, bool cal
 
 void PersistenceData::UpdateMoney() { OnMoneyChange.Emit(ConfigManager::CurrentStoreIndex(), lastMoney, GetMoney()); }
 
+// The counter catches up by what has landed, but never past what the store holds: a payment announced while the
+// money was in flight has shown the whole sum already.
 void PersistenceData::UpdateMoney(int value) {
-  const int before = std::exchange(lastMoney, SaturatingAdd(lastMoney, value));
+  const int before = std::exchange(lastMoney, std::min(SaturatingAdd(lastMoney, value), GetMoney()));
   OnMoneyChange.Emit(ConfigManager::CurrentStoreIndex(), before, lastMoney);
 }
 

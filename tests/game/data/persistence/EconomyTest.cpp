@@ -14,6 +14,7 @@ using testing::FieldsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 
 class EconomyTest : public SaveTest {
  protected:
@@ -78,6 +79,14 @@ TEST_F(EconomyTest, TheCounterClimbsInStepsAndOnlyGainsCountAsIncome) {
   Data().AddMoney(-50, "Test");
   EXPECT_THAT(shown, ElementsAre(Pair(0, 100), Pair(100, 110), Pair(110, 120), Pair(120, 70)));
   EXPECT_EQ(Store().TotalIncoming, 120);
+
+  // A payment while money is still flying to the counter shows the whole sum; the landing adds nothing more.
+  shown.clear();
+  Data().AddMoney(30, "Test", /*callback=*/false);
+  Data().AddMoney(-40, "Test");
+  Data().UpdateMoney(30);
+  ASSERT_THAT(shown, SizeIs(2));
+  EXPECT_EQ(shown.back().second, 60);
 }
 
 TEST_F(EconomyTest, TheWalletAnnouncesSpendingAtOnceAndNeverGoesBelowZero) {
