@@ -35,10 +35,13 @@ struct ColorSlot {
 struct Geometry : std::enable_shared_from_this<Geometry> {
   // Small enough to be lit at its vertices alone.
   bool IsSmall() const { return glm::length(bounds.Size()) < 1; }
+  // What casts this model's shadow: its own `shadow`, or the one that it shares with the other models of its base.
+  const Geometry& Caster() const { return sharedCaster ? *sharedCaster : *this; }
 
   Mesh solid;
   Mesh glass;   // The see-through parts.
-  Mesh shadow;  // A coarse stand-in without the small and the flat parts.
+  Mesh shadow;  // A coarse stand-in without the small and the flat parts. Empty when the shadow is shared.
+  std::shared_ptr<const Geometry> sharedCaster;
   Bounds bounds;
   std::vector<Bounds> slabs;  // The wide, plain, upright boxes, which hide whatever ground runs through them.
   std::vector<Joint> joints{{HashName("root")}};

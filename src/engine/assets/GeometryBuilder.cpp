@@ -92,6 +92,10 @@ class Builder {
       inks[name] = {color, static_cast<uint8_t>(geometry->slots.size())};
       geometry->slots.push_back({name, ToRgba8(color)});
     }
+    // A shared shadow is the base's own, so its joints are the first of this model's and move with them.
+    if (const ModelAsset* shadowBase = model.ShadowBase()) {
+      geometry->sharedCaster = shadowBase->GetGeometry().shared_from_this();
+    }
     Style style;
     style.inks = &inks;
     for (const ModelPart& part : model.Parts()) AddCopies(part, style);
@@ -217,7 +221,8 @@ class Builder {
       geometry->slabs.push_back(extent);
     }
     const bool matters = std::max({size.x, size.y, size.z}) >= kSmallestCaster && extent.max.y >= kLowestCaster;
-    if (matters && solid.style.shadow && !solid.style.glow) Append(geometry->shadow, solid.shapes->coarse, solid);
+    const bool casts = matters && solid.style.shadow && !solid.style.glow && !geometry->sharedCaster;
+    if (casts) Append(geometry->shadow, solid.shapes->coarse, solid);
   }
 
   std::shared_ptr<Geometry> geometry = std::make_shared<Geometry>();

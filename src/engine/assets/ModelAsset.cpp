@@ -20,11 +20,20 @@ void LayOver(const Map& inherited, Map& own) {
 }  // namespace
 
 void ModelAsset::JointSpec::Describe(Fields<JointSpec>& fields) { ENGINE_FIELDS(fields, at, parent); }
-void ModelAsset::Describe(Fields<ModelAsset>& fields) { ENGINE_FIELDS(fields, base, slots, joints, parts); }
+void ModelAsset::Describe(Fields<ModelAsset>& fields) {
+  ENGINE_FIELDS(fields, base, sharesShadow, slots, joints, parts);
+}
 
 const Geometry& ModelAsset::GetGeometry() const {
   if (!geometry) geometry = BuildGeometry(*this);
   return *geometry;
+}
+
+const ModelAsset* ModelAsset::ShadowBase() const {
+  for (const ModelAsset* model = base.Get(); model; model = model->base.Get()) {
+    if (model->sharesShadow) return model;
+  }
+  return nullptr;
 }
 
 void ModelAsset::OnLoaded() {

@@ -31,6 +31,8 @@ class ModelAsset final : public Asset {
   const OrderedMap<std::string, Color>& Slots() const { return slots; }
   const OrderedMap<std::string, JointSpec>& Joints() const { return joints; }
   const std::vector<ModelPart>& Parts() const { return parts; }
+  // The nearest model that this one is based on and that casts the shadow of every model based on it.
+  const ModelAsset* ShadowBase() const;
 
  private:
   void OnLoaded() override;
@@ -38,6 +40,7 @@ class ModelAsset final : public Asset {
   void CheckNames(const std::vector<ModelPart>& group) const;
 
   Ref<ModelAsset> base;
+  bool sharesShadow = false;
   OrderedMap<std::string, Color> slots;
   OrderedMap<std::string, JointSpec> joints;
   std::vector<ModelPart> parts;

@@ -50,16 +50,17 @@ void ModelPass::Add(const Drawable& drawable) {
   const bool faded = instance.tint.a < 255;
   instance.jointed = posed;
   const Shading lit = posed || geometry.IsSmall() ? Shading::PerVertex : Shading::PerPixel;
-  const auto queue = [&](std::vector<Item>& items, const Mesh& mesh, Shading shading) {
+  const auto queue = [&](std::vector<Item>& items, const Geometry& owner, const Mesh& mesh, Shading shading) {
     if (mesh.indices.empty()) return;
     if (instance.firstJoint == Instance::kUnposed) instance.firstJoint = AddPose(std::array{instance.Matrix()});
-    items.push_back({{{Placement::Instanced, shading}, Mirrors(instance.Matrix()), &mesh}, &geometry, instance});
+    items.push_back({{{Placement::Instanced, shading}, Mirrors(instance.Matrix()), &mesh}, &owner, instance});
   };
 
-  if (drawable.inView) queue(glassItems, geometry.glass, Shading::PerVertex);
+  if (drawable.inView) queue(glassItems, geometry, geometry.glass, Shading::PerVertex);
   if (drawable.identity && !posed && !faded && scenery.Absorb(drawable, viewFrustum, sunFrustum)) return;
-  if (drawable.inView) queue(faded ? glassItems : solidItems, geometry.solid, lit);
-  if (drawable.castsShadow && !faded) queue(shadowItems, geometry.shadow, Shading::DepthOnly);
+  if (drawable.inView) queue(faded ? glassItems : solidItems, geometry, geometry.solid, lit);
+  const Geometry& caster = geometry.Caster();
+  if (drawable.castsShadow && !faded) queue(shadowItems, caster, caster.shadow, Shading::DepthOnly);
 }
 
 void ModelPass::DrawShadows(RenderStats& stats) {

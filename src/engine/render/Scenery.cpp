@@ -91,10 +91,11 @@ bool Scenery::Absorb(const Drawable& drawable, const Frustum& view, const Frustu
   }
   if (!entry.baked) {
     if (entry.framesToWait-- > 0) return false;
-    full = full || vertexCount + geometry.solid.vertices.size() + geometry.shadow.vertices.size() > kVertexCapacity;
+    const Mesh& shadow = geometry.Caster().shadow;
+    full = full || vertexCount + geometry.solid.vertices.size() + shadow.vertices.size() > kVertexCapacity;
     if (full) return false;
     Bake(geometry.solid, false, entry);
-    Bake(geometry.shadow, true, entry);
+    Bake(shadow, true, entry);
     entry.baked = true;
   }
 

@@ -50,6 +50,23 @@ TEST_F(ModelTest, PlanksAreCutToTheFloorAndCastNoShadow) {
   EXPECT_TRUE(floor.shadow.indices.empty());
 }
 
+TEST_F(ModelTest, ModelsBasedOnASharedShadowCastTheirBasesOwn) {
+  const std::string box = R"({"box": 1, "joint": "head"})";
+  const Geometry& body =
+      Build(R"({"sharesShadow": true, "joints": {"head": {"at": [0, 1, 0]}}, "parts": [)" + box + "]}", "test/body");
+  Build(R"({"base": "test/body", "parts": [{"sphere": 0.5, "at": [0, 2, 0]}]})", "test/look");
+  const Geometry& plain = Build(R"({"joints": {"head": {}}, "parts": [)" + box + "]}", "test/plain");
+  for (const std::string& based : {R"({"base": "test/body"})", R"({"base": "test/look"})"}) {
+    const Geometry& look = Build(based);
+    EXPECT_EQ(&look.Caster(), &body) << based;
+    EXPECT_TRUE(look.shadow.indices.empty()) << based;
+  }
+  for (const Geometry* own : {&body, &plain, &Build(R"({"base": "test/plain"})")}) {
+    EXPECT_EQ(&own->Caster(), own);
+    EXPECT_FALSE(own->shadow.indices.empty());
+  }
+}
+
 TEST_F(ModelTest, AMirroredPartFacesOutwardsAndTakesTheOtherJoint) {
   const Geometry& body = Build(R"({"joints": {"armR": {"at": [1, 0, 0]}, "armL": {"at": [-1, 0, 0]}},
     "parts": [{"box": 1, "at": [2, 0, 0], "joint": "armR", "mirror": "x"}]})");

@@ -57,6 +57,16 @@ TEST_F(RendererTest, UnlikeSceneryIsOneDrawCallAndAPersonKindAnother) {
   EXPECT_EQ(renderer.Draw().drawCalls, 2);
 }
 
+TEST_F(RendererTest, ACrowdOfLooksCastsItsShadowsInOneDrawCall) {
+  const std::vector<std::string> looks = {"guest_1", "guest_2", "guest_3", "vip_1", "cashier_3", "thief"};
+  for (const std::string& look : looks) {
+    Spawn(R"({"name": "Guest", "Model": "people/)" + look + R"(", "Animator": "humanoid"})");
+  }
+  const RenderStats stats = renderer.Draw();
+  EXPECT_EQ(stats.drawCalls, looks.size() + 1);
+  EXPECT_GT(stats.shadowTriangles, 0);
+}
+
 TEST_F(RendererTest, MergedSceneryNeverShowsWhatWasThereBefore) {
   Object& mat = Spawn(R"({"name": "Mat", "at": [5, 0, 5], "scale": [-1, 1, 1], "Model": "test/mat"})");
   EXPECT_EQ(ColorAt(5, 5), kRed);
