@@ -32,8 +32,11 @@ engine::Routine TutorialModule_Arrow::ActiveTheModuleEnum() {
     GetObject().SetActive(false);
     co_return;
   }
-  // It appears where it points rather than flying in from where it was last.
-  if (ArrowType == ArrowMovementType::Follow) GetObject().SetPosition(Target->Position() + followOffset);
+  // An arrow that has not been shown yet stands wherever its lesson was built, often across the store, so it starts
+  // where it points. Once shown it always glides from where the player last saw it.
+  if (ArrowType == ArrowMovementType::Follow && !hasBeenShown)
+    GetObject().SetPosition(Target->Position() + followOffset);
+  hasBeenShown = true;
   tweenData.TweenAnimation(*this);
   co_await engine::EndOfFrame();
 }

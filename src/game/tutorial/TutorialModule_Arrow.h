@@ -39,6 +39,8 @@ class TutorialModule_Arrow final : public TutorialModule {
  private:
   engine::Routine ActiveTheModuleEnum() override;
   void OnLateUpdate() override;
+
+  bool hasBeenShown = false;
 };
 
 // A flat arrow at the player's feet that points toward a target out of sight.

@@ -288,6 +288,23 @@ TEST_F(TutorialTest, AnArrowBobsFromTheGroundUpAndSpinsRatherThanFacingTheCamera
   EXPECT_FALSE(At("/Arrow").ActiveSelf());
 }
 
+TEST_F(TutorialTest, AnArrowShownAgainGlidesFromWhereItWasToWhereItNowPoints) {
+  EnterStore(0, R"({"name": "Arrow", "active": false,
+    "TutorialModule_Arrow": {"Target": "/Spot", "followOffset": [0, 1, 0], "followSpeed": 30}},
+    {"name": "Spot", "at": [3, 0, 4]})");
+  engine::Object& arrow = At("/Arrow");
+  arrow.SetActive(true);
+  Step();
+  arrow.SetActive(false);
+  At("/Spot").SetPosition({-3, 0, 4});
+  arrow.SetActive(true);
+  Step();
+  EXPECT_GT(arrow.Position().x, -2.f);
+  EXPECT_LT(arrow.Position().x, 2.f);
+  Play(0.5);
+  EXPECT_NEAR(arrow.Position().x, -3, 1e-3f);
+}
+
 TEST_F(TutorialTest, AMarkerKeepsToTheScreensEdgeAndSaysHowFarAwayInWholeMetres) {
   EnterStore(0,
              R"({"name": "Eye", "Camera": {}}, {"name": "Me", "at": [0, 0, 0.1]}, {"name": "There", "at": [0, 0, -13]},
