@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Group.h"
@@ -33,6 +34,7 @@ namespace {
 using engine::EventBus;
 using engine::Vec2;
 using testing::Contains;
+using testing::IsSupersetOf;
 using testing::Not;
 
 class HudTest : public PlayTest {
@@ -173,16 +175,35 @@ TEST_F(HudTest, TheBannerRaisesEveryOverlayAndLetsItDownAgain) {
   EXPECT_EQ(Reading("objects"), objects);
 }
 
-TEST_F(HudTest, TheThiefArrowPointsToHimEvenBehindTheCamera) {
+TEST_F(HudTest, TheThiefArrowPointsToHimFromWhatTheButtonsLeaveClear) {
   ThiefIndicator& indicator = *UIManager::Instance()->thiefIndicator;
-  const engine::Vec3 eye = engine::Flat(engine::Camera::Main()->GetObject().Position());
-  const auto iconFor = [&](engine::Vec3 offset) {
-    indicator.PointAt(eye + offset, 0.5f);
-    return Vec2(indicator.icon->Position()) / engine::Screen::Instance().Size();
+  engine::Object& icon = indicator.icon->GetObject();
+  const engine::Camera& camera = *engine::Camera::Main();
+  const Vec2 screen = engine::Screen::Instance().Size();
+  const ui::Box clear{engine::ClearArea::Instance().min * screen, engine::ClearArea::Instance().max * screen};
+  const engine::Vec3 eye = engine::Flat(camera.GetObject().Position());
+  const engine::Ray under = camera.ScreenRay(Vec2(0.03f, 0.5f) * screen);
+  // Where he stands, and the way from the middle of the clear to the icon and from the icon to the arrow's tip.
+  const std::pair<engine::Vec3, Vec2> cases[] = {
+      {eye + engine::Vec3(0, 0, 200), {0, 1}},
+      {eye + engine::Vec3(200, 0, 15), {1, 0}},
+      {eye + engine::Vec3(-200, 0, 15), {-1, 0}},
+      {eye + engine::Vec3(0, 0, -200), {0, -1}},
+      {under.origin - under.direction * (under.origin.y / under.direction.y), {-1, 0}},
   };
-  EXPECT_GT(iconFor({0, 0, 200}).y, 0.7f);
-  EXPECT_GT(iconFor({200, 0, 15}).x, 0.8f);
-  EXPECT_LT(iconFor({0, 0, -200}).y, 0.3f);
+  icon.SetActive(true);
+  for (const auto& [thief, side] : cases) {
+    indicator.PointAt(thief, 0.5f);
+    const Vec2 at(indicator.icon->Position());
+    EXPECT_GT(glm::dot(at - clear.Centre(), side), 0) << thief.x << ", " << thief.z;
+    EXPECT_GT(glm::dot(engine::Normalized(Vec2(icon.Find("Pointer/Arrow")->Require<ui::Rect>().Position()) - at), side),
+              0.7f);
+    bool clearOfTheButtons = true;
+    for (const ui::Rect* part : icon.GetAllInChildren<ui::Rect>()) {
+      for (const engine::Vec3& corner : part->Corners()) clearOfTheButtons &= clear.Grown(0.5f).Contains(Vec2(corner));
+    }
+    EXPECT_TRUE(clearOfTheButtons) << thief.x << ", " << thief.z;
+  }
 }
 
 TEST_F(HudTest, TheSleeperButtonTakesTheCameraToTheGuest) {
@@ -194,7 +215,9 @@ TEST_F(HudTest, TheSleeperButtonTakesTheCameraToTheGuest) {
     PopPanelManager::Instance()->CloseAll();
   }
   ASSERT_TRUE(sleeper());
-  Run("wait 1.1\ntap SleeperButton\nwait 1.5");
+  Run("wait 1.1");
+  EXPECT_THAT(ui::TappableNames(), IsSupersetOf({"SleeperButton", "DailyTaskButton", "StorePassButton"}));
+  Run("tap SleeperButton\nwait 1.5");
   EXPECT_TRUE(IsCentredOnScreen(sleeper()->GetObject().Position()));
 }
 

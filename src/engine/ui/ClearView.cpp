@@ -44,6 +44,19 @@ void LeaveOut(const Bounds& covering, engine::ClearArea& area) {
 
 }  // namespace
 
+Box ClearFor(const engine::Object& element) {
+  const engine::Vec2 pivot = ScreenPoint(element);
+  float reach = 0;
+  for (const Rect* part : element.GetAllInChildren<Rect>()) {
+    for (const engine::Vec3& corner : part->Corners())
+      reach = std::max(reach, glm::distance(engine::Vec2(corner), pivot));
+  }
+  const engine::ClearArea& area = engine::ClearArea::Instance();
+  const engine::Vec2 screen = engine::Screen::Instance().Size();
+  const Box clear{area.min * screen, area.max * screen}, room = clear.Grown(-reach);
+  return {glm::min(room.min, clear.Centre()), glm::max(room.max, clear.Centre())};
+}
+
 ENGINE_REGISTER(ClearView);
 ENGINE_REGISTER(CoversWorld);
 

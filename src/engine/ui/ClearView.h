@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/Box.h"
 
 namespace ui {
 
@@ -21,5 +22,9 @@ class CoversWorld final : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
 };
+
+// Where an element of an overlay may stand, in screen pixels, so that it and all that it holds, however they turn, stay
+// in the clear of the buttons and bars. Where the clear is too small for it, its middle.
+Box ClearFor(const engine::Object& element);
 
 }  // namespace ui

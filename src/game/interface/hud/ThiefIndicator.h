@@ -12,7 +12,8 @@ class Rect;
 
 namespace Tolvane {
 
-// Floats over a thief at work or, while he is off screen, points to him from its edge. A tap shows him.
+// Floats over a thief at work or, while he is off screen, points to him from its edge; either way it keeps off the
+// buttons and bars. A tap shows him.
 class ThiefIndicator final : public engine::Component {
  public:
   static void Describe(engine::Fields<ThiefIndicator>& fields);
@@ -29,7 +30,8 @@ class ThiefIndicator final : public engine::Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
-  void PinToEdge(engine::Vec3 screenPoint);
+  // Along the edge of the clear, inside movementBounds where they leave room.
+  void PinToEdge(engine::Vec3 screenPoint, const ui::Box& clear);
   void OnClick() const;
 
   // Unturned, it points to the right.
