@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 
 namespace ui {
@@ -15,18 +16,31 @@ namespace {
 
 struct Coverings {
   std::vector<engine::Ref<CoversWorld>> showing;
+  std::vector<engine::Ref<KeepUncovered>> keptUncovered;
 };
+
+// How close, as a fraction of the screen, a covering may come to what it must keep uncovered.
+constexpr float kBreathingRoom = 0.01f;
 
 struct Bounds {
   engine::Vec2 min;
   engine::Vec2 max;
 };
 
-Bounds OnScreen(engine::Object& element) {
-  const auto corners = Rect::Of(element).Corners();
+// Of an element on any canvas, so that a world canvas is measured where it is seen.
+Bounds OnScreen(const engine::Object& element) {
+  const Placement place = PlacementOf(element);
   const engine::Vec2 screen = engine::Screen::Instance().Size();
-  const engine::Vec2 a = engine::Vec2(corners[0]) / screen, b = engine::Vec2(corners[2]) / screen;
-  return {glm::min(a, b), glm::max(a, b)};
+  Bounds bounds{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+  for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(0, 1), engine::Vec2(1, 1), engine::Vec2(1, 0)}) {
+    const engine::Vec2 seen = place.ScreenPoint(corner) / screen;
+    bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+  }
+  return bounds;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return a.min.x < b.max.x && a.max.x > b.min.x && a.min.y < b.max.y && a.max.y > b.min.y;
 }
 
 // Takes from the area the band that a covering stands in, above or below the area's middle.
@@ -59,6 +73,7 @@ Box ClearFor(const engine::Object& element) {
 
 ENGINE_REGISTER(ClearView);
 ENGINE_REGISTER(CoversWorld);
+ENGINE_REGISTER(KeepUncovered);
 
 void ClearView::OnLateUpdate() {
   const Bounds own = OnScreen(GetObject());
@@ -74,5 +89,17 @@ void ClearView::OnDisable() { engine::ClearArea::Instance() = {}; }
 void CoversWorld::OnEnable() { engine::State<Coverings>().showing.emplace_back(this); }
 
 void CoversWorld::OnDisable() { std::erase(engine::State<Coverings>().showing, this); }
+
+void KeepUncovered::OnEnable() { engine::State<Coverings>().keptUncovered.emplace_back(this); }
+
+void KeepUncovered::OnDisable() { std::erase(engine::State<Coverings>().keptUncovered, this); }
+
+bool HidesWhatMustShow(const engine::Object& element) {
+  Bounds covering = OnScreen(element);
+  covering = {covering.min - kBreathingRoom, covering.max + kBreathingRoom};
+  return std::ranges::any_of(engine::State<Coverings>().keptUncovered, [&](const engine::Ref<KeepUncovered>& shown) {
+    return shown && Overlap(covering, OnScreen(shown->GetObject()));
+  });
+}
 
 }  // namespace ui

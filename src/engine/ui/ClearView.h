@@ -23,8 +23,20 @@ class CoversWorld final : public engine::Component {
   void OnDisable() override;
 };
 
+// Something that shows over the world and must stay readable and within reach while it does, such as a bubble over a
+// pad. A covering that can stand elsewhere gives way to it.
+class KeepUncovered final : public engine::Component {
+ public:
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 // Where an element of an overlay may stand, in screen pixels, so that it and all that it holds, however they turn, stay
 // in the clear of the buttons and bars. Where the clear is too small for it, its middle.
 Box ClearFor(const engine::Object& element);
+
+// Whether the element, where it is laid out now, lies over or close by anything that must be kept uncovered.
+bool HidesWhatMustShow(const engine::Object& element);
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClearView.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/tutorial/IdentityTransform.h"
@@ -11,7 +12,8 @@ namespace Tolvane::Utils {
 void TextAutoSize::Describe(engine::Fields<TextAutoSize>& fields) {
   ENGINE_FIELDS(fields, text, rectTransform, hintRectTransform, TopPosTopMoneyBar, TopPosTopMoneyBarWithActivity,
                 isDynamicTopPos, isDynamicWidth, pad, activityButtonRightPixelInTopUICanvas,
-                normalButtonSidePixelInTopUICanvas, UpdateEveryFrameForDebug, maxHeight);
+                normalButtonSidePixelInTopUICanvas, UpdateEveryFrameForDebug, maxHeight, BottomPos,
+                bottomButtonSidePixelInTopUICanvas);
   fields.Operation<&TextAutoSize::UpdateTextPrefered>("UpdateTextPrefered");
 }
 ENGINE_REGISTER(TextAutoSize);
@@ -20,6 +22,8 @@ void TextAutoSize::UpdateTextPrefered() {
   hintCanvas = hintRectTransform ? hintRectTransform->GetObject().GetInParents<ui::Canvas>() : nullptr;
   if (!hintCanvas) return;
   thisCanvasWidth = hintCanvas->Size().x;
+  const auto* cover = hintRectTransform->GetObject().GetInChildren<ui::CoversWorld>();
+  covering = cover ? &cover->GetObject() : &hintRectTransform->GetObject();
 
   // Without the festival's button, the side buttons are measured on the hint's own canvas, which shares the HUD's
   // reference size.
@@ -29,6 +33,7 @@ void TextAutoSize::UpdateTextPrefered() {
   const float hudWidth = hud->Size().x;
   activityModeButtonRightRate = activityButtonRightPixelInTopUICanvas / hudWidth;
   normalButtonSideRate = normalButtonSidePixelInTopUICanvas / hudWidth;
+  bottomButtonSideRate = bottomButtonSidePixelInTopUICanvas / hudWidth;
   UpdateText();
 }
 
@@ -36,7 +41,9 @@ bool TextAutoSize::IsFestivalButtonShown() const { return activityModeButton && 
 
 void TextAutoSize::UpdateText() {
   if (!hintCanvas || !rectTransform->GetObject().IsActive() || !text->GetObject().IsActive()) return;
-  const float sideRate = isDynamicWidth && IsFestivalButtonShown() ? activityModeButtonRightRate : normalButtonSideRate;
+  const float topSideRate =
+      isDynamicWidth && IsFestivalButtonShown() ? activityModeButtonRightRate : normalButtonSideRate;
+  const float sideRate = isMakingWay ? bottomButtonSideRate : topSideRate;
   const float maxWidth = thisCanvasWidth * (1 - 2 * sideRate) - 2 * pad;
   if (std::exchange(lastMaxWidth, maxWidth) == maxWidth && !UpdateEveryFrameForDebug) return;
 
@@ -51,9 +58,15 @@ void TextAutoSize::UpdateText() {
 void TextAutoSize::OnUpdate() {
   if (UpdateEveryFrameForDebug) UpdateTextPrefered();
   if (!hintCanvas) return;
+  // Laid out in its usual place first, so that whether it makes way depends only on what lies under that place.
+  const bool madeWay = std::exchange(isMakingWay, false);
   hintRectTransform->at.y =
       isDynamicTopPos && IsFestivalButtonShown() ? TopPosTopMoneyBarWithActivity : TopPosTopMoneyBar;
-  if (UpdateEveryFrameForDebug || isDynamicWidth) UpdateText();
+  if (UpdateEveryFrameForDebug || isDynamicWidth || madeWay) UpdateText();
+  if (!covering || !ui::HidesWhatMustShow(*covering)) return;
+  isMakingWay = true;
+  hintRectTransform->at.y = BottomPos + hintRectTransform->Size().y - hintCanvas->Size().y;
+  UpdateText();
 }
 
 }  // namespace Tolvane::Utils

@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClearView.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/util/Debug.h"
@@ -78,6 +79,30 @@ TEST_F(SceneUtilitiesTest, AHintWaitsToBeMeasuredThenMakesRoomForTheFestivalButt
   Step();
   EXPECT_NEAR(box.size.x, 660, 0.01);
   EXPECT_EQ(box.at.y, -365);
+}
+
+// The bubble over the pad that the player stands on can rise into the hint's usual place under the top bar. The hint
+// goes down to the bottom of the screen, clear of the bubble, and comes back once the bubble has gone.
+TEST_F(SceneUtilitiesTest, AHintMakesWayForABubbleThatMustStayInSight) {
+  LoadScene(R"([{"name": "Hud", "Canvas": {}, "children": [
+    {"name": "Box", "Rect": {"size": [860, 200], "anchor": "Top", "at": [0, -345], "pivot": [0.5, 1]},
+     "TextAutoSize": {"text": "Panel", "rectTransform": "Panel", "hintRectTransform": ".", "TopPosTopMoneyBar": -345},
+     "children": [{"name": "Panel", "Rect": {"anchor": "Top", "pivot": [0.5, 1]}, "CoversWorld": {},
+                   "Text": {"text": "Stand on the pad to build a counter"}}]},
+    {"name": "Bubble", "Rect": {"size": [400, 300], "at": [0, 500]}, "KeepUncovered": {}}]}])");
+  const ui::Rect& box = At<ui::Rect>("Hud/Box");
+  At<TextAutoSize>("Hud/Box").UpdateTextPrefered();
+  Step();
+  EXPECT_EQ(box.at.y, 150 + 200 - 1920);
+  EXPECT_FALSE(ui::HidesWhatMustShow(At("Hud/Box/Panel")));
+
+  At<ui::Rect>("Hud/Bubble").at.y = -200;
+  Step();
+  EXPECT_EQ(box.at.y, -345);
+  At("Hud/Bubble").SetActive(false);
+  At<ui::Rect>("Hud/Bubble").at.y = 500;
+  Step();
+  EXPECT_EQ(box.at.y, -345);
 }
 
 TEST_F(SceneUtilitiesTest, AnUnknownLayerHasNoIndex) {
