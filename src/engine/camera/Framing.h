@@ -14,6 +14,8 @@ struct ClearArea {
 
   Vec2 min{0};
   Vec2 max{1};
+  // Where the top bar ends, whatever else covers the world below it.
+  float underBars = 1;
 };
 
 // Something that a following camera keeps out from under the overlay while it shows, such as a place that the player

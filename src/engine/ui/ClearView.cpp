@@ -77,7 +77,7 @@ ENGINE_REGISTER(KeepUncovered);
 
 void ClearView::OnLateUpdate() {
   const Bounds own = OnScreen(GetObject());
-  engine::ClearArea area{own.min, own.max};
+  engine::ClearArea area{own.min, own.max, own.max.y};
   for (const auto& covering : engine::State<Coverings>().showing) {
     if (covering) LeaveOut(OnScreen(covering->GetObject()), area);
   }

@@ -1,11 +1,14 @@
 #include "game/progression/unlocks/UseGemUnlockPanel.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/EconomyTables.h"
@@ -27,6 +30,11 @@
 
 namespace Tolvane {
 namespace {
+
+// In the canvas's units: the least room between the bubble and the screen's sides, and how far in from the bubble's
+// ends its tail must stay.
+constexpr float kScreenMargin = 12;
+constexpr float kTailReach = 100;
 
 constexpr char kPlacement[] = "useGemUnlock";
 // The tutorial's step of carrying goods to a pad is over once the pad is finished some other way.
@@ -104,9 +112,27 @@ bool UseGemUnlockPanel::IsShowing() const { return canvas->Enabled(); }
 
 void UseGemUnlockPanel::OnUpdate() {
   if (!unlockerInstance || !Account().ShopSaveData.CanShowShop) return HideBody();
-  panel->MoveTo(engine::Camera::Main()->WorldToScreen(unlockerInstance->GetObject().Position() + bias));
+  Place(engine::Camera::Main()->WorldToScreen(unlockerInstance->GetObject().Position() + bias));
   timer += engine::Time::Delta();
   if (timer >= displayDelay && !animationParent->ActiveSelf()) PopIn();
+}
+
+void UseGemUnlockPanel::Place(engine::Vec2 overPad) {
+  const engine::Vec2 screen = engine::Screen::Instance().Size();
+  const float toPixels = canvas->ScaleFactor();
+  const float top = engine::ClearArea::Instance().underBars * screen.y;
+  for (engine::Object* view : {panel1.panelObject.Get(), panel2.panelObject.Get()}) {
+    if (!view || !view->ActiveSelf()) continue;
+    // Measured as built, not as the pop-in scales it.
+    ui::Rect& rect = ui::Rect::Of(*view);
+    const engine::Vec2 size = rect.Size() * toPixels;
+    const float margin = kScreenMargin * toPixels, tailRoom = size.x / 2 - kTailReach * toPixels;
+    const float overLeft = std::max(margin - (overPad.x - size.x / 2), 0.f);
+    const float overRight = std::max(overPad.x + size.x / 2 - (screen.x - margin), 0.f);
+    rect.at.x = std::clamp(overLeft - overRight, -tailRoom, tailRoom) / toPixels;
+    overPad.y = std::min(overPad.y, top - (rect.at.y * toPixels + size.y));
+  }
+  panel->MoveTo(overPad);
 }
 
 void UseGemUnlockPanel::PopIn() {

@@ -69,6 +69,8 @@ class UseGemUnlockPanel final : public engine::Component {
   void OnUpdate() override;
 
   PadDebt Debt() const;
+  // Over the pad, but with the bubble on screen and below the top bar; its tail goes on pointing at the pad.
+  void Place(engine::Vec2 overPad);
   void PopIn();
   void HideBody();
   void Refresh();

@@ -1,6 +1,11 @@
+#include <ranges>
+
 #include "UnlockTest.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/unlocks/ChoseUpgradeCanvas.h"
@@ -194,6 +199,36 @@ TEST_F(UnlockOffersTest, AdvertsPayAGoodsPadBitByBit) {
   Settle();
   EXPECT_TRUE(At("Storage").IsActive());
   EXPECT_FALSE(At<UseGemUnlockPanel>("UseGemUnlockPanel").IsShowing());
+}
+
+// A goods pad's bubble is wider than half the screen. Over a pad near either side it stays on the screen, and its tail
+// goes on pointing down at the pad.
+TEST_F(UnlockOffersTest, APadsBubbleNearTheScreensSideStaysOnItWithItsTailOverThePad) {
+  Open(R"j([{"BranchOrder": "1_1", "ID": "Storage", "Price": 80, "Pickables": "Store1 Quib Bag(12)"}])j");
+  Data().GlobalData.ShopSaveData.CanShowShop = true;
+  const engine::Vec3 pad = Pad("1_1").GetObject().Position();
+  At("Player").SetPosition(pad);
+  At("#FollowCamera").SetActive(false);
+  engine::Camera& camera = *engine::Camera::Main();
+  const float width = engine::Screen::Instance().Size().x;
+  for (const float side : {-1.f, 1.f}) {
+    SCOPED_TRACE(side < 0 ? "pad on the left" : "pad on the right");
+    float along = 0;
+    do {
+      camera.GetObject().SetPosition(pad + engine::Vec3(along -= side * 0.25f, 6, -12));
+    } while (std::abs(camera.WorldToScreen(pad).x - width / 2) < 0.3f * width);
+    Play(2);
+    const auto across = [](std::string_view rect) {
+      const auto corners = At<ui::Rect>(rect).Corners();
+      const auto [left, right] = std::ranges::minmax(corners | std::views::transform(&engine::Vec3::x));
+      return std::pair(left, right);
+    };
+    const auto [left, right] = across("#GoodsView");
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, width);
+    const auto [tailLeft, tailRight] = across("#Tail");
+    EXPECT_NEAR((tailLeft + tailRight) / 2, camera.WorldToScreen(pad + engine::Vec3(0, 1.7f, 0.2f)).x, 0.02f * width);
+  }
 }
 
 }  // namespace
