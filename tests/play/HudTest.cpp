@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Framing.h"
 #include "engine/core/EventBus.h"
@@ -203,6 +205,51 @@ TEST_F(HudTest, TheThiefArrowPointsToHimFromWhatTheButtonsLeaveClear) {
       for (const engine::Vec3& corner : part->Corners()) clearOfTheButtons &= clear.Grown(0.5f).Contains(Vec2(corner));
     }
     EXPECT_TRUE(clearOfTheButtons) << thief.x << ", " << thief.z;
+  }
+}
+
+// The most buttons that can show together round the left-hand column, in the main store and in the festival's, on the
+// tallest, the widest and two common shapes of screen.
+TEST_F(HudTest, TheLeftHandButtonsStayApartAndTappableHoweverManyShow) {
+  const std::vector<std::string> crowds[] = {
+      {"FestivalEntrance", "DailyTaskButton", "StorePassButton", "PassDiscountButton", "AllManagersButton",
+       "SleeperButton", "ShopButton", "MapButton"},
+      {"FestivalBackButton", "DailyTaskButton", "StorePassButton", "PassDiscountButton", "AllManagersButton",
+       "RankButton", "SleeperButton", "ShopButton", "FestivalRebirthButton"},
+  };
+  // A button with the label that hangs below it, on screen.
+  const auto footprint = [](const std::string& name) {
+    ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const char* part : {"", "/Label"}) {
+      const auto corners = Hud(name + part).Require<ui::Rect>().Corners();
+      box = {glm::min(box.min, Vec2(corners[0])), glm::max(box.max, Vec2(corners[2]))};
+    }
+    return box;
+  };
+  const engine::Screen phone = engine::Screen::Instance();
+  for (const std::vector<std::string>& crowd : crowds) {
+    for (const std::string name :
+         {"FestivalEntrance", "FestivalBackButton", "RankButton", "MapButton", "FestivalRebirthButton"}) {
+      Hud(name).SetActive(false);
+    }
+    // Twice: the discount's button hides itself as it first wakes.
+    for (int twice = 0; twice < 2; ++twice) {
+      for (const std::string& name : crowd) Hud(name).SetActive(true);
+    }
+    for (const Vec2 size : {Vec2(540, 960), Vec2(450, 1050), Vec2(768, 1024), Vec2(600, 960)}) {
+      engine::Screen::Instance().width = static_cast<int>(size.x);
+      engine::Screen::Instance().height = static_cast<int>(size.y);
+      for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const ui::Box own = footprint(crowd[i]);
+        EXPECT_TRUE(own.Within({{0, 0}, size}).Size() == own.Size()) << crowd[i] << " at " << size.x << "x" << size.y;
+        EXPECT_TRUE(ui::FindTapTarget(crowd[i]).screenPoint) << crowd[i] << " at " << size.x << "x" << size.y;
+        for (std::size_t j = 0; j < i; ++j) {
+          EXPECT_TRUE(own.Within(footprint(crowd[j])).IsEmpty())
+              << crowd[i] << " runs into " << crowd[j] << " at " << size.x << "x" << size.y;
+        }
+      }
+    }
+    engine::Screen::Instance() = phone;
   }
 }
 

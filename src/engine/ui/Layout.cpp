@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <algorithm>
+
 #include "engine/ui/Placement.h"
 
 namespace ui {
@@ -24,25 +26,30 @@ Box Upright(const Box& fromTop, const Box& inner) {
 }  // namespace
 
 void Layout::Describe(engine::Fields<Layout>& fields) {
-  ENGINE_FIELDS(fields, direction, spacing, padding, align, perLine);
+  ENGINE_FIELDS(fields, direction, spacing, padding, align, perLine, leastSpacing);
 }
 ENGINE_REGISTER(Layout);
 
 std::vector<Layout::Cell> Layout::Arrange(engine::Vec2 size) const {
   const int along = Along(), across = 1 - along;
   const Box inner = padding.Inside(size);
-  const std::vector<Line> lines = MeasureLines(inner.Size());
+  std::vector<Line> lines = MeasureLines(inner.Size());
+  if (leastSpacing) {
+    for (Line& line : lines) Squeeze(line, inner.Size()[along]);
+  }
   const engine::Vec2 bias(AnchorPoint(align).x, 1 - AnchorPoint(align).y);
 
   std::vector<Cell> cells;
   engine::Vec2 pen = (inner.Size() - Extent(lines)) * bias;
   for (const Line& line : lines) {
     pen[along] = (inner.Size()[along] - line.extent[along]) * bias[along];
-    for (const auto& [child, measured] : line.cells) {
+    for (const auto& [child, measured, scale] : line.cells) {
+      const engine::Vec2 shown = measured.Size() * scale;
       engine::Vec2 corner = pen;
-      corner[across] += (line.extent[across] - measured.Size()[across]) * bias[across];
-      cells.push_back({child, Upright(measured.Moved(corner), inner)});
-      pen[along] += measured.Size()[along] + spacing[along];
+      corner[across] += (line.extent[across] - shown[across]) * bias[across];
+      const Box spot = Upright({corner, corner + shown}, inner);
+      cells.push_back({child, Box::Around(spot.Centre(), measured.Size()), scale});
+      pen[along] += shown[along] + line.gap;
     }
     pen[across] += line.extent[across] + spacing[across];
   }
@@ -81,7 +88,7 @@ Layout::Line Layout::MeasureLine(std::span<const engine::Object* const> children
   }
   room[along] = std::max(spare, 0.f) / static_cast<float>(std::max(sharers, 1));
 
-  Line line;
+  Line line{.gap = spacing[along]};
   line.extent[along] = -spacing[along];
   for (const engine::Object* child : children) {
     const engine::Vec2 size = SizeWithMargin(*child, room);
@@ -90,6 +97,18 @@ Layout::Line Layout::MeasureLine(std::span<const engine::Object* const> children
     line.extent[across] = std::max(line.extent[across], size[across]);
   }
   return line;
+}
+
+void Layout::Squeeze(Line& line, float room) const {
+  const int along = Along(), across = 1 - along;
+  if (line.extent[along] <= room) return;
+  const float gaps = static_cast<float>(line.cells.size()) - 1;
+  const float sizes = line.extent[along] - gaps * line.gap;
+  if (gaps > 0) line.gap = std::clamp((room - sizes) / gaps, std::min(*leastSpacing, line.gap), line.gap);
+  const float scale = sizes > 0 ? std::clamp((room - gaps * line.gap) / sizes, 0.f, 1.f) : 1;
+  for (Cell& cell : line.cells) cell.scale = scale;
+  line.extent[along] = sizes * scale + gaps * line.gap;
+  line.extent[across] *= scale;
 }
 
 engine::Vec2 Layout::Extent(const std::vector<Line>& lines) const {

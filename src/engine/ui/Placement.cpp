@@ -59,6 +59,11 @@ glm::mat3 PoseOf(const Object& element, const Box& box) {
   return {Vec3(x, 0), Vec3(y, 0), Vec3(origin, 1)};
 }
 
+// What a layout that shrinks its children does to one of them.
+glm::mat3 ScaledAbout(Vec2 centre, float scale) {
+  return {Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(centre * (1 - scale), 1)};
+}
+
 Vec2 CanvasPoint(const Placement& place, Vec2 local) { return place.context.toCanvas * Vec3(local, 1); }
 
 void ApplyOwnComponents(Placement& place) {
@@ -91,6 +96,7 @@ Placement PlaceChild(const Placement& parent, const std::vector<Layout::Cell>& c
   Placement place = parent;
   place.object = const_cast<Object*>(&child);
   place.size = box.Size();
+  if (cell != cells.end() && cell->scale != 1) place.context.toCanvas *= ScaledAbout(cell->box.Centre(), cell->scale);
   place.context.toCanvas *= PoseOf(child, box);
   ApplyOwnComponents(place);
   return place;

@@ -62,6 +62,21 @@ TEST_F(LayoutTest, ARowSharesSpareRoomAndClosesUpOverHiddenChildren) {
   EXPECT_EQ(Bounds(Child(row, 1)), Vec4(20, 20, 245, 80));
 }
 
+TEST_F(LayoutTest, AColumnThatRunsShortOfRoomClosesUpAndThenShrinksItsChildren) {
+  engine::Object& column = OnCanvas(R"({"Rect": {"size": [100, 400], "anchor": "BottomLeft"},
+    "Layout": {"align": "Top", "spacing": 30, "leastSpacing": 5}, "children": [{"Rect": 100}, {"Rect": 100}, {"Rect": 100}]})");
+  const std::tuple<float, Vec4, Vec4> cases[] = {
+      {400, {0, 300, 100, 400}, {0, 40, 100, 140}},
+      {320, {0, 220, 100, 320}, {0, 0, 100, 100}},
+      {280, {5, 190, 95, 280}, {5, 0, 95, 90}},
+  };
+  for (const auto& [room, first, last] : cases) {
+    ui::Rect::Of(column).size.y = room;
+    EXPECT_EQ(Bounds(Child(column, 0)), first) << room;
+    EXPECT_EQ(Bounds(Child(column, 2)), last) << room;
+  }
+}
+
 TEST_F(LayoutTest, AGridFitsItsLines) {
   engine::Object& grid = OnCanvas(R"({"Rect": {"size": 0, "anchor": "BottomLeft", "fit": "Both"},
     "Layout": {"direction": "Row", "perLine": 2, "spacing": 10, "align": "TopLeft"},
