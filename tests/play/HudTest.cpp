@@ -1,5 +1,7 @@
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "engine/camera/Camera.h"
 #include "engine/camera/Framing.h"
 #include "engine/core/EventBus.h"
@@ -209,8 +211,10 @@ TEST_F(HudTest, TheThiefArrowPointsToHimFromWhatTheButtonsLeaveClear) {
 }
 
 // The most buttons that can show together round the left-hand column, in the main store and in the festival's, on the
-// tallest, the widest and two common shapes of screen.
+// tallest, the widest and two common shapes of screen, with and without the banner advert under them.
 TEST_F(HudTest, TheLeftHandButtonsStayApartAndTappableHoweverManyShow) {
+  // A tablet's banner, the taller: 90 points, on a screen 5.4 inches high.
+  constexpr float kTabletBanner = 90.f / 160 / 5.4f;
   const std::vector<std::string> crowds[] = {
       {"FestivalEntrance", "DailyTaskButton", "StorePassButton", "PassDiscountButton", "AllManagersButton",
        "SleeperButton", "ShopButton", "MapButton"},
@@ -239,16 +243,20 @@ TEST_F(HudTest, TheLeftHandButtonsStayApartAndTappableHoweverManyShow) {
     for (const Vec2 size : {Vec2(540, 960), Vec2(450, 1050), Vec2(768, 1024), Vec2(600, 960)}) {
       engine::Screen::Instance().width = static_cast<int>(size.x);
       engine::Screen::Instance().height = static_cast<int>(size.y);
-      for (std::size_t i = 0; i < crowd.size(); ++i) {
-        const ui::Box own = footprint(crowd[i]);
-        EXPECT_TRUE(own.Within({{0, 0}, size}).Size() == own.Size()) << crowd[i] << " at " << size.x << "x" << size.y;
-        EXPECT_TRUE(ui::FindTapTarget(crowd[i]).screenPoint) << crowd[i] << " at " << size.x << "x" << size.y;
-        for (std::size_t j = 0; j < i; ++j) {
-          EXPECT_TRUE(own.Within(footprint(crowd[j])).IsEmpty())
-              << crowd[i] << " runs into " << crowd[j] << " at " << size.x << "x" << size.y;
+      for (const bool banner : {false, true}) {
+        EventBus::Publish(CanvasScalerForBanner::BannerShowPayload{banner, size.y * kTabletBanner});
+        const std::string where = fmt::format(" at {}x{}{}", size.x, size.y, banner ? " over a banner" : "");
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+          const ui::Box own = footprint(crowd[i]);
+          EXPECT_TRUE(own.Within({{0, 0}, size}).Size() == own.Size()) << crowd[i] << where;
+          EXPECT_TRUE(ui::FindTapTarget(crowd[i]).screenPoint) << crowd[i] << where;
+          for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_TRUE(own.Within(footprint(crowd[j])).IsEmpty()) << crowd[i] << " runs into " << crowd[j] << where;
+          }
         }
       }
     }
+    EventBus::Publish(CanvasScalerForBanner::BannerShowPayload{false, 0});
     engine::Screen::Instance() = phone;
   }
 }
