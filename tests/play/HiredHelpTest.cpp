@@ -1,4 +1,8 @@
+#include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/ui/Placement.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
@@ -67,6 +71,46 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
   stepOn();
   EXPECT_FALSE(Shows("Lounge Clean Bot"));
+}
+
+// The dock's bubble is wider than the clear between the HUD's side columns is narrow. With the dock near either side,
+// or under a column, the bubble slides in to be read whole, and while it can its tail stays over the dock.
+TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButtons) {
+  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
+  ASSERT_TRUE(station);
+  engine::Object& dock = station->GetObject();
+  const engine::Object& sign = *dock.Find("ForSale/Sign");
+  const engine::Object& over = *dock.Find("ForSale");
+  // Beside the player, so that the camera stands still while the dock moves.
+  Player().SetPosition(engine::Vec3(0, 0, 20));
+  Run("wait 2");
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec3 home = dock.Position();
+  const engine::Vec3 right = camera.GetObject().Rotation() * engine::Vec3(1, 0, 0);
+  const float width = engine::Screen::Instance().Size().x;
+  const engine::ClearArea& clear = engine::ClearArea::Instance();
+  ASSERT_LT(clear.max.x, 0.9f);
+  // Where the dock is seen, as a fraction of the screen's width, and whether the tail can still reach over it.
+  const std::pair<float, bool> cases[] = {{0.75f, true}, {0.25f, true}, {0.85f, false}, {0.15f, false}};
+  for (const auto& [at, reaches] : cases) {
+    SCOPED_TRACE(at);
+    float low = -12, high = 12;
+    for (int step = 0; step < 30; ++step) {
+      const float along = (low + high) / 2;
+      dock.SetPosition(home + right * along);
+      (camera.WorldToScreen(over.Position()).x < at * width ? low : high) = along;
+    }
+    Run("wait 0.02");
+    const ui::Placement place = ui::PlacementOf(sign);
+    const float left = place.ScreenPoint({0, 0}).x, end = place.ScreenPoint({1, 0}).x;
+    EXPECT_GE(left, clear.min.x * width);
+    EXPECT_LE(end, clear.max.x * width);
+    const float tail = ui::PlacementOf(*sign.Find("Tail")).ScreenPoint({0.5f, 0.5f}).x;
+    if (reaches) EXPECT_NEAR(tail, camera.WorldToScreen(over.Position()).x, 0.01f * width);
+    EXPECT_GT(tail, left);
+    EXPECT_LT(tail, end);
+  }
 }
 
 // A guard bought before his hut stands joins the store quietly; the camera has nobody to show yet.

@@ -71,9 +71,12 @@ Box ClearFor(const engine::Object& element) {
   return {glm::min(room.min, clear.Centre()), glm::max(room.max, clear.Centre())};
 }
 
+void SlidesIntoClear::Describe(engine::Fields<SlidesIntoClear>& fields) { ENGINE_FIELDS(fields, tail, tailReach); }
+
 ENGINE_REGISTER(ClearView);
 ENGINE_REGISTER(CoversWorld);
 ENGINE_REGISTER(KeepUncovered);
+ENGINE_REGISTER(SlidesIntoClear);
 
 void ClearView::OnLateUpdate() {
   const Bounds own = OnScreen(GetObject());
@@ -93,6 +96,44 @@ void CoversWorld::OnDisable() { std::erase(engine::State<Coverings>().showing, t
 void KeepUncovered::OnEnable() { engine::State<Coverings>().keptUncovered.emplace_back(this); }
 
 void KeepUncovered::OnDisable() { std::erase(engine::State<Coverings>().keptUncovered, this); }
+
+void SlidesIntoClear::OnEnable() {
+  home = Rect::Of(GetObject()).at;
+  if (tail) tailHome = tail->at;
+}
+
+// Measured where it would stand unmoved, so that where it stood the frame before counts for nothing.
+void SlidesIntoClear::OnLateUpdate() {
+  Rect& rect = Rect::Of(GetObject());
+  rect.at = home;
+  if (tail) tail->at = tailHome;
+  const Placement place = PlacementOf(GetObject());
+  const engine::Vec2 left = place.ScreenPoint({0, 0.5f}), right = place.ScreenPoint({1, 0.5f});
+  const float width = right.x - left.x;
+  if (width <= 0 || place.size.x <= 0) return;
+  const float perUnit = width / place.size.x;
+  const engine::ClearArea& area = engine::ClearArea::Instance();
+  const float screen = engine::Screen::Instance().Size().x;
+  const float low = (area.min.x + kBreathingRoom) * screen, high = (area.max.x - kBreathingRoom) * screen;
+  // A bubble wider than the clear stands in its middle.
+  const float wanted = width > high - low ? (low + high - left.x - right.x) / 2
+                                          : std::max(low - left.x, 0.f) - std::max(right.x - high, 0.f);
+  // The tail stays over the bubble's own spot as far as it can stay on the bubble. Beyond that, while the spot is on
+  // screen, the bubble leaves it behind by no more than the spot lies in from the screen's edge, so that the bubble
+  // goes out with its spot.
+  const float most = std::max(place.size.x / 2 - tailReach, 0.f) * perUnit;
+  const float held = std::clamp(wanted, -most, most);
+  const float spot = (left.x + right.x) / 2;
+  const float room = std::max(wanted < 0 ? screen - spot : spot, 0.f);
+  const float slide = held + std::clamp(wanted - held, -room, room);
+  rect.at.x += slide / perUnit;
+  if (tail) tail->at.x -= held / perUnit;
+}
+
+void SlidesIntoClear::OnDisable() {
+  Rect::Of(GetObject()).at = home;
+  if (tail) tail->at = tailHome;
+}
 
 bool HidesWhatMustShow(const engine::Object& element) {
   Bounds covering = OnScreen(element);

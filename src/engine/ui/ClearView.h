@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/ui/Box.h"
 
 namespace ui {
+
+class Rect;
 
 // Marks, on an overlay, the part of the screen that its buttons and bars leave clear of the world, so that a following
 // camera can keep what matters there. It speaks for the overlay while it is enabled.
@@ -30,6 +32,27 @@ class KeepUncovered final : public engine::Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+// A bubble on a world canvas that faces the camera, over something that its tail points at, such as an offer over a
+// helper's place. It slides sideways to be read whole in the clear of the buttons and bars while what it stands over is
+// on screen; its tail goes on pointing there as far as the tail can stay on it.
+class SlidesIntoClear final : public engine::Component {
+ public:
+  static void Describe(engine::Fields<SlidesIntoClear>& fields);
+
+  // A child that stays where it is while the bubble slides.
+  engine::Ref<Rect> tail;
+  // In the canvas's units: how far in from the bubble's ends the tail must stay.
+  float tailReach = 60;
+
+ private:
+  void OnEnable() override;
+  void OnLateUpdate() override;
+  void OnDisable() override;
+
+  engine::Vec2 home{0};
+  engine::Vec2 tailHome{0};
 };
 
 // Where an element of an overlay may stand, in screen pixels, so that it and all that it holds, however they turn, stay
