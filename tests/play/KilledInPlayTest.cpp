@@ -4,7 +4,6 @@
 #include <random>
 
 #include <fmt/format.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "game/events/pass/HotelPassItem.h"
 #include "game/progression/map/Rebirth.h"
 #include "game/shop/ShopItemManager.h"
+#include "play/Killing.h"
 
 // The game killed at random moments of a play that buys in the shop with every answer of the store, claims the daily
 // gift, the tasks, the pass and the level-ups, takes a festival to its end and its prize, and has its store reborn.
@@ -392,29 +392,17 @@ class Player {
 TEST(KilledInPlayTest, NothingPaidIsLostNothingIsGrantedTwiceAndNoRecordIsOlderThanTheLastSave) {
   const int kills = std::getenv("QUIB_PLAY_KILLS") ? std::atoi(std::getenv("QUIB_PLAY_KILLS")) : 16;
   const platform::local::TemporaryFolder dataFolder;
-  void* const shared = mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  Witness& witness = *new (shared) Witness{};
+  const SharedWithChildren<Witness> shared;
+  Witness& witness = *shared;
   std::mt19937 random(11);
   int killsInSave = 0;
 
   for (int kill = 0; kill < kills; ++kill) {
-    witness.isPlaying = witness.isSaving = false;
-    const pid_t player = fork();
-    if (player == 0) PlayUntilKilled(dataFolder.Path(), witness, static_cast<unsigned>(random()));
-    const auto await = [&](const std::atomic<bool>& flag) {
-      siginfo_t ended{};
-      while (!flag && waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && !ended.si_pid) usleep(50);
-    };
     // One in eight is aimed at the start, a third at a save, and the rest fall anywhere in play.
-    if (kill % 8 != 5) await(witness.isPlaying);
-    usleep(random() % 1'500'000);
-    if (kill % 3 == 1) {
-      await(witness.isSaving);
-      usleep(random() % 3'000);
-    }
-    ::kill(player, SIGKILL);
-    int status = 0;
-    waitpid(player, &status, 0);
+    const KillAim aim{.atStart = kill % 8 == 5, .withinPlay = 1'500'000, .inSave = kill % 3 == 1, .withinSave = 3'000};
+    const auto seed = static_cast<unsigned>(random());
+    const int status = KillWhilePlaying([&] { PlayUntilKilled(dataFolder.Path(), witness, seed); }, witness.isPlaying,
+                                        witness.isSaving, aim, random);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "run " << kill << " ended with " << status << ": " << witness.failure;
     killsInSave += witness.isSaving;
@@ -444,7 +432,6 @@ TEST(KilledInPlayTest, NothingPaidIsLostNothingIsGrantedTwiceAndNoRecordIsOlderT
       kills, killsInSave, witness.starts.load(), witness.unchecked.load(), witness.saves.load(), witness.orders.load(),
       paid, witness.gifts.load(), witness.tasks.load(), witness.passCells.load(), witness.levelUps.load(),
       witness.festivals.load(), witness.rebirths.load());
-  munmap(shared, sizeof(Witness));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <random>
 
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/local/Files.h"
 #include "play/FullDisk.h"
+#include "play/Killing.h"
 
 namespace {
 
@@ -84,30 +84,16 @@ struct Witness {
 TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
   const int kills = std::getenv("QUIB_KILLS") ? std::atoi(std::getenv("QUIB_KILLS")) : 8;
   const TemporaryFolder dataFolder;
-  void* const shared = mmap(nullptr, sizeof(Witness), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  Witness& witness = *new (shared) Witness{};
+  const SharedWithChildren<Witness> shared;
+  Witness& witness = *shared;
   std::mt19937 random(1);
   int killsInSave = 0;
 
   for (int kill = 0; kill < kills; ++kill) {
-    witness.isPlaying = witness.isSaving = false;
-    const pid_t player = fork();
-    if (player == 0) PlayUntilKilled(dataFolder.Path(), witness);
-    const auto await = [&](const std::atomic<bool>& flag) {
-      siginfo_t ended{};
-      while (!flag && waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && !ended.si_pid) usleep(50);
-    };
-
     // One in eight is aimed at the start, half are aimed at a save, and the rest fall anywhere in play.
-    if (kill % 8 != 2) await(witness.isPlaying);
-    usleep(random() % 100'000);
-    if (kill % 2 == 1) {
-      await(witness.isSaving);
-      usleep(random() % 2'000);
-    }
-    ::kill(player, SIGKILL);
-    int status = 0;
-    waitpid(player, &status, 0);
+    const KillAim aim{.atStart = kill % 8 == 2, .withinPlay = 100'000, .inSave = kill % 2 == 1, .withinSave = 2'000};
+    const int status = KillWhilePlaying([&] { PlayUntilKilled(dataFolder.Path(), witness); }, witness.isPlaying,
+                                        witness.isSaving, aim, random);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << kill << " ended with " << status;
     killsInSave += witness.isSaving;
   }
@@ -116,7 +102,6 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
   EXPECT_GE(std::min(game.AccountProgress(), game.StoreProgress()), witness.lastFinishedSave);
   EXPECT_EQ(game.rig.Errors(), 0);
   std::printf("%d kills, %d of them inside a save; %d saves\n", kills, killsInSave, witness.lastFinishedSave.load());
-  munmap(shared, sizeof(Witness));
 }
 
 // Damage

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <csignal>
+#include <new>
+#include <random>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// One T, built in memory that forked children write and their parent reads.
+template <class T>
+class SharedWithChildren {
+ public:
+  SharedWithChildren()
+      : memory(mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)),
+        value(new(memory) T{}) {}
+  SharedWithChildren(const SharedWithChildren&) = delete;
+  SharedWithChildren& operator=(const SharedWithChildren&) = delete;
+  ~SharedWithChildren() {
+    value->~T();
+    munmap(memory, sizeof(T));
+  }
+
+  T& operator*() const { return *value; }
+  T* operator->() const { return value; }
+
+ private:
+  void* memory;
+  T* value;
+};
+
+// When the kill comes, in microseconds. Unless it is aimed at the start, it waits until the child says that it plays;
+// then up to `withinPlay` more; and, aimed at a save, until the child says that it saves and up to `withinSave` into
+// it.
+struct KillAim {
+  bool atStart = false;
+  unsigned withinPlay = 1;
+  bool inSave = false;
+  unsigned withinSave = 1;
+};
+
+// Forks a child that runs `play`, which is not to return, and SIGKILLs it where `aim` says. The child raises the two
+// flags, which this lowers first. Gives the child's wait status: a child that ended by itself is not waited on again.
+template <class Play>
+int KillWhilePlaying(Play&& play, std::atomic<bool>& isPlaying, std::atomic<bool>& isSaving, const KillAim& aim,
+                     std::mt19937& random) {
+  isPlaying = isSaving = false;
+  const pid_t player = fork();
+  if (player == 0) {
+    play();
+    _exit(1);
+  }
+  const auto await = [&](const std::atomic<bool>& flag) {
+    siginfo_t ended{};
+    while (!flag && waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && !ended.si_pid) usleep(50);
+  };
+  if (!aim.atStart) await(isPlaying);
+  usleep(random() % aim.withinPlay);
+  if (aim.inSave) {
+    await(isSaving);
+    usleep(random() % aim.withinSave);
+  }
+  kill(player, SIGKILL);
+  int status = 0;
+  waitpid(player, &status, 0);
+  return status;
+}
