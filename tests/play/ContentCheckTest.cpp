@@ -10,22 +10,29 @@
 #include "engine/core/Template.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/particles/Effect.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/View.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/IconAssets.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/events/pass/HotelPassCollectPanel.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/gameplay/zones/DetectingZone.h"
 #include "game/gameplay/zones/InventoryFeedingZone.h"
+#include "game/interface/popups/PopCanvasPanelBase.h"
+#include "game/progression/map/ChoseSceneCanvas.h"
+#include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/Couch.h"
 #include "game/store/facilities/Counter.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/facilities/WaitingLine.h"
+#include "game/store/staff/AreaManagerStaffCanvas.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
 
@@ -214,6 +221,30 @@ TEST_P(StoreCheck, StandInsMakeWayForWhatIsBought) {
   Run("console Save");
   Enter();
   EXPECT_EQ(standIns(), 0) << "after loading";
+}
+
+// A window may come up by itself under a finger that was on its way to something else, so each of them lets the
+// first moment's taps go to nothing.
+TEST_P(StoreCheck, EveryWindowTakesNoTapJustAfterItComesUp) {
+  Enter();
+  std::vector<const engine::Object*> windows;
+  const auto collect = [&windows]<class Window>(std::type_identity<Window>) {
+    for (const Window* window : engine::World::Instance().FindAll<Window>(engine::Inactive::Include))
+      windows.push_back(&dynamic_cast<const engine::Component*>(window)->GetObject());
+  };
+  collect(std::type_identity<PopCanvasPanelBase>());
+  collect(std::type_identity<ui::View>());
+  collect(std::type_identity<OfflineRewardCollectPanel>());
+  collect(std::type_identity<Pass::HotelPassCollectPanel>());
+  collect(std::type_identity<AreaManagerStaffCanvas>());
+  collect(std::type_identity<ChoseSceneCanvas>());
+  EXPECT_GT(windows.size(), 15u);
+  for (const engine::Object* window : windows) {
+    const ui::Canvas* canvas = window->GetInParents<ui::Canvas>();
+    if (!canvas) canvas = window->GetInChildren<ui::Canvas>(engine::Inactive::Include);
+    ASSERT_TRUE(canvas) << window->Path();
+    if (canvas->raycaster) EXPECT_GT(canvas->settleSeconds, 0.2f) << window->Path();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, StoreCheck, testing::Range(0, 4));

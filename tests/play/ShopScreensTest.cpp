@@ -110,7 +110,9 @@ TEST_F(ShopScreensTest, TheGreetingOffersWaitForTheShopToClose) {
   ShopPanel::Find()->OpenWithEntrance("TopUIShopButton");
   Run("wait 3\nexpect shop == 1\nexpect popups == 1");
   EXPECT_FALSE(Packs().IsShowing());
-  Run("tap ShopPanel/Close\nwait 1.5\nexpect shop == 0\nexpect-text Starter pack");
+  Run("tap ShopPanel/Close\nwait 1.5\nexpect shop == 0\nexpect popups == 0");
+  EXPECT_FALSE(Packs().IsShowing()) << "the player has the store for a while first";
+  Run("wait 20\nexpect-text Starter pack");
   EXPECT_TRUE(Packs().IsShowing());
 }
 

@@ -23,6 +23,7 @@ constexpr float kCornerRadius = 0.18f;
 constexpr float kStickPixels = 60;
 constexpr int kFramesBetweenPlans = 10;
 constexpr int kFramesToCountAsStuck = 120;
+constexpr int kFramesToSettle = 120;
 
 // A spot for the thumb that is on no button.
 Vec2 FreeSpot() {
@@ -74,12 +75,24 @@ std::vector<std::string> TappableNames() {
   return names;
 }
 
-void Hand::Tap(Vec2 screenPoint) { Drag(screenPoint, screenPoint, 0); }
+// As a player does, it waits for a window that has just come up, and slid into place, to take taps.
+void Hand::Tap(Vec2 screenPoint) {
+  for (int frames = 0; frames < kFramesToSettle && ui::IsSettlingAt(screenPoint); ++frames) frame();
+  Drag(screenPoint, screenPoint, 0);
+}
 
 void Hand::Tap(const std::string& name) {
-  ui::TapTarget target = ui::FindTapTarget(name);
-  if (!target.screenPoint) {
-    if (ui::TapTarget thing = FindInWorld(name); thing.screenPoint || !thing.problem.empty()) target = thing;
+  const auto find = [&name] {
+    ui::TapTarget target = ui::FindTapTarget(name);
+    if (target.screenPoint) return target;
+    const ui::TapTarget thing = FindInWorld(name);
+    return thing.screenPoint || !thing.problem.empty() ? thing : target;
+  };
+  ui::TapTarget target = find();
+  for (int frames = 0; frames < kFramesToSettle && target.screenPoint && ui::IsSettlingAt(*target.screenPoint);
+       ++frames) {
+    frame();
+    target = find();
   }
   if (!target.screenPoint) throw Failure(name + " " + target.problem);
   Tap(*target.screenPoint);

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Pointer.h"
 
 namespace ui {
@@ -15,7 +16,8 @@ struct EnabledCanvases {
 }  // namespace
 
 void Canvas::Describe(engine::Fields<Canvas>& fields) {
-  ENGINE_FIELDS(fields, mode, sortOrder, raycaster, match, size, unitsPerMetre, faceCamera, onTop, hidesWorld);
+  ENGINE_FIELDS(fields, mode, sortOrder, raycaster, match, size, unitsPerMetre, faceCamera, onTop, hidesWorld,
+                settleSeconds);
 }
 ENGINE_REGISTER(Canvas);
 
@@ -49,7 +51,10 @@ engine::Mat4 Canvas::Matrix(const engine::Mat4& cameraView) const {
   return glm::translate(glm::scale(pose, object.WorldScale() / unitsPerMetre), engine::Vec3(-size / 2.f, 0));
 }
 
+bool Canvas::IsSettling() const { return settleSeconds > 0 && engine::Time::Unscaled() - shownAt < settleSeconds; }
+
 void Canvas::OnEnable() {
+  shownAt = engine::Time::Unscaled();
   engine::State<EnabledCanvases>().all.push_back(this);
   Pointer::Listen();
 }

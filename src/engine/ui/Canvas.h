@@ -45,10 +45,18 @@ class Canvas final : public engine::Component {
   bool onTop = false;
   // An overlay that covers the whole screen when fully faded in: nothing of the world behind it is drawn meanwhile.
   bool hidesWorld = false;
+  // A window that has just come up takes no press for this long, in unscaled seconds, so that a tap meant for what was
+  // there before it lands on nothing of it.
+  float settleSeconds = 0;
+
+  // Whether it came up too lately to take a press.
+  bool IsSettling() const;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  float shownAt = 0;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Placement.h"
 
@@ -40,6 +41,14 @@ Object* TopmostAt(Vec2 screenPoint) {
   return hits.empty() ? nullptr : hits.front();
 }
 
+bool IsSettling(const Object* element) {
+  for (; element; element = element->Parent()) {
+    const Canvas* canvas = element->Get<Canvas>();
+    if (canvas && canvas->Enabled() && canvas->IsSettling()) return true;
+  }
+  return false;
+}
+
 void Tell(const Object* element, void (PointerHandler::*event)()) {
   if (!element) return;
   for (PointerHandler* handler : EnabledOn<PointerHandler>(*element)) engine::Guarded([&] { (handler->*event)(); });
@@ -58,6 +67,8 @@ std::vector<Object*> Raycast(Vec2 screenPoint) {
 
 Object* HandlerAt(Vec2 screenPoint) { return NearestWith<PointerHandler>(TopmostAt(screenPoint)); }
 
+bool IsSettlingAt(Vec2 screenPoint) { return IsSettling(TopmostAt(screenPoint)); }
+
 Pointer::Pointer() { engine::World::Instance().On(engine::Phase::Pointer).Add(*this, &Pointer::Route); }
 
 void Pointer::Route() {
@@ -68,8 +79,10 @@ void Pointer::Route() {
   if (!input.PointerHeld()) Release(over && !input.PointerCancelled() && HandlerAt(input.PointerPosition()) == pressed);
 }
 
+// A press on a window that has only just come up is held by it and reaches nothing.
 void Pointer::Press(Vec2 at) {
   Object* hit = TopmostAt(at);
+  if (IsSettling(hit)) hit = nullptr;
   const Object* dragged = NearestWith<DragHandler>(hit);
   pressed = NearestWith<PointerHandler>(hit);
   draggable = dragged ? EnabledOn<DragHandler>(*dragged).front() : nullptr;

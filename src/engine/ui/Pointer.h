@@ -34,6 +34,8 @@ class DragHandler {
 std::vector<engine::Object*> Raycast(engine::Vec2 screenPoint);
 // The element whose handlers hear a press at that point, if any.
 engine::Object* HandlerAt(engine::Vec2 screenPoint);
+// Whether a press there lands on a window that has only just come up, and so goes to nothing.
+bool IsSettlingAt(engine::Vec2 screenPoint);
 
 // Hands the finger to the elements under it.
 class Pointer final : public engine::Tracked {

@@ -1,5 +1,7 @@
 #include "engine/ui/View.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
@@ -60,6 +62,10 @@ void View::ShowPresence() {
 void Views::Bind(View* view) {
   if (!view) return engine::Log::Error("There is no view to bind.");
   engine::State<Views>().bound.emplace_back(view);
+}
+
+bool Views::AnyVisible() {
+  return std::ranges::any_of(engine::State<Views>().bound, [](const View* view) { return view && view->IsVisible(); });
 }
 
 }  // namespace ui

@@ -42,6 +42,8 @@ class Views {
   // Logs an error when there is no view to bind.
   static void Bind(View* view);
 
+  // Whether one of them is on the screen.
+  static bool AnyVisible();
   // Null until a view of that class is bound.
   template <class T>
   static T* Find() {

@@ -5,7 +5,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/UIManager.h"
-#include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/PackPanelCanvas.h"
@@ -59,9 +59,7 @@ void AutoOpenPack::UpdatePerSec() {
     shop.GetCurrentAvalibleSequencePackShopItemsOnTopUI(currentSequencePackShopItems);
     lastSequencePackShopItems = IdsOf(currentSequencePackShopItems);
   }
-  if (PopPanelManager::Instance()->AnyPopPanelOpen()) return;
-  // The map and the level-up cover the store without being popups.
-  if (const auto hud = UIManager::Instance(); hud && (hud->TutorialHasAnyOpenMask() || hud->IsCovered())) return;
+  if (!WindowTurns::PlayerHasTheStore()) return;
 
   if (!openQueue.empty() && packPanelCanvas) {
     Analytics::SetShopEntrance("Unlock");

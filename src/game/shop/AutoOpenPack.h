@@ -13,7 +13,7 @@ namespace Tolvane {
 class PackPanelCanvas;
 struct ShopItem;
 
-// Opens a pack by itself when it has just come on offer, one a second and only while nothing else is on screen. The
+// Opens a pack by itself when it has just come on offer, one a second and only while the player has the store. The
 // first store waits for the player's first free level upgrade; the others offer from the start.
 class AutoOpenPack final : public engine::Component {
  public:

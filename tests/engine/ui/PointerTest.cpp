@@ -61,6 +61,35 @@ TEST_F(PointerTest, AClickIsAPressAndAReleaseOverAUsableButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A window that comes up under a finger on its way to the HUD takes that tap, and the next, for a moment, and hands
+// none of them to the button below it.
+TEST_F(PointerTest, AWindowThatHasJustComeUpTakesNoTapForAMoment) {
+  SpawnButton();
+  Spawn(R"({"name": "Offer", "active": false, "Canvas": {"sortOrder": 5, "settleSeconds": 0.4},
+    "children": [{"template": "ui/button", "name": "Price"}]})");
+  int bought = 0;
+  At<ui::Button>("Offer/Price").onClick.Add(At("Offer"), [&bought] { ++bought; });
+
+  At("Offer").SetActive(true);
+  Tap(kMiddle);
+  Play(0.2);
+  input.Press(kMiddle);
+  Play(0.3);
+  input.Release(kMiddle);
+  Step();
+  EXPECT_EQ(bought, 0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(ui::IsSettlingAt(kMiddle));
+
+  Tap(kMiddle);
+  EXPECT_EQ(bought, 1);
+  At("Offer").SetActive(false);
+  At("Offer").SetActive(true);
+  EXPECT_TRUE(ui::IsSettlingAt(kMiddle));
+  Tap(kMiddle);
+  EXPECT_EQ(bought, 1);
+}
+
 TEST_F(PointerTest, AButtonMayBeDestroyedUnderTheFinger) {
   SpawnButton();
   input.Press(kMiddle);
@@ -161,6 +190,7 @@ TEST_F(PointerTest, ADialogIsModalUntilAnswered) {
   int answers = 0;
   ui::Dialog::Open("Saves differ", "Which one?", {{"Device"}, {"Cloud", [&] { ++answers; }}});
   EXPECT_THAT(ui::TappableNames(), ElementsAre("Device", "Cloud"));
+  Play(0.5);
   Tap(ui::FindTapTarget("Cloud").screenPoint.value());
   EXPECT_EQ(answers, 1);
   EXPECT_THAT(ui::TappableNames(), ElementsAre("Button"));

@@ -12,6 +12,7 @@
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/DiamondPrice.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/progression/offline/OfflineRewardCanvasPatrolPart.h"
 #include "game/progression/unlocks/SceneEventManager.h"
@@ -67,10 +68,13 @@ bool OfflineRewardCollectPanel::CheckAndShow() {
   return true;
 }
 
+// Back from elsewhere, the player may find a window that he left open, such as what a purchase brought: the welcome
+// back waits its turn.
 void OfflineRewardCollectPanel::OnApplicationReFocus() {
   if (!_isInit) return;
   Store().RefreshStoreOfflineInfo();
-  CheckAndShow();
+  if (_isOpen || welcomeInTurn.Running()) return;
+  welcomeInTurn = StartLastingRoutine(WindowTurns::InTurn([this] { CheckAndShow(); }));
 }
 
 void OfflineRewardCollectPanel::ReShow() {

@@ -73,6 +73,7 @@ class OfflineRewardCollectPanel final : public engine::Component {
   bool _isInit = false;
   engine::Subscription backFromShop;
   engine::Task backFromOffer;
+  engine::Task welcomeInTurn;
 };
 
 }  // namespace Tolvane

@@ -15,6 +15,7 @@
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/NewItemCanvas.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/progression/player_level/ExchangePanel.h"
 #include "game/progression/player_level/PlayerLevelReward.h"
@@ -132,8 +133,10 @@ void PlayerLevelManger::Close() {
   PopCanvasPanelBase::Close();
   if (!closesGift) return;
   // The gift has been seen: now the shop may make its first offer, and go on making them by itself.
-  After(0.5f, [] {
-    if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenCurrentStarterPackPanel();
+  After(0.5f, [this] {
+    StartLastingRoutine(WindowTurns::InTurn([] {
+      if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenCurrentStarterPackPanel();
+    }));
     if (AutoOpenPack* opener = AutoOpenPack::Find()) opener->EnableAutoOpenPackAfterTutorial();
   });
 }

@@ -13,6 +13,7 @@
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/map/ChoseSceneCanvas.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
@@ -67,7 +68,7 @@ void GetPlayerLabel() {
 }  // namespace
 
 void SceneEventManager::Describe(engine::Fields<SceneEventManager>& fields) {
-  ENGINE_FIELDS(fields, offlineRewardCollectPanel, hotelPassCollectPanel, _delayTime);
+  ENGINE_FIELDS(fields, offlineRewardCollectPanel, hotelPassCollectPanel, _delayTime, _offerBreathSeconds);
 }
 ENGINE_REGISTER(SceneEventManager);
 
@@ -124,10 +125,10 @@ engine::Routine SceneEventManager::FirstOpenUIPopSequence() {
   co_await OfferOfflineMoney();
   co_await OfferDailyLogin();
   co_await RemindOfPass();
-  co_await OfferPacks();
   SetGatesOpen(true);
   OnAllPopUIDone.Emit();
   StartTutorial();
+  co_await OfferPacks();
 }
 
 engine::Routine SceneEventManager::OfferOfflineMoney() {
@@ -149,20 +150,20 @@ engine::Routine SceneEventManager::RemindOfPass() {
   co_await engine::Seconds(_delayTime);
 }
 
+// The offers of the start come once the player has the store back, each after he has had it for a while, so that he
+// plays between them; a lesson's mask or any window that comes meanwhile is waited out too.
 engine::Routine SceneEventManager::OfferPacks() {
-  PackPanelCanvas* packs = PackPanelCanvas::Find();
-  if (!packs) co_return;
-  // Each offer waits for the one before, and for any window that the player opened meanwhile, such as the shop.
-  const auto isScreenFree = [] { return !PopPanelManager::Instance()->AnyPopPanelOpen(); };
-  co_await engine::Until(isScreenFree);
-  packs->OpenCurrentStarterPackPanel();
-  co_await engine::Until(isScreenFree);
-  packs->OpenCurrentDefaultPack();
-  co_await engine::Until(isScreenFree);
-  packs->OpenCurrentUnlockNewAreaPackPanel();
-  co_await engine::Until(isScreenFree);
-  packs->OpenCurrentSequencePackPanel();
-  co_await engine::Until(isScreenFree);
+  using Offer = void (PackPanelCanvas::*)();
+  const engine::Ref<PackPanelCanvas> packs = PackPanelCanvas::Find();
+  co_await WindowTurns::UntilPlayerHasHadTheStore(_offerBreathSeconds);
+  for (const Offer offer :
+       {&PackPanelCanvas::OpenCurrentStarterPackPanel, &PackPanelCanvas::OpenCurrentDefaultPack,
+        &PackPanelCanvas::OpenCurrentUnlockNewAreaPackPanel, &PackPanelCanvas::OpenCurrentSequencePackPanel}) {
+    if (!packs) co_return;
+    Analytics::SetShopEntrance("FirstOpenUIPopup");
+    (packs.Get()->*offer)();
+    if (packs->IsShowing()) co_await WindowTurns::UntilPlayerHasHadTheStore(_offerBreathSeconds);
+  }
 }
 
 void SceneEventManager::SetGatesOpen(bool open) {

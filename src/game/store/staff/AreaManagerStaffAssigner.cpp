@@ -7,8 +7,8 @@
 #include "game/data/config/AreaManagerStaffDataBase.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/RealTimer.h"
-#include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/OfferButtons.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/store/customers/CustomerAssignerManagerController.h"
@@ -184,8 +184,9 @@ void AreaManagerStaffAssigner::OnUnlock() {
 // An unlock brings the camera round and often a window too; the offer waits until the player has the store back, so
 // that it covers nothing that he has open.
 engine::Routine AreaManagerStaffAssigner::OfferAllManagers() {
-  while (!Brimwork::UIJoystick::IsJoystickEnable()) co_await engine::Seconds(0.3f);
-  if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenAllAreaManagerStaffPanel();
+  co_await WindowTurns::InTurn([] {
+    if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenAllAreaManagerStaffPanel();
+  });
 }
 
 void AreaManagerStaffAssigner::Assign(const std::string& areaID) {
