@@ -76,16 +76,16 @@ struct Font::Handles {
     const bool isLast = faceIndex + 1 == faces.size();
     std::vector<Glyph> glyphs;
     for (unsigned i = 0; i < count;) {
-      if (infos[i].codepoint != 0 || isLast) {
+      unsigned next = i;
+      while (next < count && infos[next].codepoint == 0) ++next;
+      const std::uint32_t begin = infos[i].cluster;
+      const std::uint32_t end = next < count ? infos[next].cluster : static_cast<std::uint32_t>(utf8.size());
+      if (infos[i].codepoint != 0 || isLast || end <= begin) {
         const std::uint32_t id = infos[i].codepoint == 0 ? 0 : IdOf(faceIndex, infos[i].codepoint);
         glyphs.push_back({id, infos[i].cluster, static_cast<float>(positions[i].x_advance) / unitsPerEm + kTracking});
         ++i;
         continue;
       }
-      unsigned next = i;
-      while (next < count && infos[next].codepoint == 0) ++next;
-      const std::uint32_t begin = infos[i].cluster;
-      const std::uint32_t end = next < count ? infos[next].cluster : static_cast<std::uint32_t>(utf8.size());
       for (Glyph glyph : Shape(utf8.substr(begin, end - begin), faceIndex + 1)) {
         glyph.sourceIndex += begin;
         glyphs.push_back(glyph);
