@@ -23,5 +23,9 @@ foreach(part Recast Detour)
 endforeach()
 
 find_file(QUIB_FONT_FILE Dosis-ExtraBold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis OTF dosis REQUIRED)
-set_source_files_properties(src/engine/ui/Font.cpp PROPERTIES COMPILE_DEFINITIONS QUIB_FONT_FILE="${QUIB_FONT_FILE}"
+# Letters that the game's face lacks, such as those of a log line in another script, come from these, in order.
+find_file(QUIB_SYMBOL_FONT_FILE DejaVuSans-Bold.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu REQUIRED)
+find_file(QUIB_CJK_FONT_FILE wqy-microhei.ttc PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy REQUIRED)
+set_source_files_properties(src/engine/ui/Font.cpp PROPERTIES
+                            COMPILE_DEFINITIONS "QUIB_FONT_FILE=\"${QUIB_FONT_FILE}\";QUIB_FALLBACK_FONT_FILES=\"${QUIB_SYMBOL_FONT_FILE}:${QUIB_CJK_FONT_FILE}\""
                             SKIP_PRECOMPILE_HEADERS ON)

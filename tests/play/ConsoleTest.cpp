@@ -227,6 +227,8 @@ TEST_F(ConsoleTest, AMalformedOrMisplacedCommandSaysWhyAndDoesNothing) {
                            "UIJoystickChangeMaxRange -5",
                            "TimeAddDays 2000000000",
                            "UseLocalTime maybe",
+                           "ActivityIsRunning true",
+                           "ActivityIsRunning restart",
                            "ChangeFirstPlayVersion 0.0.0",
                            "Save now",
                            "\"AddMoney\" \"10 20\""}) {

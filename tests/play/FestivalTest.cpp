@@ -2,6 +2,7 @@
 #include "PlayTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
@@ -301,6 +302,20 @@ TEST_F(FestivalTest, AnOpenOfferFollowsTheFestivalsStateAndTheMarketsPassJumpsLi
       *engine::Ref(ThePass().GetObject().Find("#JumpNext")), [] { ThePass().Init(); },
       [this](const std::string& steps) { Run(steps); });
   EXPECT_EQ(Reading("errors"), 0);
+}
+
+// Before the market opens its prizes say that they open with it, and the two tabs stand still when switched.
+TEST_F(FestivalTest, ThePrizesBeforeTheMarketSayWhenTheyOpenAndTheTabsStayPut) {
+  Run("tap FestivalEntrance\nwait 0.5\ntap SeePrizes\nwait 1");
+  ASSERT_EQ(State(), States::Soon);
+  EXPECT_THAT(ui::VisibleTexts(), testing::Contains("Opens with the market"));
+  EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains(testing::HasSubstr("rebirth"))));
+  const engine::Object& tabs = *ThePass().GetObject().Find("#Tabs");
+  const engine::Vec2 onPrizes = ui::ScreenPoint(tabs);
+  Run("tap RankTab\nwait 1");
+  EXPECT_EQ(ui::ScreenPoint(tabs), onPrizes);
+  Run("tap PassTab\nwait 1");
+  EXPECT_EQ(ui::ScreenPoint(tabs), onPrizes);
 }
 
 TEST_F(FestivalTest, AFestivalEndedOutsideItsStoreWaitsForItsClaimAndTheMarketCannotBeReentered) {

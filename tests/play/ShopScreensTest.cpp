@@ -1,10 +1,17 @@
 #include <chrono>
 
+#include <boost/mp11/algorithm.hpp>
+
 #include "PlayTest.h"
 #include "drive/Popups.h"
+#include "engine/core/Codec.h"
 #include "engine/core/EventBus.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "game/data/config/GlobalConfigManager.h"
+#include "game/data/config/ShopTables.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
@@ -15,7 +22,9 @@
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopPanel.h"
+#include "game/shop/StoreDialog.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/CleanBotStation.h"
 
 namespace Tolvane {
 namespace {
@@ -26,6 +35,24 @@ int CountOf(const engine::Object& object) {
   int objects = 1;
   for (const engine::Object* child : object.Children()) objects += CountOf(*child);
   return objects;
+}
+
+// What one cell of the result panel shows: its name, and whether it has a picture.
+struct Cell {
+  std::string name;
+  bool hasPicture = false;
+};
+
+std::vector<Cell> ShownCells(const engine::Object& lines) {
+  std::vector<Cell> cells;
+  if (!lines.IsActive()) return cells;
+  for (const engine::Object* line : lines.Children()) {
+    if (!line->IsActive()) continue;
+    Cell& cell = cells.emplace_back();
+    for (const ui::Text* text : line->GetAllInChildren<ui::Text>()) cell.name += text->GetText();
+    for (const ui::Image* image : line->GetAllInChildren<ui::Image>()) cell.hasPicture |= bool(image->GetSprite());
+  }
+  return cells;
 }
 
 // The first store with its shop revealed.
@@ -65,6 +92,84 @@ TEST_F(ShopScreensTest, TheResultPanelListsWhatThePackHeld) {
   const ShopItem& pack = Item("pack_noads");
   ResultPanel().Open(pack.id, pack.contents, Result::Success, nullptr);
   Run("wait 0.5\nexpect-text No more adverts\nexpect-text 20");
+}
+
+// Whatever a purchase holds, the card shows each thing in it with its picture and its name: every kind that can be
+// sold, and every entry of the catalogue.
+TEST_F(ShopScreensTest, TheResultPanelShowsEverythingThatCanBeBoughtWithAPictureAndAName) {
+  using Kind = ShopItemContentType;
+  const engine::Object& lines = *ResultPanel().GetObject().Find("#Lines");
+  const auto open = [&](const std::string& id, const std::vector<ShopItemContent>& contents) {
+    ResultPanel().Open(id, contents, Result::Success, nullptr);
+    Run("wait 0.5");
+    const std::vector<Cell> cells = ShownCells(lines);
+    Run("tap Claim\nwait 0.5");
+    return cells;
+  };
+  const std::pair<ShopItemContent, std::vector<std::string>> kinds[] = {
+      {{Kind::cash, 1500, ""}, {"1.5K"}},
+      {{Kind::gem, 20, ""}, {"20"}},
+      {{Kind::star, 3, ""}, {"3"}},
+      {{Kind::token, 30, ""}, {"30"}},
+      {{Kind::special, 0, ""}, {"Walk faster, for good", "Carry more, for good"}},
+      {{Kind::noads, 0, ""}, {"No more adverts"}},
+      {{Kind::areaManager, 0, "Area_0_Lounge"}, {"Lounge Manager"}},
+      {{Kind::patrol, 0, "1"}, {"Security guard"}},
+      {{Kind::permanent_increase_speed, 0, ""}, {"Walk faster, for good"}},
+      {{Kind::permanent_increase_capacity, 0, ""}, {"Carry more, for good"}},
+      {{Kind::permanent_particle, 0, ""}, {"Sparkle trail"}},
+      {{Kind::cleanBot, 0, "CleanBot_0_1"}, {"Lounge Clean Bot"}},
+  };
+  static_assert(std::size(kinds) == boost::mp11::mp_size<boost::describe::describe_enumerators<Kind>>::value,
+                "a line for every kind");
+  for (const auto& [content, names] : kinds) {
+    SCOPED_TRACE(engine::EnumName(content.type));
+    const std::vector<Cell> cells = open("", {content});
+    ASSERT_EQ(cells.size(), names.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      EXPECT_EQ(cells[i].name, names[i]);
+      EXPECT_TRUE(cells[i].hasPicture);
+    }
+  }
+  // A bundle names each of its staff.
+  std::vector<std::string> names;
+  for (const Cell& cell : open("Area_0_All", Item("Area_0_All").originalContents)) names.push_back(cell.name);
+  EXPECT_THAT(names, testing::ElementsAre("Till Manager", "Lounge Manager"));
+
+  for (const ShopItem& item : ShopItemManager::Instance()->ShopItems()) {
+    SCOPED_TRACE(item.id);
+    const std::vector<Cell> cells = open(item.id, item.originalContents);
+    EXPECT_GE(cells.size(), item.originalContents.size());
+    for (const Cell& cell : cells) {
+      EXPECT_FALSE(cell.name.empty());
+      EXPECT_TRUE(cell.hasPicture) << cell.name;
+    }
+  }
+}
+
+// Bought from its offer, the guard is on the card, and the offer that sold him has gone: nothing is left to buy there.
+TEST_F(ShopScreensTest, ABoughtGuardIsOnTheCardAndHisOfferCloses) {
+  rig.SetServiceMode("store", "succeed");
+  Packs().OpenPatrolPackPanel();
+  Run("wait 0.5\ntap Buy\nwait 1.5");
+  std::vector<std::string> names;
+  for (const Cell& cell : ShownCells(*ResultPanel().GetObject().Find("#Lines"))) names.push_back(cell.name);
+  EXPECT_THAT(names, testing::ElementsAre("Security guard"));
+  Run("tap Claim\nwait 1.5\nexpect popups == 0");
+  EXPECT_FALSE(Packs().IsShowing());
+}
+
+// The app store's question names what it sells as the game does, never by the product's id.
+TEST_F(ShopScreensTest, TheStoreDialogNamesEveryProduct) {
+  IAP::StoreDialog& dialog = *engine::World::Instance().FindFirst<IAP::StoreDialog>(engine::Inactive::Include);
+  for (const IAPConfig& product : GlobalConfigManager::Instance()->IAPConfigDatabase().IAPConfigs) {
+    SCOPED_TRACE(product.StoreID);
+    dialog.Ask({product.StoreID, "$1.00"}, [](platform::StoreChoice) {});
+    Run("wait 0.1\nexpect-text $1.00");
+    EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains(product.StoreID)));
+    EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains(testing::HasSubstr("quib."))));
+    Run("tap StoreCancel\nwait 0.1");
+  }
 }
 
 // A pack popup with no pack in it would block the player and the start of the store.
@@ -156,12 +261,37 @@ TEST_F(ShopScreensTest, AVoucherHireFromTheShopClosesTheShop) {
   EXPECT_EQ(Data().GetGlobalPlayerItem("UnlockManagerVoucher"), 0);
 }
 
+// The bundle's window speaks of its managers together.
+TEST_F(ShopScreensTest, TheManagersBundleSpeaksOfThemAll) {
+  Packs().OpenAllAreaManagerStaffPanel();
+  Run("wait 0.5\nexpect-text Both Managers\nexpect-text Dozing guests are woken for you");
+  EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains(testing::HasSubstr("by himself"))));
+}
+
 // A bundle of robots is offered only where a robot's station is open, and its cell goes with it.
 TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
   EXPECT_FALSE(ShopPanel::HasCleanBotBundlePack());
   Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
   EXPECT_FALSE(ShopPanel::Find()->GetObject().Find("#RobotBundle")->IsActive());
   EXPECT_FALSE(ShopPanel::Find()->GetObject().Find("#ManagerBundle")->IsActive());
+}
+
+// A robot is sold only for a station that stands in the store: one whose row is not yet done sells nothing.
+TEST_F(ShopScreensTest, OnlyAStationOnShowSellsItsRobot) {
+  Run("console UnlockAll\nwait 3");
+  for (int round = 0; round < 10 && CloseTopPopup(); ++round) Run("wait 1");
+  CleanBotStation* station = engine::World::Instance().FindFirst<CleanBotStation>();
+  const engine::Object* cell = ShopPanel::Find()->GetObject().Find("#Robot1");
+  ASSERT_TRUE(station && cell);
+  Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
+  EXPECT_TRUE(cell->IsActive());
+  Run("tap ShopPanel/Close\nwait 0.5");
+
+  // As the station stands before its row is done: its dock and its bot not yet there.
+  station->GetObject().Find("Dock")->SetActive(false);
+  ASSERT_FALSE(station->IsUnlocked());
+  Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
+  EXPECT_FALSE(cell->IsActive());
 }
 
 // The frame that opens the whole page stays within a phone's budget, and closing it leaves nothing behind.

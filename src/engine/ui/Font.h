@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// The game's one typeface. Its measures are fractions of the text size.
+// The game's one typeface, with faces behind it for the letters it lacks. Its measures are fractions of the text size.
 class Font {
  public:
   struct Glyph {

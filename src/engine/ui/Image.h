@@ -19,6 +19,7 @@ class Image final : public Graphic {
 
   // An image that is given no sprite shows nothing.
   void SetSprite(Sprite newSprite);
+  const Sprite& GetSprite() const { return sprite; }
   float Fill() const { return fill; }
   // Clamped to 0..1.
   void SetFill(float amount) { fill = engine::Clamp01(amount); }

@@ -1,3 +1,4 @@
+#include "engine/core/Errors.h"
 #include "engine/core/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/GlobalConfigManager.h"
@@ -30,9 +31,10 @@ const LevelMapperConfigDatabase& CatalogueWithWindow() {
 
 void MoveToFestival(const std::string& word) {
   const std::string moment = engine::ToLower(engine::Trim(word));
-  if (moment == "start") MoveClock(CatalogueWithWindow().GetStartRemainSpan());
-  if (moment == "end") MoveClock(CatalogueWithWindow().GetEndRemainSpan());
-  if (moment == "normal") RestoreClock();
+  if (moment == "start") return MoveClock(CatalogueWithWindow().GetStartRemainSpan());
+  if (moment == "end") return MoveClock(CatalogueWithWindow().GetEndRemainSpan());
+  if (moment == "normal") return RestoreClock();
+  throw engine::ArgumentError("ActivityIsRunning takes start, end or normal, not \"" + word + "\"");
 }
 
 void MoveToSeason(SpecialEventType type) {

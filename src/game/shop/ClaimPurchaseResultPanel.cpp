@@ -4,8 +4,10 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "game/data/config/IconAssets.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/hud/UIManager.h"
@@ -14,6 +16,7 @@
 #include "game/shop/InShopContent.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopPanel.h"
+#include "game/store/facilities/InstanceManager.h"
 #include "game/util/NumberToString.h"
 #include "game/util/TranslateUtil.h"
 
@@ -27,6 +30,29 @@ int Whole(float value) { return engine::Saturate(value); }
 
 bool Holds(const std::vector<ShopItemContent>& contents, Kind kind) {
   return std::ranges::any_of(contents, [kind](const ShopItemContent& content) { return content.type == kind; });
+}
+
+// The entry that sells this one content alone: a manager's own entry, say, for a manager bought in a bundle.
+const ShopItem* SoleSeller(const ShopItemContent& content) {
+  for (const ShopItem& item : ShopItemManager::Instance()->ShopItems()) {
+    const auto& sold = item.originalContents;
+    if (sold.size() == 1 && sold.front().type == content.type && sold.front().id == content.id) return &item;
+  }
+  return nullptr;
+}
+
+ui::Sprite PortraitOf(const ShopItem& item) {
+  const engine::Ref<InstanceManager> store = InstanceManager::Instance();
+  return store && store->RewardIconSo ? store->RewardIconSo->GetIconById(item.icon_name) : ui::Sprite();
+}
+
+// The part of `copy` that stands where `part` stands in `original`.
+template <class T>
+T* Counterpart(const engine::Object& original, const engine::Object& copy, const T* part) {
+  if (!part) return nullptr;
+  const std::string inner = part->GetObject().Path().substr(original.Path().size());
+  const engine::Object* found = inner.empty() ? &copy : copy.Find(inner.substr(1));
+  return found ? found->Get<T>() : nullptr;
 }
 
 }  // namespace
@@ -54,7 +80,8 @@ void ClaimPurchaseResultPanel::MainArea::Describe(engine::Fields<MainArea>& fiel
 
 void ClaimPurchaseResultPanel::OtherArea::Describe(engine::Fields<OtherArea>& fields) {
   ENGINE_FIELDS(fields, OtherObjectsParent, noads, noadsText, speed, speedText, capacity, capacityText, gem, gemText,
-                toten, tokenText, cash, cashText, star, starText);
+                toten, tokenText, cash, cashText, star, starText, particle, particleText, patrol, patrolText, manager,
+                managerText, managerIcon, cleanBot, cleanBotText, cleanBotIcon);
 }
 
 void ClaimPurchaseResultPanel::Describe(engine::Fields<ClaimPurchaseResultPanel>& fields) {
@@ -106,11 +133,7 @@ void ClaimPurchaseResultPanel::Open(const std::string& shopItemId, const std::ve
 
   SetActive(mainArea.mainObjectsParent, false);
   for (const auto& config : mainArea.mainAreaConfigs) SetActive(config.showGameObject, false);
-  SetActive(otherArea.OtherObjectsParent, false);
-  for (const auto* line : {&otherArea.noads, &otherArea.speed, &otherArea.capacity, &otherArea.gem, &otherArea.toten,
-                           &otherArea.cash, &otherArea.star}) {
-    SetActive(*line, false);
-  }
+  HideLines();
 
   const MainAreaConfig* shown = nullptr;
   for (const auto& config : mainArea.mainAreaConfigs) {
@@ -125,7 +148,22 @@ void ClaimPurchaseResultPanel::Open(const std::string& shopItemId, const std::ve
   if (!shown || !shown->dontShowSmallIcon) ShowLines(contents);
 }
 
-void ClaimPurchaseResultPanel::ShowLines(const std::vector<ShopItemContent>& contents) const {
+void ClaimPurchaseResultPanel::HideLines() {
+  SetActive(otherArea.OtherObjectsParent, false);
+  for (const auto* line :
+       {&otherArea.noads, &otherArea.speed, &otherArea.capacity, &otherArea.gem, &otherArea.toten, &otherArea.cash,
+        &otherArea.star, &otherArea.particle, &otherArea.patrol, &otherArea.manager, &otherArea.cleanBot}) {
+    SetActive(*line, false);
+  }
+  for (const engine::Ref<engine::Object>& copy : staffLineCopies) {
+    if (!copy) continue;
+    copy->SetActive(false);
+    copy->Destroy();
+  }
+  staffLineCopies.clear();
+}
+
+void ClaimPurchaseResultPanel::ShowLines(const std::vector<ShopItemContent>& contents) {
   const ShopItem* item = ShopItemManager::Instance()->GetShopItemByID(purchaseResultShopItem);
   const auto show = [this](const engine::Ref<engine::Object>& line, const engine::Ref<ui::Text>& text,
                            const std::string& value) {
@@ -157,10 +195,46 @@ void ClaimPurchaseResultPanel::ShowLines(const std::vector<ShopItemContent>& con
       case Kind::star:
         show(otherArea.star, otherArea.starText, engine::ToText(content.value));
         break;
-      default:
+      case Kind::special:
+        show(otherArea.speed, otherArea.speedText, TranslateUtil::GetTranslationByKey("Permanent Speed"));
+        show(otherArea.capacity, otherArea.capacityText, TranslateUtil::GetTranslationByKey("Shop_IncreaseCapacity"));
+        break;
+      case Kind::permanent_particle:
+        show(otherArea.particle, otherArea.particleText, TranslateUtil::GetTranslationByKey("Shop_Trail"));
+        break;
+      case Kind::patrol:
+        ShowStaffLine(content, otherArea.patrol, otherArea.patrolText, nullptr);
+        break;
+      case Kind::areaManager:
+        ShowStaffLine(content, otherArea.manager, otherArea.managerText, otherArea.managerIcon);
+        break;
+      case Kind::cleanBot:
+        ShowStaffLine(content, otherArea.cleanBot, otherArea.cleanBotText, otherArea.cleanBotIcon);
         break;
     }
   }
+}
+
+void ClaimPurchaseResultPanel::ShowStaffLine(const ShopItemContent& content, const engine::Ref<engine::Object>& line,
+                                             const engine::Ref<ui::Text>& text, const engine::Ref<ui::Image>& icon) {
+  if (!line) return;
+  const ShopItem* seller = SoleSeller(content);
+  if (!seller) seller = ShopItemManager::Instance()->GetShopItemByID(purchaseResultShopItem);
+  engine::Object* shown = line.Get();
+  ui::Text* name = text.Get();
+  ui::Image* portrait = icon.Get();
+  // The line already names another one of this kind: this one gets a line of its own beside it.
+  if (line->ActiveSelf()) {
+    engine::Object& copy = line->Clone(line->Parent());
+    staffLineCopies.emplace_back(copy);
+    name = Counterpart(*line, copy, name);
+    portrait = Counterpart(*line, copy, portrait);
+    shown = &copy;
+  }
+  shown->SetActive(true);
+  if (name && seller) name->SetText(seller->GetName());
+  if (const ui::Sprite face = seller ? PortraitOf(*seller) : ui::Sprite(); portrait && face) portrait->SetSprite(face);
+  SetActive(otherArea.OtherObjectsParent, true);
 }
 
 void ClaimPurchaseResultPanel::Claim() {

@@ -8,6 +8,7 @@
 
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 
@@ -50,7 +51,8 @@ class ClaimPurchaseResultPanel final : public PopCanvasPanelBase {
     std::vector<MainAreaConfig> mainAreaConfigs;
   };
 
-  // A line for each kind of content.
+  // A line for each kind of content. Staff are named one by one, so a bundle of them gets a line each, with the
+  // portrait and the name of the entry that sells that one alone.
   struct OtherArea {
     static void Describe(engine::Fields<OtherArea>& fields);
 
@@ -69,6 +71,16 @@ class ClaimPurchaseResultPanel final : public PopCanvasPanelBase {
     engine::Ref<ui::Text> cashText;
     engine::Ref<engine::Object> star;
     engine::Ref<ui::Text> starText;
+    engine::Ref<engine::Object> particle;
+    engine::Ref<ui::Text> particleText;
+    engine::Ref<engine::Object> patrol;
+    engine::Ref<ui::Text> patrolText;
+    engine::Ref<engine::Object> manager;
+    engine::Ref<ui::Text> managerText;
+    engine::Ref<ui::Image> managerIcon;
+    engine::Ref<engine::Object> cleanBot;
+    engine::Ref<ui::Text> cleanBotText;
+    engine::Ref<ui::Image> cleanBotIcon;
   };
 
   static void Describe(engine::Fields<ClaimPurchaseResultPanel>& fields);
@@ -89,7 +101,10 @@ class ClaimPurchaseResultPanel final : public PopCanvasPanelBase {
   void OnWake() override;
   void OnStart() override;
   void Claim();
-  void ShowLines(const std::vector<ShopItemContent>& contents) const;
+  void ShowLines(const std::vector<ShopItemContent>& contents);
+  void ShowStaffLine(const ShopItemContent& content, const engine::Ref<engine::Object>& line,
+                     const engine::Ref<ui::Text>& text, const engine::Ref<ui::Image>& icon);
+  void HideLines();
 
   std::vector<engine::Ref<ClaimPurchaseResultShopItemIconActive>> claimPurchaseResultShopItemIconActives;
   std::string OnOpenSound;
@@ -99,6 +114,7 @@ class ClaimPurchaseResultPanel final : public PopCanvasPanelBase {
   MainArea mainArea;
   OtherArea otherArea;
 
+  std::vector<engine::Ref<engine::Object>> staffLineCopies;  // the second and later staff of one kind
   std::string purchaseResultShopItem;  // by id, as entries are rebuilt when the catalogue refreshes
   Callback _purchaseResultCallback;
   bool isClaimPending = false;

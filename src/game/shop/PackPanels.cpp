@@ -49,11 +49,11 @@ void PackPanelBase::Describe(engine::Fields<PackPanelBase>& fields) {
 }
 ENGINE_REGISTER(PackPanelBase);
 
-void PackPanelBase::Refresh(const std::string& shopItemId) {
+bool PackPanelBase::Refresh(const std::string& shopItemId) {
   ShopItemManager& shop = *ShopItemManager::Instance();
   ShopItem* item = shop.GetShopItemByID(shopItemId);
   buyButton->onClick.Clear();
-  if (!item) return;
+  if (!item || shop.HasReachPurchaseLimit(*item)) return false;
   title->SetText(item->GetName());
 
   using Kind = ShopItemContentType;
@@ -77,7 +77,7 @@ void PackPanelBase::Refresh(const std::string& shopItemId) {
   const bool isPriced = shop.HasLoadIAPPrice(item->iapID);
   SetActive(priceLoadingIcon, !isPriced);
   buyButtonText->GetObject().SetActive(isPriced);
-  if (!isPriced) return;
+  if (!isPriced) return true;
   buyButtonText->SetText(item->GetPriceString());
   buyButton->onClick.Add(*this, [id = item->id] {
     PlayClickFeedback();
@@ -85,6 +85,7 @@ void PackPanelBase::Refresh(const std::string& shopItemId) {
       ShopItemManager::Instance()->Purchase(*bought, nullptr, false);
     }
   });
+  return true;
 }
 
 void PackPanel::Describe(engine::Fields<PackPanel>& fields) { ENGINE_FIELDS(fields, packPanelBase); }
@@ -144,7 +145,7 @@ bool StarterPackPanel::Serves(int storeIndex) const {
 }
 
 void StarterPackPanel::Refresh() {
-  packPanelBase->Refresh(shopItemId);
+  if (!packPanelBase->Refresh(shopItemId)) return Close();
   MarkBuyAsOperated();
 }
 
@@ -156,7 +157,7 @@ void UnlockNewAreaPackPanel::Open(const std::string& id) {
 }
 
 void UnlockNewAreaPackPanel::Refresh() {
-  packPanelBase->Refresh(shopItemId);
+  if (!packPanelBase->Refresh(shopItemId)) return Close();
   MarkBuyAsOperated();
   // A pack that ran out while the panel stayed open has no time left to show, rather than an empty clock.
   const std::string left = ShopItemManager::Instance()->GetCurrentAvaliableUnlockNewAreaLeftTime();
@@ -195,9 +196,8 @@ std::string DefaultPackPanel::PickCurrent() {
 
 void DefaultPackPanel::Refresh() {
   if (isNoAdsMode) return Refresh2();
-  if (PickCurrent().empty()) return Close();
+  if (PickCurrent().empty() || !packPanelBase->Refresh(currentShopItemId)) return Close();
   ShopItemManager& shop = *ShopItemManager::Instance();
-  packPanelBase->Refresh(currentShopItemId);
   const bool isEndless = shop.IsCurrentDefaultPackHasInfinityTime(currentShopItemId);
   SetCountdown(!isEndless, isEndless ? std::string() : shop.GetCurrentDefaultPackLeftTime(currentShopItemId));
   MarkBuyAsOperated();
@@ -214,7 +214,7 @@ void DefaultPackPanel::Refresh2() {
       break;
     }
   }
-  packPanelBase->Refresh(currentShopItemId);
+  if (!packPanelBase->Refresh(currentShopItemId)) return Close();
   const bool isEndless = isFallback || shop.IsCurrentDefaultPackHasInfinityTime(currentShopItemId);
   SetCountdown(!isEndless, isEndless ? std::string() : shop.GetCurrentDefaultPackLeftTime(currentShopItemId));
   MarkBuyAsOperated();
@@ -229,7 +229,7 @@ ENGINE_REGISTER(SequencePackPanel);
 void SequencePackPanel::Open() { BeginOpening(); }
 
 void SequencePackPanel::Refresh() {
-  packPanelBase->Refresh(shopItemId);
+  if (!packPanelBase->Refresh(shopItemId)) return Close();
   MarkBuyAsOperated();
   SetCountdown(false);
 }
@@ -248,7 +248,7 @@ std::string PatrolPackPanel::CurrentId() const {
 }
 
 void PatrolPackPanel::Refresh() {
-  packPanelBase->Refresh(CurrentId());
+  if (!packPanelBase->Refresh(CurrentId())) return Close();
   MarkBuyAsOperated();
 }
 
@@ -269,7 +269,7 @@ void CleanBotPanel::Open(const std::string& id) {
 }
 
 void CleanBotPanel::Refresh() {
-  packPanelBase->Refresh(shopItemId);
+  if (!packPanelBase->Refresh(shopItemId)) return Close();
   MarkBuyAsOperated();
   RefreshBundle();
 }

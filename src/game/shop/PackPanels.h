@@ -23,7 +23,8 @@ class PackPanelBase final : public engine::Component {
   static void Describe(engine::Fields<PackPanelBase>& fields);
 
   // Draws the pack and gives the buy button one handler: the purchase once the store price is known, else none.
-  void Refresh(const std::string& shopItemId);
+  // False, drawing nothing, when the pack can no longer be bought (as once it is owned): its panel then closes.
+  bool Refresh(const std::string& shopItemId);
 
   engine::Ref<ui::Text> title;
   engine::Ref<ui::Text> buyButtonText;

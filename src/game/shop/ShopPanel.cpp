@@ -71,14 +71,14 @@ bool IsOpenCleanBotStation(const std::string& id) {
   const engine::Ref<InstanceManager> store = InstanceManager::Instance();
   if (!store) return false;
   return std::ranges::any_of(store->cleanBotStations, [&id](const auto& station) {
-    return station && station->id == id && station->GetObject().IsActive();
+    return station && station->id == id && station->IsUnlocked();
   });
 }
 
 bool AnyOpenCleanBotStation() {
   const engine::Ref<InstanceManager> store = InstanceManager::Instance();
   return store && std::ranges::any_of(store->cleanBotStations,
-                                      [](const auto& station) { return station && station->GetObject().IsActive(); });
+                                      [](const auto& station) { return station && station->IsUnlocked(); });
 }
 
 bool IsCleanBotBundleCandidate(const ShopItem& item) { return CanOffer(item) && item.contents.size() >= 2; }

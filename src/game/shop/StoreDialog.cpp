@@ -7,18 +7,22 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/ShopTables.h"
 #include "game/shop/ShopItemManager.h"
+#include "game/util/TranslateUtil.h"
 
 namespace Tolvane::IAP {
 namespace {
 
-// The name the player knows the product by: that of the shop entry that sells it.
+// The name the player knows the product by: that of the shop entry that sells it, or of the pass track that it opens.
 std::string ProductName(const std::string& storeId) {
   const IAPConfig* row = GlobalConfigManager::Instance()->IAPConfigDatabase().GetIAPConfigByStoreID(storeId);
-  if (const ShopItemManager* shop = ShopItemManager::Instance(); shop && row) {
+  if (!row) return storeId;
+  if (const ShopItemManager* shop = ShopItemManager::Instance()) {
     for (const ShopItem& item : shop->ShopItems()) {
       if (item.iapID == row->ID && !item.GetName().empty()) return item.GetName();
     }
   }
+  if (row->IsEliteHotelPass) return TranslateUtil::GetTranslationByKey("HotelPass_Elite");
+  if (row->IsExpertHotelPass) return TranslateUtil::GetTranslationByKey("HotelPass_Expert");
   return storeId;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/ScreenParticles.h"
@@ -59,6 +60,24 @@ TEST_F(PaintTest, ATextShrinksIntoItsRectangleAndIsRasterisedOnce) {
   for (const ui::Vertex& vertex : list.overlay.vertices) EXPECT_NEAR(vertex.position.x, 100, 102);
   const ui::AtlasPixels again = ui::BuildDrawList({}).atlas;
   EXPECT_EQ(again.firstChangedRow, again.endChangedRow);
+}
+
+// A log line in another script, or a sign the game's face lacks, still shows its letters rather than empty boxes.
+TEST_F(PaintTest, LettersThatTheFaceLacksComeFromItsFallbacks) {
+  const ui::Font& font = engine::State<ui::Font>();
+  for (const std::string_view line : {"Analytics \u7528\u6237\u5c5e\u6027 UserSet",
+                                      "\u2192 \u00e9t\u00e9 \u041c\u0438\u0440", "\u5546\u5e97{0}\u7684\u5168\u90e8"}) {
+    SCOPED_TRACE(line);
+    std::size_t lastSource = 0;
+    for (const ui::Font::Glyph& glyph : font.Shape(line)) {
+      EXPECT_NE(glyph.id, 0u) << "at byte " << glyph.sourceIndex;
+      EXPECT_GE(glyph.sourceIndex, lastSource) << "in reading order";
+      lastSource = glyph.sourceIndex;
+      if (line[glyph.sourceIndex] != ' ') EXPECT_FALSE(font.Rasterise(glyph.id, 40, 0).pixels.empty());
+    }
+  }
+  // The game's own letters keep its own face.
+  for (const ui::Font::Glyph& glyph : font.Shape("Quib 123")) EXPECT_LT(glyph.id, 1u << 24);
 }
 
 TEST_F(PaintTest, AFullAtlasMakesRoomForWhatIsShowing) {

@@ -211,6 +211,11 @@ TEST_F(ShopRulesTest, AGrantThatCannotBeMadeChangesNothing) {
 TEST_F(ShopRulesTest, LongCountdownsKeepTheirDays) {
   EXPECT_EQ(ShopItemManager::GetTimeString(engine::TimeSpan::FromSeconds(3600)), "01:00:00");
   EXPECT_NE(ShopItemManager::GetTimeString(engine::TimeSpan::FromHours(25)), "01:00:00");
+  // A pack for a new area that runs a day and an hour does not read as an hour.
+  ShopItemManager::shopPanelConfigSO()._UnlockNewAreaPackConfig->durationSecs = {90000};
+  Shop().InitAfterSceneLoad();
+  EXPECT_EQ(Shop().GetCurrentAvaliableUnlockNewAreaLeftTime(),
+            ShopItemManager::GetTimeString(engine::TimeSpan::FromSeconds(90000)));
 }
 
 TEST_F(ShopRulesTest, ACashOfferLastsThreeHoursCheapestFirstAndIsRedrawnAfter) {

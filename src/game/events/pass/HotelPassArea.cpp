@@ -63,6 +63,8 @@ void HotelPassArea::SetItemData(int index) {
   const bool isShut = source->IsShut();
   Obj_ExtraSpaceImg->SetActive(layout.isVeiled || isShut);
   Obj_ActibeBar->SetActive(!isShut && level - 1 >= layout.begin);
+  // A veiled area says what opens it; one that waits only for the festival to begin says that.
+  UnLockAreaTip->SetKey(layout.isVeiled ? "HotelPass_AreaTip" : "HotelPass_AreaShut");
   UnLockAreaTip->SetParameter("0", std::to_string(idx));
 
   const HotelPassConfBase& table = source->table();

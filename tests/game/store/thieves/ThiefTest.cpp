@@ -100,10 +100,13 @@ TEST_F(ThiefTest, TheHouseAndTheThievesWaitForTheirUnlockRow) {
   Play(115);
   EXPECT_EQ(ThievesOut(), 0);
   EXPECT_FALSE(At("#House").IsActive());
+  EXPECT_FALSE(At("#AtHome").IsActive()) << "the sleeping guard's mark goes with the hut";
   InstanceManager::Instance()->unlockManager->OnUnlock(1, 1, "Counter_1", false);
   Play(0.2);
   EXPECT_EQ(ThievesOut(), 1);
   EXPECT_TRUE(At("#House").IsActive());
+  Play(1.2);
+  EXPECT_TRUE(At("#AtHome").IsActive());
 }
 
 TEST_F(ThiefTest, NoneComesToAStoreWithoutAPatrolHouse) {
