@@ -75,6 +75,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   void SetUp() override {
     if (Store() != 0) Run(GoToShopSteps(Store()));
     rig.Wait(4);
+    start = Player().Position();
     AdManager::SetBannerVisibility(true);
     const bool festival = ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(Store())->IsActivity();
     for (const std::string& name : festival ? kFestivalButtons : kMainButtons) {
@@ -124,6 +125,9 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     const engine::VirtualCamera& follow = Player().Find("FollowCamera")->Require<engine::VirtualCamera>();
     for (int tries = 0; tries < 3; ++tries) {
       Data().SetMoney(0);
+      // Off the last pad first, so that its bubble goes.
+      Player().SetPosition(start);
+      rig.Wait(0.2);
       Player().SetPosition(pad.GetObject().Position());
       for (int frame = 0; frame < 90; ++frame) {
         ShowEveryButton();
@@ -182,6 +186,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   }
 
   std::vector<engine::Ref<engine::Object>> buttons;
+  engine::Vec3 start;
 };
 
 TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {

@@ -16,6 +16,9 @@ struct VirtualCameras {
 // A person seen whole: round the middle of his body, from his feet to the top of his head, with room to spare.
 constexpr float kSubjectMiddle = 0.8f;
 constexpr float kSubjectRadius = 1.0f;
+// Metres up the screen over the subject that are kept in the clear with him, for what is said to him over his head,
+// such as the bubble over the pad that he stands on.
+constexpr float kHeadroom = 3.6f;
 
 // A critically damped spring: it sets off softly and never overshoots, whatever the frame time.
 void Chase(Vec3& position, Vec3& velocity, Vec3 target, float lagSeconds, float seconds) {
@@ -71,6 +74,7 @@ Vec3 VirtualCamera::Goal(const Quat& rotation) const {
   // What the subject stands on, such as the pad that he pays into, is read while he stands there: it is kept in the
   // clear with him rather than pulling the view.
   Sighting whole = *centre;
+  if (const auto over = sight(subject + rotation * kUp * kHeadroom, 0)) whole = Together(whole, *over);
   std::vector<Sighting> things;
   int priority = std::numeric_limits<int>::min();
   for (const KeepInView* thing : KeepInView::All()) {
