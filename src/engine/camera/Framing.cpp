@@ -9,8 +9,12 @@ struct KeptInView {
   std::vector<Ref<KeepInView>> enabled;
 };
 
-// The view strays no further than this from its subject, so that the player never feels left behind.
-constexpr float kFarthestMove = 0.2f;
+// The view strays no further than this from its subject to bring other things out, so that the player never feels left
+// behind.
+constexpr float kFarthestMove = 0.3f;
+// Room round the subject: moving the view brings things nearer or takes them further off, which changes their size and
+// place on screen a little.
+constexpr float kSubjectRoom = 0.01f;
 // The thinnest band of overlay that is worth moving the view for.
 constexpr float kThinnestBand = 0.05f;
 
@@ -33,10 +37,11 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
       towardsLow = std::max(towardsLow, (low - at + half) * pull);
     }
   }
-  const float least = std::max(subject.at[axis] + subject.half[axis] - high, -kFarthestMove);
-  const float most = std::min(subject.at[axis] - subject.half[axis] - low, kFarthestMove);
-  if (least > most) return 0;
-  return std::clamp(towardsHigh - towardsLow, std::min(least, 0.0f), std::max(most, 0.0f));
+  // The subject, all of it, stays in the clear, even where that takes the view further.
+  const float least = subject.at[axis] + subject.half[axis] + kSubjectRoom - high;
+  const float most = subject.at[axis] - subject.half[axis] - kSubjectRoom - low;
+  if (least > most) return (least + most) / 2;
+  return std::clamp(std::clamp(towardsHigh - towardsLow, -kFarthestMove, kFarthestMove), least, most);
 }
 
 }  // namespace
@@ -49,6 +54,11 @@ std::span<const Ref<KeepInView>> KeepInView::All() { return State<KeptInView>().
 void KeepInView::OnEnable() { State<KeptInView>().enabled.emplace_back(this); }
 
 void KeepInView::OnDisable() { std::erase(State<KeptInView>().enabled, this); }
+
+Sighting Together(Sighting a, Sighting b) {
+  const Vec2 low = glm::min(a.at - a.half, b.at - b.half), high = glm::max(a.at + a.half, b.at + b.half);
+  return {(low + high) / 2.0f, (high - low) / 2.0f};
+}
 
 Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear) {
   return {ShiftAlong(0, subject, things, clear), ShiftAlong(1, subject, things, clear)};

@@ -43,8 +43,11 @@ struct Sighting {
 
 // How far to move the view, in fractions of the screen, so that what lies under the overlay comes out into the clear.
 // Each thing pulls by as much as it is covered, and less the further off screen it lies, so that the view moves
-// smoothly as things come and go; pulls to opposite sides cancel. The subject stays in the clear area and near the
-// middle.
+// smoothly as things come and go; pulls to opposite sides cancel. The subject stays near the middle, and all of it in
+// the clear area: the view moves to bring it there, and a subject too big for the area is centred in it.
 Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear);
+
+// The least sighting that holds both.
+Sighting Together(Sighting a, Sighting b);
 
 }  // namespace engine

@@ -13,8 +13,12 @@ struct VirtualCameras {
   std::vector<Ref<VirtualCamera>> enabled;
 };
 
-// Half the width of a person, with room to spare.
-constexpr float kSubjectRadius = 0.6f;
+// A person seen whole: round the middle of his body, from his feet to the top of his head, with room to spare.
+constexpr float kSubjectMiddle = 0.8f;
+constexpr float kSubjectRadius = 1.0f;
+// Metres up the screen over the subject that are kept in the clear with him, for what is said to him over his head,
+// such as the bubble over the pad that he stands on.
+constexpr float kHeadroom = 3.6f;
 
 // A critically damped spring: it sets off softly and never overshoots, whatever the frame time.
 void Chase(Vec3& position, Vec3& velocity, Vec3 target, float lagSeconds, float seconds) {
@@ -65,19 +69,28 @@ Vec3 VirtualCamera::Goal(const Quat& rotation) const {
     const Vec2 half = lens.HalfExtent(seen.z, aspect) * 2.0f;
     return Sighting{Vec2(seen) / half + 0.5f, Vec2(radius) / half};
   };
+  const auto centre = sight(subject + kUp * kSubjectMiddle, kSubjectRadius);
+  if (!centre) return subject;
+  // What the subject stands on, such as the pad that he pays into, is read while he stands there: it is kept in the
+  // clear with him rather than pulling the view.
+  Sighting whole = *centre;
+  if (const auto over = sight(subject + rotation * kUp * kHeadroom, 0)) whole = Together(whole, *over);
   std::vector<Sighting> things;
   int priority = std::numeric_limits<int>::min();
   for (const KeepInView* thing : KeepInView::All()) {
     const float scale = thing->GetObject().WorldScale().x;
-    if (scale < 0.01f || thing->priority < priority) continue;
+    if (scale < 0.01f) continue;
     const auto sighting = sight(thing->GetObject().Position(), thing->radius * scale);
     if (!sighting) continue;
+    if (Distance(Flat(thing->GetObject().Position()), Flat(subject)) < thing->radius * scale) {
+      whole = Together(whole, *sighting);
+      continue;
+    }
+    if (thing->priority < priority) continue;
     if (thing->priority > priority) things.clear(), priority = thing->priority;
     things.push_back(*sighting);
   }
-  const auto centre = sight(subject, kSubjectRadius);
-  if (!centre || things.empty()) return subject;
-  const Vec2 shift = ClearingShift(*centre, things, ClearArea::Instance());
+  const Vec2 shift = ClearingShift(whole, things, ClearArea::Instance());
   // Moving over the floor by a screen's height moves a point on it by less, as the view looks down at a slant.
   const Vec2 screen = lens.HalfExtent(distance, aspect) * 2.0f;
   const Vec3 across = Normalized(Flat(rotation * kRight));

@@ -103,6 +103,21 @@ TEST_F(CameraTest, WhatIsKeptInViewFirstPullsAloneWhileItShows) {
   EXPECT_LT(Camera::Main()->WorldToViewport({7, 0, 4}).x, 0.8f) << "and pulls once the arrow has gone";
 }
 
+// A pad under the player is read while he stands on it: a pull the other way takes the view only as far as keeps the
+// pad clear.
+TEST_F(CameraTest, WhatTheFollowedStandsOnStaysInTheClearWithHim) {
+  ClearArea::Instance() = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+  At<VirtualCamera>("Player").keepClear = true;
+  Spawn(R"({"at": [7.5, 0, 4], "KeepInView": {"radius": 0.2}})");
+  Object& pad = Spawn(R"({"at": [3, 0, 4], "KeepInView": {"radius": 1.2}})");
+  Play(1);
+  const Vec3 right = Camera::Main()->WorldToViewport(pad.Position() + Vec3(1.2f, 0, 0));
+  const Vec3 left = Camera::Main()->WorldToViewport(pad.Position() - Vec3(1.2f, 0, 0));
+  EXPECT_GT(left.x, 0.2f);
+  EXPECT_LT(left.x, 0.23f) << "as far as it may";
+  EXPECT_LT(right.x, 0.8f);
+}
+
 TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
   const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
   const Sighting subject{{0.5f, 0.5f}, Vec2(0.05f)};
@@ -119,14 +134,17 @@ TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
       // Half a band off screen it pulls half as hard, and a whole band off not at all.
       {{{{1.1f, 0.5f}, Vec2(0.05f)}}, {0.175f, 0}, subject},
       {{{{1.5f, -0.5f}, Vec2(0.05f)}}, {0, 0}, subject},
-      // The view strays only so far from the subject, and never puts it under the overlay.
-      {{{{1.0f, 0.5f}, Vec2(0.1f)}}, {0.2f, 0}, subject},
-      {{{{0.1f, 0.5f}, Vec2(0)}}, {0, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
+      // The view strays only so far from the subject, and never puts any of it under the overlay: it brings it out,
+      // and centres one that is too big for the clear.
+      {{{{1.0f, 0.5f}, Vec2(0.1f)}}, {0.24f, 0}, subject},
+      {{{{0.1f, 0.5f}, Vec2(0)}}, {0.01f, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
+      {{}, {0, -0.06f}, {{0.5f, 0.25f}, {0.05f, 0.1f}}},
+      {{{{0.1f, 0.5f}, Vec2(0)}}, {0.1f, 0}, {{0.6f, 0.5f}, {0.35f, 0.05f}}},
   };
   for (const Case& test : cases) {
     const Vec2 shift = ClearingShift(test.subject, test.things, clear);
-    EXPECT_NEAR(shift.x, test.shift.x, 1e-5) << test.things[0].at.x << " " << test.things[0].at.y;
-    EXPECT_NEAR(shift.y, test.shift.y, 1e-5) << test.things[0].at.x << " " << test.things[0].at.y;
+    EXPECT_NEAR(shift.x, test.shift.x, 1e-5) << test.subject.at.x << " " << test.subject.at.y;
+    EXPECT_NEAR(shift.y, test.shift.y, 1e-5) << test.subject.at.x << " " << test.subject.at.y;
   }
 }
 

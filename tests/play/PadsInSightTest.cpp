@@ -1,0 +1,229 @@
+#include <fmt/format.h>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/economy/Unlocker.h"
+#include "game/interface/hud/UIManager.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/services/adverts/AdManager.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialModule_Hint.h"
+#include "game/tutorial/TutorialStage.h"
+#include "play/PlayTest.h"
+#include "play/ShippedStores.h"
+
+namespace Tolvane {
+namespace {
+
+using Brimwork::Interactables::Unlocker;
+using engine::Vec2;
+using Quenby::TUTORIAL_SYSTEM::TutorialManager;
+using Quenby::TUTORIAL_SYSTEM::TutorialStage;
+
+// Where an element lies on screen, in pixels.
+struct Bounds {
+  Vec2 min{std::numeric_limits<float>::max()};
+  Vec2 max{std::numeric_limits<float>::lowest()};
+
+  static Bounds Of(const engine::Object& element) {
+    const ui::Placement place = ui::PlacementOf(element);
+    Bounds bounds;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+      bounds.min = glm::min(bounds.min, place.ScreenPoint(corner));
+      bounds.max = glm::max(bounds.max, place.ScreenPoint(corner));
+    }
+    return bounds;
+  }
+  std::string Text() const { return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", min.x, min.y, max.x, max.y); }
+  // By more than half a pixel.
+  bool Overlaps(const Bounds& other) const {
+    constexpr float kEdge = 0.5f;
+    return min.x + kEdge < other.max.x && max.x - kEdge > other.min.x && min.y + kEdge < other.max.y &&
+           max.y - kEdge > other.min.y;
+  }
+};
+
+// The HUD's buttons that can stand round the world together: a main store's, and a festival store's.
+const std::vector<std::string> kMainButtons = {
+    "FestivalEntrance", "DailyTaskButton", "StorePassButton", "PassDiscountButton", "AllManagersButton",
+    "SleeperButton",    "ShopButton",      "MapButton",       "PlayerLevelButton",  "CompassButton",
+    "Packs/Starter",    "Packs/NewArea",   "Packs/Default1",  "Packs/Default2",     "Packs/Default3"};
+const std::vector<std::string> kFestivalButtons = {
+    "FestivalBackButton",    "DailyTaskButton",   "StorePassButton", "PassDiscountButton",
+    "AllManagersButton",     "RankButton",        "SleeperButton",   "ShopButton",
+    "FestivalRebirthButton", "PlayerLevelButton", "CompassButton",   "Packs/Starter",
+    "Packs/NewArea",         "Packs/Default1",    "Packs/Default2",  "Packs/Default3"};
+
+// QUIB_PADS_IN_SIGHT_EVERY=1 stands the player on the pads of every row; by default he stands on those of every
+// third, and of every row that a lesson names.
+int RowsApart() {
+  const char* every = std::getenv("QUIB_PADS_IN_SIGHT_EVERY");
+  return every ? std::max(std::atoi(every), 1) : 3;
+}
+
+// Every store bought row by row with its lessons running, the player standing on each pad on show in turn, with every
+// button that the HUD can stand round the world and the banner advert showing, on a phone, a tall phone and a tablet.
+class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std::tuple<int, engine::Screen>> {
+ protected:
+  PadsInSightTest() : PlayTest(std::get<1>(GetParam())) {}
+
+  void SetUp() override {
+    if (Store() != 0) Run(GoToShopSteps(Store()));
+    rig.Wait(4);
+    start = Player().Position();
+    AdManager::SetBannerVisibility(true);
+    const bool festival = ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(Store())->IsActivity();
+    for (const std::string& name : festival ? kFestivalButtons : kMainButtons) {
+      buttons.emplace_back(UIManager::Instance()->GetObject().Find("#" + name));
+    }
+  }
+
+  static int Store() { return std::get<0>(GetParam()); }
+  static UnlockManager& Manager() { return *Glances::Store().unlockManager; }
+
+  // Backs out of what a row brought (the camera's tour, a popup, a lesson that holds the player to a button) until
+  // the player has the store back.
+  void BackToTheStore() {
+    const engine::Object& tour = *Manager().GetObject().Find("FocusCamera");
+    for (int seconds = 0; seconds < 60; ++seconds) {
+      rig.Wait(1);
+      const bool masked = UIManager::Instance()->TutorialHasAnyOpenMask();
+      if (masked) EndTheLesson();
+      if (!masked && !CloseTopPopup() && !tour.IsActive()) return;
+    }
+    FAIL() << "the store never came back";
+  }
+
+  static TutorialStage* RunningLesson() {
+    const auto tutorials = TutorialManager::Instance();
+    if (!tutorials || !tutorials->GetObject().IsActive()) return nullptr;
+    for (const auto& tutorial : tutorials->Tutorials) {
+      for (const auto& stage : tutorial->Stages) {
+        if (stage->HasStarted() && !stage->StageIsCompleted) return stage.Get();
+      }
+    }
+    return nullptr;
+  }
+  static void EndTheLesson() {
+    if (TutorialStage* stage = RunningLesson()) {
+      TutorialManager::Instance()->CompleteTheTutorialStage(stage->TutorialIndex, stage->StageIndex);
+    }
+  }
+
+  void ShowEveryButton() {
+    for (const engine::Ref<engine::Object>& button : buttons) button->SetActive(true);
+  }
+
+  // Stands the player on the pad and lets the camera settle, with every button out meanwhile. Whatever comes up
+  // meanwhile, such as a tour of the camera, is seen out first.
+  void StandOn(const Unlocker& pad) {
+    const engine::VirtualCamera& follow = Player().Find("FollowCamera")->Require<engine::VirtualCamera>();
+    for (int tries = 0; tries < 3; ++tries) {
+      Data().SetMoney(0);
+      // Off the last pad first, so that its bubble goes.
+      Player().SetPosition(start);
+      rig.Wait(0.2);
+      Player().SetPosition(pad.GetObject().Position());
+      for (int frame = 0; frame < 90; ++frame) {
+        ShowEveryButton();
+        rig.Frame();
+      }
+      if (follow.IsLive() && PopPanelManager::Instance()->OpenPanels().empty()) return;
+      BackToTheStore();
+    }
+    ADD_FAILURE() << "the follow camera never came back to " << pad.ID() << ": "
+                  << engine::VirtualCamera::Live()->GetObject().Path();
+  }
+
+  // What a pad shows that the player must read: its plate and what it asks for.
+  static std::vector<const engine::Object*> Readable(const Unlocker& pad) {
+    std::vector<const engine::Object*> parts{pad.GetObject().Find("Face/Plate")};
+    for (const char* price : {"Face/MoneyOnly/Cost", "Face/WithGoods/Needs"}) {
+      const engine::Object* part = pad.GetObject().Find(price);
+      if (part && part->IsActive()) parts.push_back(part);
+    }
+    return parts;
+  }
+
+  // Whatever of the HUD, the lessons' words and the banner is drawn over any of these parts. The thief's marker, which
+  // follows him over the world, is let be.
+  static std::vector<std::string> WhatCovers(const std::vector<const engine::Object*>& parts) {
+    std::vector<const engine::Object*> coverings{&UIManager::Instance()->GetObject(),
+                                                 engine::World::Instance().Find("#BottomBannerCanvas")};
+    for (const auto* hint : engine::World::Instance().FindAll<Quenby::TUTORIAL_SYSTEM::TutorialModule_Hint>()) {
+      coverings.push_back(&hint->GetObject());
+    }
+    const engine::Object* thief = UIManager::Instance()->GetObject().Find("#ThiefButton");
+    const auto within = [](const engine::Object* element, const engine::Object* root) {
+      for (; element; element = element->Parent()) {
+        if (element == root) return true;
+      }
+      return false;
+    };
+    std::vector<std::string> found;
+    for (const ui::Placement& place : ui::Survey(ui::MainViewpoint())) {
+      if (!place.root || place.root->mode == ui::Canvas::Mode::World || place.context.alpha < 0.05f) continue;
+      if (!place.object->Get<ui::Image>() && !place.object->Get<ui::Text>()) continue;
+      if (within(place.object, thief) ||
+          std::ranges::none_of(coverings, [&](const engine::Object* root) { return within(place.object, root); })) {
+        continue;
+      }
+      const Bounds covering = Bounds::Of(*place.object);
+      for (const engine::Object* part : parts) {
+        const Bounds seen = Bounds::Of(*part);
+        if (covering.Overlaps(seen)) {
+          found.push_back(
+              fmt::format("{} ({}) over {} ({})", place.object->Path(), covering.Text(), part->Name(), seen.Text()));
+        }
+      }
+    }
+    return found;
+  }
+
+  std::vector<engine::Ref<engine::Object>> buttons;
+  engine::Vec3 start;
+};
+
+TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {
+  int stands = 0;
+  for (BackToTheStore(); !Manager().ShowingUnlockers().empty(); BackToTheStore()) {
+    const int row = static_cast<int>(Reading("rows_done"));
+    const TutorialStage* lesson = RunningLesson();
+    if (row % RowsApart() == 0 || lesson) {
+      for (const Unlocker* pad : Manager().ShowingUnlockers()) {
+        StandOn(*pad);
+        ++stands;
+        const std::string where =
+            fmt::format("{} of row {}{}", pad->ID(), row, lesson ? " in the lesson " + lesson->TutorialStageName : "");
+        for (const std::string& covering : WhatCovers(Readable(*pad))) ADD_FAILURE() << covering << " on " << where;
+      }
+    }
+    // A lesson that waits for something other than a row is done by hand.
+    if (lesson && lesson->StageEndTrigger != Quenby::TUTORIAL_SYSTEM::TriggerType::Unlocker) {
+      EndTheLesson();
+    } else {
+      Manager().ShowingUnlockers().front()->PerformUnlock();
+    }
+  }
+  EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));
+  EXPECT_GT(stands, 0);
+}
+
+std::string Named(const testing::TestParamInfo<std::tuple<int, engine::Screen>>& info) {
+  const auto& [store, screen] = info.param;
+  return fmt::format("Store{}At{}x{}", store, screen.width, screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PadsInSightTest,
+                         testing::Combine(testing::ValuesIn(ShippedStores()),
+                                          testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                                          engine::Screen{768, 1024})),
+                         Named);
+
+}  // namespace
+}  // namespace Tolvane
