@@ -31,11 +31,13 @@ class BoostCirclesTest : public PlayTest {
     return nullptr;
   }
 
-  // Waits for a circle of that kind, and steps into it from the side and stops.
+  // Waits for a circle of that kind, declines the offers that came meanwhile, and steps into it from the side and
+  // stops.
   void StepInto(Kind kind) {
     Spot* spot = nullptr;
     for (int second = 0; second < 200 && !(spot = ShowingOf(kind)); ++second) Run("wait 1");
     ASSERT_TRUE(spot);
+    for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
     engine::Object& player = *engine::World::Instance().FindByTag("Player");
     const engine::Vec3 middle = engine::Flat(spot->GetObject().Position());
     player.SetPosition(middle + engine::kRight * 0.7f);

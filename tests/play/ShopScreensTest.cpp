@@ -15,6 +15,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -361,6 +362,8 @@ TEST_F(BakeryShopTest, TheNextAreaOffersItsPackAgainByItself) {
   Run("walk-to Area_Cakes");
   for (int step = 0; step < 40 && !Data().IsUnlocked(1, 60, "Area_Cakes"); ++step) Run("wait 0.25");
   ASSERT_TRUE(Data().IsUnlocked(1, 60, "Area_Cakes"));
+  // The camera shows the new hall first, and the pack waits for the player to have the store back.
+  for (int step = 0; step < 40 && !WindowTurns::PlayerHasTheStore(); ++step) Run("wait 0.25");
   float seconds = 0;
   for (; seconds < 5 && !PackPanelCanvas::Find()->IsShowing(); seconds += 0.25f) Run("wait 0.25");
   EXPECT_LE(seconds, 2.25f);

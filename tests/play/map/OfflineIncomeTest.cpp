@@ -79,9 +79,14 @@ TEST_F(OfflineIncomeTest, EachWayOutPaysExactlyOnce) {
   }
 }
 
-TEST_F(OfflineIncomeTest, ItComesUpOverAPopupThatWasLeftOpen) {
+// Only one window asks for the player at a time: the welcome back waits for the one he left open, and then comes up
+// where it can be answered.
+TEST_F(OfflineIncomeTest, ItWaitsForAPopupThatWasLeftOpen) {
   Data().SetDiamond(20);
   Run("console AddStar 10\nwait 0.5\naway 1800\nwait 0.3");
+  EXPECT_FALSE(Popup().IsOpen());
+  EXPECT_TRUE(CloseTopPopup());
+  Run("wait 1");
   EXPECT_TRUE(CanTap("TripleByDiamonds"));
 }
 

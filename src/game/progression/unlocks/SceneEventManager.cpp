@@ -1,5 +1,7 @@
 #include "game/progression/unlocks/SceneEventManager.h"
 
+#include <vector>
+
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
 #include "game/boot/GlobalInstanceManager.h"
@@ -24,6 +26,7 @@
 #include "game/services/Platform.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/PackPanelCanvas.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/tutorial/TutrialRoot.h"
@@ -150,15 +153,32 @@ engine::Routine SceneEventManager::RemindOfPass() {
   co_await engine::Seconds(_delayTime);
 }
 
-// The offers of the start come once the player has the store back, each after he has had it for a while, so that he
-// plays between them; a lesson's mask or any window that comes meanwhile is waited out too.
+// The offers of the start are those that the store has when it opens. They come once the player has the store back,
+// each after he has had it for a while, so that he plays between them; a lesson's mask or any window that comes
+// meanwhile is waited out too, and an offer that he has taken meanwhile is not made.
 engine::Routine SceneEventManager::OfferPacks() {
   using Offer = void (PackPanelCanvas::*)();
+  ShopItemManager& shop = *ShopItemManager::Instance();
+  std::vector<ShopItem*> items;
+  std::vector<Offer> due;
+  if (shop.GetCurrentAvaliableStartPackShopItemId().value_or("") != "") {
+    due.push_back(&PackPanelCanvas::OpenCurrentStarterPackPanel);
+  }
+  if (!shop.GetCurrentAvaliableDefaultPackShopItemsOnTopUI(items).empty()) {
+    due.push_back(&PackPanelCanvas::OpenCurrentDefaultPack);
+  }
+  if (shop.GetCurrentAvaliableUnlockNewAreaPack().value_or("") != "") {
+    due.push_back(&PackPanelCanvas::OpenCurrentUnlockNewAreaPackPanel);
+  }
+  items.clear();
+  if (!ShopItemManager::GetCurrentAvalibleSequencePackShopItemsOnTopUI(items).empty()) {
+    due.push_back(&PackPanelCanvas::OpenCurrentSequencePackPanel);
+  }
+  if (due.empty()) co_return;
+
   const engine::Ref<PackPanelCanvas> packs = PackPanelCanvas::Find();
   co_await WindowTurns::UntilPlayerHasHadTheStore(_offerBreathSeconds);
-  for (const Offer offer :
-       {&PackPanelCanvas::OpenCurrentStarterPackPanel, &PackPanelCanvas::OpenCurrentDefaultPack,
-        &PackPanelCanvas::OpenCurrentUnlockNewAreaPackPanel, &PackPanelCanvas::OpenCurrentSequencePackPanel}) {
+  for (const Offer offer : due) {
     if (!packs) co_return;
     Analytics::SetShopEntrance("FirstOpenUIPopup");
     (packs.Get()->*offer)();
