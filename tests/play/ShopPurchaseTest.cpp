@@ -268,6 +268,9 @@ struct Redelivery {
   const char* shopItem;  // what waits on the order's stack
   std::int64_t paidLater;
   int diamonds;
+  // Older saves knew a granted order by its id alone, and older books kept no time of payment.
+  bool grantedByIdAlone = false;
+  bool paidAtUnknown = false;
 };
 
 void PrintTo(const Redelivery& order, std::ostream* out) { *out << order.name; }
@@ -278,18 +281,22 @@ TEST_P(RedeliveredUnderAGrantedId, IsGrantedUnlessItIsTheSameOrder) {
   const Redelivery& order = GetParam();
   rig.SetServiceMode("store", "succeed");
   ASSERT_EQ(BuyAndAnswer("gem_20", "wait 1"), Result::Success);
-  const Tolvane::GrantedOrder granted = Tolvane::Account().shopItemPurchasePending.grantedOrders.back();
-
-  Tolvane::Account().shopItemPurchasePending.PendingPurchaseItemsDict[order.storeId].pendingItems.push_back(
+  Tolvane::ShopItemPurchasePending& pending = Tolvane::Account().shopItemPurchasePending;
+  const Tolvane::GrantedOrder granted = pending.grantedOrders.back();
+  if (order.grantedByIdAlone) {
+    pending.grantedOrders.clear();
+    pending.grantedTransactionIds = {granted.transactionId};
+  }
+  pending.PendingPurchaseItemsDict[order.storeId].pendingItems.push_back(
       {*ShopItemManager::Instance()->GetShopItemByID(order.shopItem), 0});
   PersistenceData& save = PersistenceData::Instance();
   if (save.Save(PersistenceData::OnSaveState::Manually) == PersistenceData::SaveResult::Writing) {
     ASSERT_EQ(save.FinishBackgroundSave(/*wait=*/true), PersistenceData::SaveResult::Written);
   }
-  const std::string book = R"({"paid": 2, "issued": 2, "owned": [], "orders": [{"product": ")" +
-                           std::string(order.storeId) + R"(", "transaction": ")" + granted.transactionId +
-                           R"(", "stage": "paid", "paidAt": )" + std::to_string(granted.paidAt + order.paidLater) +
-                           "}]}";
+  const std::string book =
+      R"({"paid": 2, "issued": 2, "owned": [], "orders": [{"product": ")" + std::string(order.storeId) +
+      R"(", "transaction": ")" + granted.transactionId + R"(", "stage": "paid")" +
+      (order.paidAtUnknown ? "" : ", \"paidAt\": " + std::to_string(granted.paidAt + order.paidLater)) + "}]}";
   Tolvane::Platform().saveFiles.Write({{platform::local::LocalAppStore::kFileName, book}});
   Run("crash\nwait 2");
   EXPECT_EQ(Diamonds(), kPack + order.diamonds);
@@ -300,7 +307,9 @@ TEST_P(RedeliveredUnderAGrantedId, IsGrantedUnlessItIsTheSameOrder) {
 INSTANTIATE_TEST_SUITE_P(ShopPurchaseTest, RedeliveredUnderAGrantedId,
                          testing::Values(Redelivery{"TheSameOrder", "quib.gem.20", "gem_20", 0, 0},
                                          Redelivery{"PaidLater", "quib.gem.20", "gem_20", 1, kPack},
-                                         Redelivery{"OfAnotherProduct", "quib.gem.60", "gem_60", 0, 60}),
+                                         Redelivery{"OfAnotherProduct", "quib.gem.60", "gem_60", 0, 60},
+                                         Redelivery{"OfAnOlderBook", "quib.gem.20", "gem_20", 0, 0, true, true},
+                                         Redelivery{"AfterAnOlderSave", "quib.gem.20", "gem_20", 0, kPack, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two devices signed in to one account: each has its own data folder, and so its own store and order book.
