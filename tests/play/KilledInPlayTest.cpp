@@ -63,6 +63,11 @@ struct Ledger {
     return std::tie(loginDays, weekDays, tasksCollected, tasksBonus, passCells, festivalPassCells, stars, rebirths,
                     festival, festivalVisit);
   }
+  // The festival's countdown ends by the clock: within a step, also after a claim that saved itself.
+  auto ClaimsBesidesTheClock() const {
+    return std::tie(loginDays, weekDays, tasksCollected, tasksBonus, passCells, festivalPassCells, stars, rebirths,
+                    festivalVisit);
+  }
   auto Wallet() const { return std::tie(diamonds, skillCoins, vouchers, money); }
   std::string Text() const {
     return fmt::format(
@@ -181,7 +186,8 @@ class Player {
     } else if (!witness.isAfterKnown) {
       // Killed in the middle of a step, before its outcome was known: nothing to hold the records against.
       ++witness.unchecked;
-    } else if (found.Claims() != witness.afterStep.Claims()) {
+    } else if (found.ClaimsBesidesTheClock() != witness.afterStep.ClaimsBesidesTheClock() ||
+               (found.festival != witness.afterStep.festival && found.festival != saved.festival)) {
       Fail(found, "the records hold neither the last save nor the step after it");
     } else if (found.Wallet() != witness.afterStep.Wallet()) {
       Fail(found, "the claim's record and its grant were not saved together");
