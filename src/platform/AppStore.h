@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +18,14 @@ struct StoreProduct {
   double listedDollars = 0;
 };
 
-// One paid order. The store delivers it at every start until the game confirms it.
+// One paid order. The store delivers it at every start until the game confirms it, each time as it was first delivered.
 struct StoreOrder {
   std::string productId;
   std::string transactionId;
   bool restored = false;  // a non-consumable bought earlier, delivered again by a restore
+  // When the store was paid, in milliseconds since 1970; 0 when the store does not say. A store that gives two orders
+  // one id still tells them apart by this.
+  std::int64_t paidAt = 0;
 };
 
 // The store's own confirmation dialog, which the game draws for it above everything else.

@@ -15,11 +15,13 @@
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/progression/map/Rebirth.h"
+#include "game/shop/IAPManager.h"
 #include "game/shop/ShopItemManager.h"
 #include "play/Killing.h"
 
-// The game killed at random moments of a play that buys in the shop with every answer of the store, claims the daily
-// gift, the tasks, the pass and the level-ups, takes a festival to its end and its prize, and has its store reborn.
+// The game killed at random moments of a play that buys diamonds and what lasts with every answer of the store, claims
+// the daily gift, the tasks, the pass and the level-ups, takes a festival to its end and its prize, and has its store
+// reborn.
 namespace Tolvane {
 namespace {
 
@@ -27,17 +29,24 @@ namespace fs = std::filesystem;
 
 constexpr int kHome = 1;  // the bakery, whose gummy shelf opens the festival
 constexpr int kMarket = 3;
-constexpr int kPack = 20;  // diamonds in the pack that is bought
+// What is bought: diamonds, and what lasts, each with the diamonds that its first grant brings.
+constexpr int kPack = 20;
+constexpr char kDiamondPack[] = "quib.gem.20";
+constexpr char kNoAdverts[] = "quib.pack.noads.20";
+constexpr char kManager[] = "quib.manager.1.counter";
+constexpr char kManagedArea[] = "Bakery_Counters";
+constexpr char kExpertPass[] = "quib.fund.pro.store.1";
 
 // What the records hold, as far as a kill could spoil it. Plain data, for memory that two processes share.
 struct Ledger {
   // Moved on before every save, in the account and in the home store's own record.
   int accountProgress = 0;
   int storeProgress = 0;
-  // The account's wallet, less the diamonds that paid orders brought. Store money is left out: what a store has
-  // earned while the player was away is folded in at any start.
+  // The account's wallet, less the diamonds that paid orders brought, and the home store's money.
   int64_t diamonds = 0;
   int64_t skillCoins = 0;
+  int64_t vouchers = 0;
+  int64_t money = 0;
   // What claims leave in the records.
   int loginDays = 0;
   int weekDays = 0;
@@ -54,13 +63,18 @@ struct Ledger {
     return std::tie(loginDays, weekDays, tasksCollected, tasksBonus, passCells, festivalPassCells, stars, rebirths,
                     festival, festivalVisit);
   }
-  auto Wallet() const { return std::tie(diamonds, skillCoins); }
+  // The festival's countdown ends by the clock: within a step, also after a claim that saved itself.
+  auto ClaimsBesidesTheClock() const {
+    return std::tie(loginDays, weekDays, tasksCollected, tasksBonus, passCells, festivalPassCells, stars, rebirths,
+                    festivalVisit);
+  }
+  auto Wallet() const { return std::tie(diamonds, skillCoins, vouchers, money); }
   std::string Text() const {
     return fmt::format(
-        "progress {}/{}, diamonds {}, skill coins {}; login {}/{}, tasks {}+{}, pass {} and {}, stars {}, rebirths {}, "
-        "festival {} in {}",
-        accountProgress, storeProgress, diamonds, skillCoins, loginDays, weekDays, tasksCollected, tasksBonus,
-        passCells, festivalPassCells, stars, rebirths, festival, festivalVisit);
+        "progress {}/{}, diamonds {}, skill coins {}, vouchers {}, money {}; login {}/{}, tasks {}+{}, pass {} and {}, "
+        "stars {}, rebirths {}, festival {} in {}",
+        accountProgress, storeProgress, diamonds, skillCoins, vouchers, money, loginDays, weekDays, tasksCollected,
+        tasksBonus, passCells, festivalPassCells, stars, rebirths, festival, festivalVisit);
   }
 };
 
@@ -83,19 +97,27 @@ Ledger Read(const drive::Rig& rig) {
   const auto market = save.GlobalData.GlobalStoreDatas.find(kMarket);
   const bool isHome = ConfigManager::LastStoreIndex() == kHome;
   // A gift box that a claim won counts as paid while it is owed: its card comes back until it pays.
-  int64_t owedDiamonds = 0;
-  int64_t owedSkillCoins = 0;
+  std::map<std::string, int64_t> items(save.GlobalData.IDtoGlobalPlayerItem.begin(),
+                                       save.GlobalData.IDtoGlobalPlayerItem.end());
   for (const Daily::RewardData& reward :
        PopPanelManager::Instance()->GetPopPanel<Daily::DailyLoginCanvas>().OwedGiftBox()) {
-    if (reward.Type != Daily::RewardType::Item) continue;
-    owedDiamonds += reward.RewardId == PersistenceData::DIAMOND ? reward.RewardCount : 0;
-    owedSkillCoins += reward.RewardId == PersistenceData::SKILLCOIN ? reward.RewardCount : 0;
+    if (reward.Type == Daily::RewardType::Item) items[reward.RewardId] += reward.RewardCount;
   }
+  int64_t vouchers = 0;
+  for (const char* voucher :
+       {PersistenceData::TempUnlockManagerVoucher_5min, PersistenceData::TempUnlockManagerVoucher_10min,
+        PersistenceData::TempUnlockManagerVoucher_30min, PersistenceData::UnlockManagerVoucher}) {
+    vouchers += items[voucher];
+  }
+  const auto paid = rig.StoreFigures();
   return {
       .accountProgress = save.GlobalData.GlobalIDtoLevels[kProgress],
       .storeProgress = isHome ? save.SceneData.IDtoLevels[kProgress] : 0,
-      .diamonds = save.GetDiamond() + owedDiamonds - int64_t{kPack} * rig.StoreFigures().paid,
-      .skillCoins = save.GetSkillCoin() + owedSkillCoins,
+      .diamonds = items[PersistenceData::DIAMOND] - int64_t{kPack} * paid.PaidFor(kDiamondPack) -
+                  (paid.PaidFor(kNoAdverts) > 0 ? kPack : 0),
+      .skillCoins = items[PersistenceData::SKILLCOIN],
+      .vouchers = vouchers,
+      .money = home.Money,
       .loginDays = save.GlobalData.DailyLoginPersistData.TotalMonthLoginDay,
       .weekDays = save.GlobalData.DailyLoginPersistData.TotalWeekLoginDay,
       .tasksCollected = static_cast<int>(std::ranges::count(tasks.NowDayTaskCollectSate, true)),
@@ -121,7 +143,7 @@ struct Witness {
   std::atomic<bool> isSaving{false};
   char failure[600] = {};
   // Figures for the report.
-  std::atomic<int> starts{0}, saves{0}, unchecked{0}, orders{0}, paid{0};
+  std::atomic<int> starts{0}, saves{0}, unchecked{0}, orders{0}, paid{0}, granted{0};
   std::atomic<int> gifts{0}, tasks{0}, passCells{0}, levelUps{0}, festivals{0}, rebirths{0};
 };
 
@@ -141,6 +163,17 @@ class Player {
     rig.Wait(1);
     const Ledger found = Read(rig);
     if (rig.Errors() > 0) Fail(found, "the start logged an error");
+    // Once paid, what lasts is there for good, whatever was saved.
+    const auto paid = rig.StoreFigures();
+    PersistenceData& save = PersistenceData::Instance();
+    if (paid.PaidFor(kNoAdverts) > 0 && !save.GlobalData.HasPurchaseRemoveAD()) Fail(found, "the adverts came back");
+    if (paid.PaidFor(kExpertPass) > 0 && !save.GetStoreDataGlobalByIdx(kHome).IsBuyStoreExpertPass) {
+      Fail(found, "the expert pass is not owned");
+    }
+    const auto& managers = save.GetStoreDataGlobalByIdx(kHome).SceneShopSaveData.AreaManagerData;
+    if (paid.PaidFor(kManager) > 0 && (!managers.contains(kManagedArea) || managers.at(kManagedArea) < 1)) {
+      Fail(found, "the manager is not hired");
+    }
     if (witness.lastSaved < 0) return;
     const Ledger& saved = witness.saved[witness.lastSaved];
     if (found.accountProgress < saved.accountProgress) Fail(found, "the account is older than the last save");
@@ -153,7 +186,8 @@ class Player {
     } else if (!witness.isAfterKnown) {
       // Killed in the middle of a step, before its outcome was known: nothing to hold the records against.
       ++witness.unchecked;
-    } else if (found.Claims() != witness.afterStep.Claims()) {
+    } else if (found.ClaimsBesidesTheClock() != witness.afterStep.ClaimsBesidesTheClock() ||
+               (found.festival != witness.afterStep.festival && found.festival != saved.festival)) {
       Fail(found, "the records hold neither the last save nor the step after it");
     } else if (found.Wallet() != witness.afterStep.Wallet()) {
       Fail(found, "the claim's record and its grant were not saved together");
@@ -290,13 +324,21 @@ class Player {
     }
   }
 
+  // Mostly diamonds; now and then what lasts, which the shop sells once and the pass screen as often as asked.
   void Buy() {
     const char* modes[] = {"succeed", "fail", "defer", "ask"};
     const char* taps[] = {"StoreBuy", "StoreCancel", "StoreAskLater"};
+    const char* lasting[] = {"pack_noads", kManagedArea, kExpertPass};
     const std::string mode = modes[random() % 4];
+    const std::string bought = random() % 2 ? "gem_20" : lasting[random() % 3];
     rig.SetServiceMode("store", mode);
-    ++witness.orders;
-    ShopItemManager::Instance()->Purchase(*ShopItemManager::Instance()->GetShopItemByID("gem_20"), {});
+    if (bought == kExpertPass) {
+      IAPManager::Instance()->PurchaseProduct(bought, {}, {});
+    } else {
+      ShopItemManager::Instance()->Purchase(*ShopItemManager::Instance()->GetShopItemByID(bought), {});
+    }
+    // What is owned already is not sold again, and never reaches the store.
+    witness.orders += IAPManager::Instance()->IsPurchaseInFlight();
     if (mode == "ask") {
       Run("wait 0.3");
       TryRun(fmt::format("tap {}", taps[random() % 3]));
@@ -415,6 +457,7 @@ TEST(KilledInPlayTest, NothingPaidIsLostNothingIsGrantedTwiceAndNoRecordIsOlderT
       Player player(dataFolder.Path(), witness, 0);
       player.CheckTheStart();
       witness.paid = player.rig.StoreFigures().paid;
+      witness.granted = player.rig.StoreFigures().paid - player.rig.StoreFigures().unconfirmed;
       _exit(0);
     } catch (const std::exception& error) {
       std::snprintf(witness.failure, sizeof(witness.failure), "%s", error.what());
@@ -424,14 +467,13 @@ TEST(KilledInPlayTest, NothingPaidIsLostNothingIsGrantedTwiceAndNoRecordIsOlderT
   int status = 0;
   waitpid(checker, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << witness.failure;
-  const int paid = witness.paid;
   std::printf(
       "%d kills, %d inside a save; %d starts checked (%d killed inside a step that had claimed); %d saves; %d orders, "
-      "%d paid; "
+      "%d paid, %d granted and confirmed; "
       "claimed: %d daily gifts, %d tasks, %d pass cells, %d level-ups, %d festival prizes; %d rebirths\n",
       kills, killsInSave, witness.starts.load(), witness.unchecked.load(), witness.saves.load(), witness.orders.load(),
-      paid, witness.gifts.load(), witness.tasks.load(), witness.passCells.load(), witness.levelUps.load(),
-      witness.festivals.load(), witness.rebirths.load());
+      witness.paid.load(), witness.granted.load(), witness.gifts.load(), witness.tasks.load(), witness.passCells.load(),
+      witness.levelUps.load(), witness.festivals.load(), witness.rebirths.load());
 }
 
 }  // namespace

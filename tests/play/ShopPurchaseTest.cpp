@@ -14,8 +14,12 @@
 #include "game/data/config/LevelMapperConfigDatabase.h"
 #include "game/data/config/ShopTables.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/services/Platform.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/ShopItemManager.h"
+#include "platform/SaveFileStore.h"
+#include "platform/local/Files.h"
+#include "platform/local/LocalAppStore.h"
 #include "play/FullDisk.h"
 
 namespace {
@@ -254,6 +258,119 @@ TEST_F(ShopPurchaseTest, AnotherProductsDeliveryLeavesThePurchaseInFlightWaiting
   Run("wait 1");
   EXPECT_EQ(*result, Result::Success);
   EXPECT_EQ(Diamonds(), 2 * kPack);
+}
+
+// Orders that the store delivers at a start under the id of one already granted, as a store that numbered its orders
+// on another device, or afresh after the account was deleted, would give them.
+struct Redelivery {
+  const char* name;
+  const char* storeId;
+  const char* shopItem;  // what waits on the order's stack
+  std::int64_t paidLater;
+  int diamonds;
+  // Older saves knew a granted order by its id alone, and older books kept no time of payment.
+  bool grantedByIdAlone = false;
+  bool paidAtUnknown = false;
+};
+
+void PrintTo(const Redelivery& order, std::ostream* out) { *out << order.name; }
+
+class RedeliveredUnderAGrantedId : public ShopPurchaseTest, public testing::WithParamInterface<Redelivery> {};
+
+TEST_P(RedeliveredUnderAGrantedId, IsGrantedUnlessItIsTheSameOrder) {
+  const Redelivery& order = GetParam();
+  rig.SetServiceMode("store", "succeed");
+  ASSERT_EQ(BuyAndAnswer("gem_20", "wait 1"), Result::Success);
+  Tolvane::ShopItemPurchasePending& pending = Tolvane::Account().shopItemPurchasePending;
+  const Tolvane::GrantedOrder granted = pending.grantedOrders.back();
+  if (order.grantedByIdAlone) {
+    pending.grantedOrders.clear();
+    pending.grantedTransactionIds = {granted.transactionId};
+  }
+  pending.PendingPurchaseItemsDict[order.storeId].pendingItems.push_back(
+      {*ShopItemManager::Instance()->GetShopItemByID(order.shopItem), 0});
+  PersistenceData& save = PersistenceData::Instance();
+  if (save.Save(PersistenceData::OnSaveState::Manually) == PersistenceData::SaveResult::Writing) {
+    ASSERT_EQ(save.FinishBackgroundSave(/*wait=*/true), PersistenceData::SaveResult::Written);
+  }
+  const std::string book =
+      R"({"paid": 2, "issued": 2, "owned": [], "orders": [{"product": ")" + std::string(order.storeId) +
+      R"(", "transaction": ")" + granted.transactionId + R"(", "stage": "paid")" +
+      (order.paidAtUnknown ? "" : ", \"paidAt\": " + std::to_string(granted.paidAt + order.paidLater)) + "}]}";
+  Tolvane::Platform().saveFiles.Write({{platform::local::LocalAppStore::kFileName, book}});
+  Run("crash\nwait 2");
+  EXPECT_EQ(Diamonds(), kPack + order.diamonds);
+  EXPECT_EQ(Reading("pending"), 0);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopPurchaseTest, RedeliveredUnderAGrantedId,
+                         testing::Values(Redelivery{"TheSameOrder", "quib.gem.20", "gem_20", 0, 0},
+                                         Redelivery{"PaidLater", "quib.gem.20", "gem_20", 1, kPack},
+                                         Redelivery{"OfAnotherProduct", "quib.gem.60", "gem_60", 0, 60},
+                                         Redelivery{"OfAnOlderBook", "quib.gem.20", "gem_20", 0, 0, true, true},
+                                         Redelivery{"AfterAnOlderSave", "quib.gem.20", "gem_20", 0, kPack, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Two devices signed in to one account: each has its own data folder, and so its own store and order book.
+TEST(SharedAccountTest, EveryOrderPaidOnEitherDeviceIsGrantedOnceAndNoPurchaseIsLeftUp) {
+  const platform::local::TemporaryFolder account;
+  std::optional<drive::Rig> rig;
+  const auto start = [&](const std::string& device) {
+    rig.reset();
+    const fs::path folder = account.Path() / device;
+    fs::create_directories(folder);
+    platform::local::ReplaceFile(folder / "services.json", R"({"savedGamesFolder": "../cloud"})");
+    rig.emplace(
+        app::Session::Options{
+            .dataFolder = folder, .contentFolder = engine::Content::ShippedFolder(), .developer = true},
+        engine::SimulatedClock::kDefaultStart, engine::Screen{});
+    rig->SetServiceMode("store", "succeed");
+  };
+  const auto run = [&](const std::string& steps) {
+    std::istringstream lines(steps);
+    drive::Script(*rig).Run(lines, "steps");
+  };
+  const auto signIn = [&](const std::string& device) {
+    platform::local::ReplaceFile(account.Path() / device / "signed-in", "");
+  };
+  int paid = 0;
+  const auto buyTwice = [&] {
+    for (int order = 0; order < 2; ++order) {
+      SCOPED_TRACE(order);
+      std::optional<Result> result;
+      ShopItemManager::Instance()->Purchase(*ShopItemManager::Instance()->GetShopItemByID("gem_20"),
+                                            [&result](const Tolvane::ShopItem&, Result answer) { result = answer; });
+      run("wait 1");
+      EXPECT_EQ(result, Result::Success);
+    }
+    paid += rig->StoreFigures().paid;
+    EXPECT_FALSE(Tolvane::IAPManager::Instance()->IsPurchaseInFlight());
+    EXPECT_FALSE(Tolvane::IAPManager::Instance()->canvas->IsActive()) << "the overlay is left up";
+  };
+
+  signIn("tablet");
+  start("tablet");
+  buyTwice();
+  run("wait 2");
+  rig->Quit();
+
+  // The phone has a save of its own, so it asks which to keep, and takes the tablet's.
+  start("phone");
+  run("wait 2");
+  rig->Quit();
+  signIn("phone");
+  start("phone");
+  run("tap SelectCloud\ntap Yes\nwait 3");
+  ASSERT_EQ(PersistenceData::Instance().GetDiamond(), kPack * paid) << "the tablet's save was not taken";
+  buyTwice();
+  EXPECT_EQ(paid, 4);
+  EXPECT_EQ(PersistenceData::Instance().GetDiamond(), kPack * paid);
+
+  run("restart\nwait 2");
+  EXPECT_EQ(PersistenceData::Instance().GetDiamond(), kPack * paid);
+  EXPECT_EQ(rig->StoreFigures().pending, 0);
+  EXPECT_EQ(rig->Errors(), 0);
 }
 
 // Killing, at any moment of buying

@@ -57,10 +57,15 @@ void ReportAction(const std::string& productId, const std::string& storeId, std:
       .Send(Report::EventAnalytics);
 }
 
-std::vector<std::string>& GrantedOrders() { return Account().shopItemPurchasePending.grantedTransactionIds; }
+std::vector<GrantedOrder>& GrantedOrders() { return Account().shopItemPurchasePending.grantedOrders; }
 
-bool WasGranted(const std::string& transactionId) {
-  return std::ranges::find(GrantedOrders(), transactionId) != GrantedOrders().end();
+GrantedOrder OrderOf(const Delivery& delivery) { return {delivery.transactionId, delivery.storeId, delivery.paidAt}; }
+
+// Only the same order delivered again: another order under a used id was paid for all the same.
+bool WasGranted(const Delivery& delivery) {
+  if (std::ranges::find(GrantedOrders(), OrderOf(delivery)) != GrantedOrders().end()) return true;
+  const std::vector<std::string>& knownByIdAlone = Account().shopItemPurchasePending.grantedTransactionIds;
+  return delivery.paidAt == 0 && std::ranges::find(knownByIdAlone, delivery.transactionId) != knownByIdAlone.end();
 }
 
 void RunLogged(std::string_view pattern, const std::function<void()>& step) {
@@ -162,6 +167,7 @@ std::optional<IAPManager::InFlight> IAPManager::TakeInFlight(const std::string& 
   if (!inFlight || inFlight->storeId != storeId) return std::nullopt;
   std::optional<InFlight> taken = std::move(inFlight);
   inFlight.reset();
+  ShowOverlay(false);
   return taken;
 }
 
@@ -171,15 +177,13 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
     heldOrders.push_back(delivery);
     return false;
   }
-  if (WasGranted(delivery.transactionId)) {
-    std::erase(GrantedOrders(), delivery.transactionId);
-    ShowOverlay(inFlight.has_value());
-    return true;
-  }
-  if (inFlight && inFlight->storeId == delivery.storeId) ShowOverlay(false);
   const IAPConfig* row = Products().GetIAPConfigByStoreID(delivery.storeId);
-  if (!row) {
-    Debug::LogError("IAPManager: a delivery of " + delivery.storeId + ", which no product row names");
+  if (WasGranted(delivery) || !row) {
+    if (!row) Debug::LogError("IAPManager: a delivery of " + delivery.storeId + ", which no product row names");
+    // Whatever the store answers, a purchase of this product in flight ends: this answer grants nothing.
+    if (inFlight && inFlight->storeId == delivery.storeId) {
+      OnBuyProductFailed(delivery.storeId, row ? "OrderGrantedBefore" : "ProductUnknown");
+    }
     return true;
   }
   globalData& account = Account();
@@ -193,8 +197,11 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
     pending = stack.back();
     stack.pop_back();
   }
-  GrantedOrders().push_back(delivery.transactionId);
-  if (GrantedOrders().size() > kGrantedOrdersKept) GrantedOrders().erase(GrantedOrders().begin());
+  // A restore hands over what is owned under new ids each time, and is never delivered again by itself.
+  if (!delivery.restored) {
+    GrantedOrders().push_back(OrderOf(delivery));
+    if (GrantedOrders().size() > kGrantedOrdersKept) GrantedOrders().erase(GrantedOrders().begin());
+  }
   // The product flags go into the same save as the grant: once the order counts as granted, all of it is on disk.
   RunLogged("IAPManager OnRestoreSet Error:{0},{1}", [&] { OnRestoreSet(*row, pending.has_value()); });
   account.IsFirstPurchase = false;
@@ -209,7 +216,7 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
       Debug::LogErrorFormat("IAPManager: OnBuyProductSuccess: [{2}] ProcessPurchaseSuccessShopItem Error: {0},{1}",
                             error.what(), "", delivery.storeId);
       stack.push_back(*pending);
-      std::erase(GrantedOrders(), delivery.transactionId);
+      if (!delivery.restored) std::erase(GrantedOrders(), OrderOf(delivery));
       account.IsFirstPurchase = wasFirstPurchase;
       throw std::runtime_error("ShopItemManager process purchase failed");
     }
@@ -331,7 +338,6 @@ void IAPManager::UpdateUI(int storeIdx, const ShopItem& shopItem) {
 }
 
 void IAPManager::OnBuyProductFailed(const std::string& storeId, const std::string& reason) {
-  ShowOverlay(false);
   const IAPConfig* row = Products().GetIAPConfigByStoreID(storeId);
   RunLogged("IAPManager BuyFailed Report Error:{0},{1}",
             [&] { ReportAction(row ? row->ID : std::string(), storeId, "fail", reason); });
@@ -341,7 +347,6 @@ void IAPManager::OnBuyProductFailed(const std::string& storeId, const std::strin
 }
 
 void IAPManager::OnBuyProductDeferred(const std::string& storeId) {
-  ShowOverlay(false);
   std::optional<InFlight> caller = TakeInFlight(storeId);
   Callback failed = caller ? caller->onBuyFailed : Callback();
   engine::EventBus::Publish(AlertPayload{TranslateUtil::GetTranslationByKey("Alert"),
@@ -358,6 +363,7 @@ void IAPManager::DeliverHeldOrders() {
       if (OnBuyProductSuccess(delivery)) listener->Confirm(delivery);
     } catch (const std::exception& error) {
       Debug::LogErrorFormat("IAP Process Failed:{0},{1}", error.what(), "");
+      OnBuyProductFailed(delivery.storeId, "ProcessBuyFailed");
     }
   }
 }

@@ -93,7 +93,7 @@ void PlatformStoreListener::RestoringTransactions(std::function<void()> successC
 }
 
 void PlatformStoreListener::OnPurchaseDelivered(const platform::StoreOrder& order) {
-  const Delivery delivery{order.productId, order.transactionId, order.restored};
+  const Delivery delivery{order.productId, order.transactionId, order.restored, order.paidAt};
   bool settled = false;
   try {
     settled = OnBuyProductSuccess && OnBuyProductSuccess(delivery);

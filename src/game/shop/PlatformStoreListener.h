@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@ struct Delivery {
   std::string storeId;
   std::string transactionId;
   bool restored = false;
+  std::int64_t paidAt = 0;  // the store's time of payment in milliseconds, 0 when it gives none
 };
 
 // The game's one listener on the app store: registers the products, keeps their prices, and passes the store's

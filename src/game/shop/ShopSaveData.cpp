@@ -35,8 +35,12 @@ void PendingPurchaseItems::Describe(engine::Fields<PendingPurchaseItems>& fields
   ENGINE_FIELDS(fields, pendingItems);
 }
 
+void GrantedOrder::Describe(engine::Fields<GrantedOrder>& fields) {
+  ENGINE_FIELDS(fields, transactionId, storeId, paidAt);
+}
+
 void ShopItemPurchasePending::Describe(engine::Fields<ShopItemPurchasePending>& fields) {
-  ENGINE_FIELDS(fields, PendingPurchaseItemsDict, grantedTransactionIds);
+  ENGINE_FIELDS(fields, PendingPurchaseItemsDict, grantedOrders, grantedTransactionIds);
 }
 
 }  // namespace Tolvane

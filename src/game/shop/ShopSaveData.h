@@ -75,12 +75,27 @@ struct PendingPurchaseItems {
   std::vector<ShopItemListItem> pendingItems;  // a stack: the newest is last
 };
 
+// An order whose grant is saved, as the store described it. A store may give an id again, to another device or after
+// the account was deleted, so the order is known by all three.
+struct GrantedOrder {
+  static void Describe(engine::Fields<GrantedOrder>& fields);
+
+  std::string transactionId;
+  std::string storeId;
+  int64_t paidAt = 0;  // milliseconds, as the store tells them
+
+  bool operator==(const GrantedOrder&) const = default;
+};
+
 // Purchases begun at the app store and not yet granted, by store product id.
 struct ShopItemPurchasePending {
   static void Describe(engine::Fields<ShopItemPurchasePending>& fields);
 
   std::map<std::string, PendingPurchaseItems> PendingPurchaseItemsDict;
   // Orders whose grant is saved; one delivered again is confirmed without a second grant.
+  std::vector<GrantedOrder> grantedOrders;
+  // Granted orders known by their id alone, from saves older than `grantedOrders`. They stand only for orders that
+  // the store delivers without a time of payment, which its older books hold.
   std::vector<std::string> grantedTransactionIds;
 };
 

@@ -84,6 +84,9 @@ void Desktop::SetMode(std::string_view service, std::string_view mode) {
   parts->switchboard.SetMode(ParseLine(service), ParseMode(mode));
 }
 
-Desktop::StoreFigures Desktop::Store() const { return {parts->appStore.PaidCount(), parts->appStore.PendingCount()}; }
+Desktop::StoreFigures Desktop::Store() const {
+  return {parts->appStore.PaidCount(), parts->appStore.PendingCount(), parts->appStore.PaidByProduct(),
+          parts->appStore.UnconfirmedCount()};
+}
 
 }  // namespace platform::local

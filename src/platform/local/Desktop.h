@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Services.h"
@@ -39,6 +41,13 @@ class Desktop {
   struct StoreFigures {
     int paid = 0;
     int pending = 0;
+    std::map<std::string, int> paidFor;  // by product
+    int unconfirmed = 0;                 // paid and delivered, not yet confirmed by the game
+
+    int PaidFor(const std::string& productId) const {
+      const auto count = paidFor.find(productId);
+      return count == paidFor.end() ? 0 : count->second;
+    }
   };
   StoreFigures Store() const;
 

@@ -1,11 +1,14 @@
 #include "platform/local/LocalAppStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace platform::local {
@@ -25,6 +28,26 @@ int CountIn(const nlohmann::json& book, const char* key) {
     throw std::invalid_argument(std::string("the order book's ") + key + " is not a count");
   }
   return count.get<int>();
+}
+
+// The store's own clock, which the game's simulated time does not move.
+std::int64_t MillisecondsNow() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// True for an order waiting for approval, false for one paid for.
+bool IsDeferredStage(const nlohmann::json& name) {
+  if (name == "paid") return false;
+  if (name == "deferred") return true;
+  throw std::invalid_argument("an order of the book is at a stage that the store never writes: " + name.dump());
+}
+
+std::int64_t PaidAtIn(const nlohmann::json& order) {
+  if (!order.contains("paidAt")) return 0;
+  const nlohmann::json& time = order.at("paidAt");
+  if (!time.is_number_integer() || time < 0) throw std::invalid_argument("an order of the book has no time of payment");
+  return time.get<std::int64_t>();
 }
 
 }  // namespace
@@ -77,6 +100,13 @@ std::string LocalAppStore::PriceText(const std::string& productId) const {
 
 bool LocalAppStore::IsAvailable(const std::string& productId) const { return ready && Find(productId); }
 
+std::string LocalAppStore::NewTransactionId(std::string_view kind) {
+  ++book.issued;
+  std::random_device entropy;
+  const auto half = [&entropy] { return std::uint64_t{entropy()} << 32 | entropy(); };
+  return fmt::format("{}-{:016x}{:016x}", kind, half(), half());
+}
+
 void LocalAppStore::Buy(const std::string& productId) {
   if (!IsAvailable(productId)) {
     switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "ProductUnavailable"); });
@@ -117,14 +147,16 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
   switch (choice) {
     case StoreChoice::Buy: {
       const Book before = book;
-      Order order = deferredId ? *deferred : Order{productId, "LOCAL-" + std::to_string(++book.issued), Stage::Paid};
+      Order order = deferredId ? *deferred : Order{productId, NewTransactionId("LOCAL"), Stage::Paid};
       order.stage = Stage::Paid;
+      order.paidAt = MillisecondsNow();
       if (deferredId) {
-        deferred->stage = Stage::Paid;
+        *deferred = order;
       } else {
         book.orders.push_back(order);
       }
       ++book.paid;
+      ++book.paidFor[productId];
       const StoreProduct* product = Find(productId);
       if (product && product->kind == ProductKind::NonConsumable &&
           std::ranges::find(book.owned, productId) == book.owned.end()) {
@@ -150,7 +182,7 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
       break;
     case StoreChoice::AskLater:
       if (!deferredId) {
-        book.orders.push_back({productId, "LOCAL-" + std::to_string(++book.issued), Stage::Deferred});
+        book.orders.push_back({productId, NewTransactionId("LOCAL"), Stage::Deferred});
         Write();
       }
       switchboard.Post(Line::Network, [this, productId](bool) { listener.deferred(productId); });
@@ -159,9 +191,8 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
 }
 
 void LocalAppStore::Deliver(const Order& order, bool restored) {
-  switchboard.Post(Line::Network, [this, delivered = StoreOrder{order.productId, order.transactionId, restored}](bool) {
-    listener.delivered(delivered);
-  });
+  const StoreOrder delivered{order.productId, order.transactionId, restored, order.paidAt};
+  switchboard.Post(Line::Network, [this, delivered](bool) { listener.delivered(delivered); });
 }
 
 void LocalAppStore::Confirm(const std::string& transactionId) {
@@ -183,7 +214,7 @@ void LocalAppStore::Restore(Done success, TextAnswer failure) {
     return;
   }
   for (const std::string& productId : book.owned) {
-    Deliver({productId, "RESTORED-" + std::to_string(++book.issued), Stage::Paid}, true);
+    Deliver({productId, NewTransactionId("RESTORED"), Stage::Paid}, true);
   }
   switchboard.Post(Line::Network,
                    [success, failure](bool reached) { reached ? success() : failure("the store cannot be reached"); });
@@ -208,9 +239,12 @@ LocalAppStore::Book LocalAppStore::ReadBook(const std::string& text) {
   Book read;
   read.paid = CountIn(json, "paid");
   read.issued = CountIn(json, "issued");
+  const nlohmann::json paidFor = json.value("paidFor", nlohmann::json::object());
+  if (!paidFor.is_object()) throw std::invalid_argument("the order book's paidFor is not a table of counts");
+  for (const auto& [productId, count] : paidFor.items()) read.paidFor[productId] = CountIn(paidFor, productId.c_str());
   for (const auto& order : json.value("orders", nlohmann::json::array())) {
     read.orders.push_back({order.at("product"), order.at("transaction"),
-                           order.at("stage") == "deferred" ? Stage::Deferred : Stage::Paid});
+                           IsDeferredStage(order.at("stage")) ? Stage::Deferred : Stage::Paid, PaidAtIn(order)});
   }
   for (const auto& id : json.value("owned", nlohmann::json::array())) read.owned.push_back(id);
   return read;
@@ -221,9 +255,14 @@ void LocalAppStore::Write() {
   for (const Order& order : book.orders) {
     orders.push_back({{"product", order.productId},
                       {"transaction", order.transactionId},
-                      {"stage", order.stage == Stage::Deferred ? "deferred" : "paid"}});
+                      {"stage", order.stage == Stage::Deferred ? "deferred" : "paid"},
+                      {"paidAt", order.paidAt}});
   }
-  const nlohmann::json json{{"paid", book.paid}, {"issued", book.issued}, {"orders", orders}, {"owned", book.owned}};
+  const nlohmann::json json{{"paid", book.paid},
+                            {"issued", book.issued},
+                            {"paidFor", book.paidFor},
+                            {"orders", orders},
+                            {"owned", book.owned}};
   files.Write({{kFileName, json.dump()}});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,7 +16,8 @@ namespace platform::local {
 
 // A store that takes no money. It asks the player through the game's dialog, or answers as its mode says, and keeps
 // its orders in the data folder as carefully as the saves are kept: an order it has been paid for is delivered at
-// every start until the game confirms it, and a deferred one is asked about again.
+// every start until the game confirms it, and a deferred one is asked about again. Its transaction ids are random, as
+// a real store's are unique: no other data folder, deleted account or older copy of the book gives one of them again.
 class LocalAppStore final : public AppStore {
  public:
   enum class Mode { Ask, Succeed, Fail, Defer, Hang };
@@ -38,7 +41,10 @@ class LocalAppStore final : public AppStore {
 
   // Orders paid in this data folder, and those still waiting for the game or for approval.
   int PaidCount() const { return book.paid; }
+  // Counts that a store's console would show; books written before it kept them leave out what they hold.
+  const std::map<std::string, int>& PaidByProduct() const { return book.paidFor; }
   int PendingCount() const { return static_cast<int>(book.orders.size()); }
+  int UnconfirmedCount() const { return static_cast<int>(std::ranges::count(book.orders, Stage::Paid, &Order::stage)); }
 
   static constexpr char kFileName[] = "store_orders";
 
@@ -48,15 +54,18 @@ class LocalAppStore final : public AppStore {
     std::string productId;
     std::string transactionId;
     Stage stage = Stage::Paid;
+    std::int64_t paidAt = 0;  // 0 while deferred, and in books written before the store kept it
   };
   struct Book {
     int paid = 0;
-    int issued = 0;
-    std::vector<Order> orders;       // not yet confirmed
-    std::vector<std::string> owned;  // non-consumables, for restores
+    int issued = 0;                      // transaction ids handed out, kept for the count alone
+    std::map<std::string, int> paidFor;  // orders paid, by product
+    std::vector<Order> orders;           // not yet confirmed
+    std::vector<std::string> owned;      // non-consumables, for restores
   };
 
   const StoreProduct* Find(const std::string& productId) const;
+  std::string NewTransactionId(std::string_view kind);
   void Settle(const std::string& productId, StoreChoice choice, const std::optional<std::string>& deferredId);
   void AskAgain(const Order& deferred);
   void Answer(const std::string& productId, std::function<void(StoreChoice)> answer);

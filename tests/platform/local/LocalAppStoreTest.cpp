@@ -67,13 +67,18 @@ TEST_F(LocalAppStoreTest, AsksWithTheListedPriceAndDeliversAPaidOrderUntilItIsCo
   ASSERT_EQ(delivered.size(), 1u);
   const std::string transaction = delivered[0].transactionId;
 
+  const std::int64_t paidAt = delivered[0].paidAt;
+  EXPECT_GT(paidAt, 0);
+
   Start();
   ASSERT_EQ(delivered.size(), 1u) << "not confirmed, so delivered again";
   EXPECT_EQ(delivered[0].transactionId, transaction);
+  EXPECT_EQ(delivered[0].paidAt, paidAt);
   store->Confirm(transaction);
   Start();
   EXPECT_TRUE(delivered.empty());
   EXPECT_EQ(store->PaidCount(), 1);
+  EXPECT_THAT(store->PaidByProduct(), ElementsAre(std::pair<const std::string, int>("quib.gem.20", 1)));
 }
 
 TEST_F(LocalAppStoreTest, ADeferredOrderIsAskedAboutAgainAtTheNextStart) {
@@ -124,16 +129,83 @@ TEST_F(LocalAppStoreTest, RestoresWhatIsOwnedUntilTheAccountIsDeleted) {
   EXPECT_TRUE(delivered.empty());
 }
 
+// Whoever else numbered orders, wherever the book came from: an id is never handed out twice.
+TEST_F(LocalAppStoreTest, NoTwoOrdersShareATransactionId) {
+  store->SetMode(LocalAppStore::Mode::Succeed);
+  std::vector<std::string> ids;
+  const auto buy = [&](const char* product = "quib.gem.20") {
+    delivered.clear();
+    store->Buy(product);
+    Settle();
+    ASSERT_EQ(delivered.size(), 1u);
+    ids.push_back(delivered[0].transactionId);
+    store->Confirm(delivered[0].transactionId);
+  };
+  buy();
+  const std::string older = files->Read(LocalAppStore::kFileName, [](const std::string&) {}).value();
+  buy();
+  files->Write({{LocalAppStore::kFileName, older}});
+  Start(LocalAppStore::Mode::Succeed);
+  buy();
+  store->ForgetAccount();
+  Start(LocalAppStore::Mode::Succeed);
+  buy();
+  buy("quib.noads");
+  store->Restore([] {}, [](const std::string&) {});
+  Settle();
+  ids.push_back(delivered.at(1).transactionId);
+
+  // Another data folder, as on a second device.
+  const fs::path otherFolder = folder.string() + "-other";
+  {
+    LocalSaveFileStore otherFiles(otherFolder, [](const std::string&) {});
+    LocalAppStore other(switchboard, otherFiles);
+    other.SetMode(LocalAppStore::Mode::Succeed);
+    other.Start(
+        {{"quib.gem.20", ProductKind::Consumable, 0.99}}, {},
+        {[&](const StoreOrder& order) { ids.push_back(order.transactionId); }, [](auto&, auto&) {}, [](auto&) {}},
+        [] {}, [](const std::string&) {});
+    Settle();
+    other.Buy("quib.gem.20");
+    Settle();
+  }
+  fs::remove_all(otherFolder);
+
+  ASSERT_EQ(ids.size(), 7u);
+  std::ranges::sort(ids);
+  EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end()) << testing::PrintToString(ids);
+}
+
+// A book written before the store kept the time of payment still delivers its orders.
+TEST_F(LocalAppStoreTest, AnOlderBookIsReadAsItStands) {
+  files->Write({{LocalAppStore::kFileName, R"({"paid": 3, "issued": 4, "owned": [],
+      "orders": [{"product": "quib.gem.20", "transaction": "LOCAL-4", "stage": "paid"}]})"}});
+  Start();
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].transactionId, "LOCAL-4");
+  EXPECT_EQ(delivered[0].paidAt, 0);
+  EXPECT_EQ(store->PaidCount(), 3);
+}
+
 // Books that parse but are not books: each is set aside, and the paid order in the last good copy still comes.
 TEST_F(LocalAppStoreTest, ABookThatIsNotOneFallsBackToItsCopy) {
   store->SetMode(LocalAppStore::Mode::Succeed);
   store->Buy("quib.gem.20");
   Settle();
   ASSERT_EQ(delivered.size(), 1u);
-  for (const char* book : {R"({"paid": 2, "issued": 4, "orders": [{"9999uct": "quib.noads", "transaction": "L",
-                               "stage": "deferred"}], "owned": []})",
-                           R"({"paid": "2", "issued": 4, "orders": [], "owned": []})",
-                           R"({"paid": 1e30, "issued": 4, "orders": [], "owned": []})", "[1, 2]"}) {
+  const auto withOrder = [](const std::string& fields) {
+    return R"({"paid": 2, "issued": 4, "owned": [], "orders": [{"product": "quib.noads", "transaction": "L", )" +
+           fields + "}]}";
+  };
+  for (const std::string& book :
+       {withOrder(R"("stage": "defered")"), withOrder(R"("stage": "")"), withOrder(R"("stage": 1)"),
+        withOrder(R"("stage": "paid", "paidAt": -5)"), withOrder(R"("stage": "paid", "paidAt": "today")"),
+        std::string(R"({"paid": 2, "issued": 4, "orders": [{"9999uct": "quib.noads", "transaction": "L",
+                               "stage": "deferred"}], "owned": []})"),
+        std::string(R"({"paid": "2", "issued": 4, "orders": [], "owned": []})"),
+        std::string(R"({"paid": 2, "issued": 4, "paidFor": {"quib.noads": -1}, "orders": [], "owned": []})"),
+        std::string(R"({"paid": 2, "issued": 4, "paidFor": [2], "orders": [], "owned": []})"),
+        std::string(R"({"paid": 1e30, "issued": 4, "orders": [], "owned": []})"), std::string("[1, 2]")}) {
     SCOPED_TRACE(book);
     files->Write({{LocalAppStore::kFileName, book}});
     Start();
