@@ -157,7 +157,8 @@ std::optional<std::string> LocalSaveFileStore::Read(const std::string& name, con
   const bool isMissing = !IsPresent(path);
   if (auto bytes = ReadOrSetAside(path, ReadSealed, decode)) return bytes;
   auto copy = ReadOrSetAside(GoodCopyOf(path), ReadSealed, decode);
-  if (copy && isMissing && toldMissing.insert(name).second) {
+  // A file that was set aside has been spoken of already.
+  if (readFromCopy.insert(name).second && copy && isMissing) {
     logError(fmt::format("{} is missing, so its last good copy was used", path.string()));
   }
   return copy;

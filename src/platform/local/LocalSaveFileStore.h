@@ -46,8 +46,8 @@ class LocalSaveFileStore final : public SaveFileStore {
   std::shared_future<void> backgroundWrite;
   // Found while writing, perhaps on another thread, and logged once that write is over.
   std::vector<std::filesystem::path> setAsideUnlogged;
-  // Records whose file was missing and whose copy was read instead, which is said once.
-  std::set<std::string> toldMissing;
+  // Files whose copy has been read in their place. That a missing file's copy is used is said once.
+  std::set<std::string> readFromCopy;
 };
 
 }  // namespace platform::local

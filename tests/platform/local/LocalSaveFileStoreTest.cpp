@@ -200,6 +200,7 @@ TEST_P(ObstacleTest, InAFilesPlaceItIsSetAsideAndTheCopyIsRead) {
     const HeldToPermissions held;
     EXPECT_EQ(store->Read("save"), "old");
   }
+  EXPECT_EQ(store->Read("save"), "old");
   EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(GetParam().said), HasSubstr(KeptAs("save")))));
   store->Write({{"save", "newer"}});
   EXPECT_EQ(store->Read("save"), "newer");
