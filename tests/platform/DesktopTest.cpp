@@ -152,6 +152,14 @@ TEST_F(DesktopTest, AnAnalyticsLogStaysBoundedAndKeepsItsNewestWholeLines) {
   EXPECT_EQ(newest, "299");
 }
 
+TEST_F(DesktopTest, SettingsThatCannotBeReadStopTheStartWithTheReason) {
+  ReplaceFile(folder / "services.json", kSettings);
+  kObstacles[0].Place(folder / "a/services.json");
+  EXPECT_THAT([&] { Desktop({.dataFolder = folder / "a", .settingsFile = folder / "services.json"}); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::HasSubstr((folder / "a/services.json").string() + ": cannot be read: it is a folder")));
+}
+
 class AnalyticsLogObstacleTest : public DesktopTest, public testing::WithParamInterface<Obstacle> {};
 
 // A pipe would make the log wait for a reader, and a huge file would be read whole when the log is cut.
