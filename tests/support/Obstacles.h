@@ -25,6 +25,8 @@ inline const Obstacle kObstacles[] = {
     {"Pipe", [](const auto& path) { ::mkfifo(path.c_str(), 0644); }, "a pipe or a device", false},
     {"LinkToADevice", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
      "a pipe or a device", false},
+    {"LinkToNowhere", [](const auto& path) { std::filesystem::create_symlink(path.filename() += ".gone", path); },
+     "a link that leads nowhere", false},
     // Sparse, so it takes no room.
     {"Huge",
      [](const auto& path) {

@@ -20,8 +20,9 @@ std::string Reason(int error) { return std::generic_category().message(error); }
 std::string ProblemWith(const struct stat& status) {
   if (S_ISDIR(status.st_mode)) return "it is a folder, not a file";
   if (!S_ISREG(status.st_mode)) return "it is a pipe or a device, not a file";
-  if (std::uintmax_t(status.st_size) > kLargestFile)
+  if (std::uintmax_t(status.st_size) > kLargestFile) {
     return fmt::format("it holds {} bytes, more than any file that the game writes", status.st_size);
+  }
   return {};
 }
 
@@ -41,19 +42,21 @@ class Descriptor {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const fs::path& path, std::string& problem) {
-  problem.clear();
+std::string ProblemWithFile(const fs::path& path) {
   struct stat status{};
-  if (::stat(path.c_str(), &status) != 0) {
-    if (errno != ENOENT) problem = Reason(errno);
-    return std::nullopt;
-  }
+  if (::stat(path.c_str(), &status) == 0) return ProblemWith(status);
+  if (errno != ENOENT) return Reason(errno);
+  return ::lstat(path.c_str(), &status) == 0 ? "it is a link that leads nowhere" : "";
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::string& problem) {
   // What stands there is looked at before it is opened, since opening a pipe waits for its writer.
-  problem = ProblemWith(status);
+  problem = ProblemWithFile(path);
   if (!problem.empty()) return std::nullopt;
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat status{};
   if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0) {
-    problem = Reason(errno);
+    if (errno != ENOENT) problem = Reason(errno);
     return std::nullopt;
   }
   problem = ProblemWith(status);
@@ -85,13 +88,6 @@ std::optional<std::string> ReadFile(const fs::path& path, std::string& problem) 
 std::optional<std::string> ReadFile(const fs::path& path) {
   std::string ignored;
   return ReadFile(path, ignored);
-}
-
-std::string ProblemWithFile(const fs::path& path) {
-  struct stat status{};
-  if (::stat(path.c_str(), &status) == 0) return ProblemWith(status);
-  if (errno != ENOENT) return Reason(errno);
-  return ::lstat(path.c_str(), &status) == 0 ? "it is a link that leads nowhere" : "";
 }
 
 fs::path SetAside(const fs::path& path) {
