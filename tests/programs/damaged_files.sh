@@ -72,11 +72,14 @@ damage() {
     seal) ((header > 0)) && put "$file" $((header - 2)) "$(head -n 1 "$file" | tail -c 2 | head -c 1 | tr 0-9a-f 1-9a-f0)" ;;
     # The first whole number becomes a text, and the seal is made anew to fit.
     retyped)
-      { ((header > 0)) && tail -n +2 "$file" || cat "$file"; } >"$file.body"
-      sed -E -i '0,/":(-?[0-9]+)([,}])/s//":"\1"\2/' "$file.body"
+      tail -c +$((header + 1)) "$file" | sed -E '0,/":(-?[0-9]+)([,}])/s//":"\1"\2/' >"$file.body"
       if ((header > 0)); then seal "$file.new" "$file.body"; else cp "$file.body" "$file.new"; fi
       rm "$file.body"
-      ! cmp -s "$file" "$file.new" && mv "$file.new" "$file" || { rm "$file.new" && false; }
+      if cmp -s "$file" "$file.new"; then
+        rm "$file.new"
+        return 1
+      fi
+      mv "$file.new" "$file"
       ;;
     huge) truncate -s 40G "$file" ;;
     folder) rm "$file" && mkdir -p "$file/inside" ;;
@@ -153,7 +156,7 @@ for i in "${!files[@]}"; do
   done
 done >"$work/cells"
 # What each sampled file plays like when it is missing, which is what its last good copy gives.
-for file in $(cut -d' ' -f2 "$work/cells" | sort -u); do
+cut -d' ' -f2 "$work/cells" | sort -u | while read -r file; do
   cp -a "$work/played" "$work/missing"
   rm "$work/missing/$file"
   play "$work/missing" >"$work/missing-${file//\//_}.state"
