@@ -156,12 +156,15 @@ for i in "${!files[@]}"; do
   done
 done >"$work/cells"
 # What each sampled file plays like when it is missing, which is what its last good copy gives.
-cut -d' ' -f2 "$work/cells" | sort -u | while read -r file; do
-  cp -a "$work/played" "$work/missing"
-  rm "$work/missing/$file"
-  play "$work/missing" >"$work/missing-${file//\//_}.state"
-  rm -rf "$work/missing" "$work/missing.err"
-done
+missing() {
+  local folder="$work/missing-${1//\//_}"
+  cp -a "$work/played" "$folder"
+  rm "$folder/$1"
+  play "$folder" >"$folder.state"
+  rm -rf "$folder" "$folder.err"
+}
+export -f missing
+cut -d' ' -f2 "$work/cells" | sort -u | xargs -P "$jobs" -L 1 bash -c 'missing "$@"' _
 
 began=$SECONDS
 xargs -P "$jobs" -L 1 bash -c 'cell "$@"' _ <"$work/cells" >"$work/outcomes"
