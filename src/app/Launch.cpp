@@ -24,6 +24,11 @@ glm::ivec2 ParseSize(const std::string& text) {
   return {side(0), side(1)};
 }
 
+CLI::Validator NamedFolder() {
+  return {[](const std::string& name) { return name.empty() ? std::string("expected a folder, found \"\"") : ""; },
+          "FOLDER"};
+}
+
 int RunOrReport(std::string_view program, const std::function<void()>& work,
                 const std::function<void(const std::exception&)>& tell) {
   try {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <CLI/Error.hpp>
+#include <CLI/Validators.hpp>
 #include <glm/vec2.hpp>
 
 // What the programs that run the game have in common.
@@ -12,6 +14,9 @@ namespace app {
 
 // Reads "540x960". Throws on anything else, and on a size too small to play or too large to draw.
 glm::ivec2 ParseSize(const std::string& text);
+
+// For an option that names a folder: an empty name is refused, where it would quietly stand for the default folder.
+CLI::Validator NamedFolder();
 
 // Runs a program's work and gives its exit status. Whatever it throws becomes one line on standard error, and is also
 // handed to `tell` when one is given.

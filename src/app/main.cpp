@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
 
   CLI::App commandLine("Quib: stock the shelves, serve the guests, grow the shop.", "quib");
   commandLine.set_version_flag("--version", "Quib " QUIB_VERSION);
-  commandLine.add_option("--data-dir", options.dataFolder, "Where saves go; $XDG_DATA_HOME/quib by default");
+  commandLine.add_option("--data-dir", options.dataFolder, "Where saves go; $XDG_DATA_HOME/quib by default")
+      ->check(app::NamedFolder());
   commandLine.add_option("--content", options.contentFolder, "The content folder");
   commandLine.add_option("--size", size, "The window, as WxH");
   commandLine.add_flag("--developer", options.developer, "Run as a developer's copy");

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "platform/local/Desktop.h"
 #include "platform/local/EventLog.h"
 #include "platform/local/TemporaryFolder.h"
+#include "support/Obstacles.h"
 
 namespace platform::local {
 namespace {
@@ -25,13 +27,15 @@ constexpr char kSettings[] = R"({
 class DesktopTest : public testing::Test {
  protected:
   // Devices of different names share one account.
-  Desktop Start(const std::string& device = "a") {
+  Desktop Start(
+      const std::string& device = "a",
+      ErrorLog logError = [](const std::string& message) { ADD_FAILURE() << message; }) {
     ReplaceFile(folder / "services.json", kSettings);
     ReplaceFile(folder / device / "services.json", R"({"savedGamesFolder": "../account"})");
     return Desktop({.dataFolder = folder / device,
                     .settingsFile = folder / "services.json",
                     .now = [] { return 1'700'000'000; },
-                    .logError = [](const std::string& message) { ADD_FAILURE() << message; }});
+                    .logError = std::move(logError)});
   }
 
   static SignInStatus SignIn(Desktop& desktop, bool byHand) {
@@ -147,6 +151,39 @@ TEST_F(DesktopTest, AnAnalyticsLogStaysBoundedAndKeepsItsNewestWholeLines) {
   for (std::string line; std::getline(log, line);) newest = nlohmann::json::parse(line).at("name");
   EXPECT_EQ(newest, "299");
 }
+
+TEST_F(DesktopTest, SettingsThatCannotBeReadStopTheStartWithTheReason) {
+  ReplaceFile(folder / "services.json", kSettings);
+  kObstacles[0].Place(folder / "a/services.json");
+  EXPECT_THAT([&] { Desktop({.dataFolder = folder / "a", .settingsFile = folder / "services.json"}); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::HasSubstr((folder / "a/services.json").string() + ": cannot be read: it is a folder")));
+}
+
+class AnalyticsLogObstacleTest : public DesktopTest, public testing::WithParamInterface<Obstacle> {};
+
+// A pipe would make the log wait for a reader, and a huge file would be read whole when the log is cut.
+TEST_P(AnalyticsLogObstacleTest, InTheLogsPlaceItIsSetAsideAndTheLogGoesOn) {
+  alarm(30);
+  const fs::path log = folder / "a/analytics/events.jsonl";
+  fs::create_directories(log.parent_path());
+  GetParam().Place(log);
+  std::vector<std::string> errors;
+  {
+    Desktop desktop = Start("a", [&](const std::string& message) { errors.push_back(message); });
+    desktop.Services().eventAnalytics.Track("seen", {});
+    desktop.Pump();
+  }
+  EXPECT_THAT(ReadFile(log).value_or(""), testing::HasSubstr("seen"));
+  if (std::string_view(GetParam().name) != "Unreadable") {
+    EXPECT_THAT(errors,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr(GetParam().said),
+                                                    testing::HasSubstr("kept as " + log.string() + ".damaged-1"))));
+  }
+  alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnalyticsLogObstacleTest, testing::ValuesIn(kObstacles));
 
 }  // namespace
 }  // namespace platform::local

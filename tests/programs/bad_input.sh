@@ -29,6 +29,8 @@ refuses_content() {
 
 refuses "--colour" "$bin/quib" --colour
 refuses "expected WxH" "$bin/quib" --size 540
+refuses '--data-dir: expected a folder, found ""' "$bin/quib" --data-dir ""
+refuses '--data-dir: expected a folder, found ""' "$bin/quib-drive" --data-dir "" /dev/null
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/quib" --data-dir "$work/data"
 refuses "cannot read" "$bin/quib-drive" "$work/none.drive"
 refuses "content folder does not exist" "$bin/quib-drive" --content "$work/none" /dev/null

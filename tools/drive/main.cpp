@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   std::string script;
 
   CLI::App commandLine("Plays Quib from a script, without a window.", "quib-drive");
-  commandLine.add_option("--data-dir", options.dataFolder, "Where saves go; a fresh temporary folder by default");
+  commandLine.add_option("--data-dir", options.dataFolder, "Where saves go; a fresh temporary folder by default")
+      ->check(app::NamedFolder());
   commandLine.add_option("--content", options.contentFolder, "The content folder");
   commandLine.add_option("--now", now, "The simulated clock's start, in Unix seconds")
       ->check(CLI::Range(std::int64_t{0}, std::int64_t{100'000'000'000}));

@@ -33,10 +33,11 @@ struct Desktop::Parts {
   const std::filesystem::path analyticsFolder = options.dataFolder / "analytics";
   Switchboard switchboard;
 
-  EventLog appLog{switchboard, Line::AppAnalytics, analyticsFolder / "app.jsonl", options.now};
-  EventLog eventLog{switchboard, Line::EventAnalytics, analyticsFolder / "events.jsonl", options.now};
-  EventLog trackingLog{switchboard, Line::Tracking, analyticsFolder / "tracking.jsonl", options.now};
-  EventLog attributionLog{switchboard, Line::Attribution, analyticsFolder / "attribution.jsonl", options.now};
+  EventLog appLog{switchboard, Line::AppAnalytics, analyticsFolder / "app.jsonl", options.now, options.logError};
+  EventLog eventLog{switchboard, Line::EventAnalytics, analyticsFolder / "events.jsonl", options.now, options.logError};
+  EventLog trackingLog{switchboard, Line::Tracking, analyticsFolder / "tracking.jsonl", options.now, options.logError};
+  EventLog attributionLog{switchboard, Line::Attribution, analyticsFolder / "attribution.jsonl", options.now,
+                          options.logError};
 
   LocalSaveFileStore saveFiles{options.dataFolder, options.logError};
   LocalPreferences preferences{saveFiles, options.logError};

@@ -41,14 +41,20 @@ DesktopSettings FromJson(const Json& json, const std::filesystem::path& dataFold
 }  // namespace
 
 DesktopSettings LoadDesktopSettings(const std::filesystem::path& file, const std::filesystem::path& dataFolder) {
-  const std::optional<std::string> shipped = ReadFile(file);
-  if (!shipped) throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+  std::string problem;
+  const std::optional<std::string> shipped = ReadFile(file, problem);
+  if (!shipped) {
+    throw std::runtime_error(
+        fmt::format("{}: cannot be read: {}", file.string(), problem.empty() ? "there is no such file" : problem));
+  }
 
   std::filesystem::path suspect = file;
   try {
     Json json = Json::parse(*shipped, nullptr, true, true);
     const std::filesystem::path overrides = dataFolder / file.filename();
-    if (const std::optional<std::string> text = ReadFile(overrides)) {
+    const std::optional<std::string> text = ReadFile(overrides, problem);
+    if (!problem.empty()) throw std::runtime_error(fmt::format("{}: cannot be read: {}", overrides.string(), problem));
+    if (text) {
       suspect = overrides;
       json.merge_patch(Json::parse(*text, nullptr, true, true));
     }

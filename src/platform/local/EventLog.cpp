@@ -1,7 +1,6 @@
 #include "platform/local/EventLog.h"
 
-#include <fstream>
-
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace platform::local {
@@ -30,8 +29,9 @@ struct JsonMaker {
 
 Json ToJson(const Value& value) { return std::visit(JsonMaker{}, value); }
 
-EventLog::EventLog(const Switchboard& switchboard, Line line, std::filesystem::path path, UnixClock now)
-    : switchboard(switchboard), line(line), path(std::move(path)), now(std::move(now)) {}
+EventLog::EventLog(const Switchboard& switchboard, Line line, std::filesystem::path path, UnixClock now,
+                   ErrorLog logError)
+    : switchboard(switchboard), line(line), path(std::move(path)), now(std::move(now)), logError(std::move(logError)) {}
 
 void EventLog::Append(std::string_view call, const Properties& details) {
   if (!switchboard.Works(line)) return;
@@ -42,17 +42,27 @@ void EventLog::Append(std::string_view call, const Properties& details) {
 }
 
 void EventLog::Flush() {
-  if (unwritten.empty()) return;
+  if (unwritten.empty() || isBlocked) return;
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  std::ofstream(path, std::ios::app) << unwritten;
+  // What is no file, or too large a one to be read, is kept out of the way, and the log starts afresh.
+  if (const std::string problem = ProblemWithFile(path); !problem.empty()) {
+    try {
+      logError(fmt::format("Cannot write {}: {}. It is kept as {}", path.string(), problem, SetAside(path).string()));
+    } catch (const std::system_error& refusal) {
+      logError(refusal.what());
+      isBlocked = true;
+      return;
+    }
+  }
+  AppendToFile(path, unwritten);
   unwritten.clear();
   if (std::filesystem::file_size(path, error) > kSizeLimit && !error) DropOlderHalf();
 }
 
 void EventLog::DropOlderHalf() const {
   const std::string text = ReadFile(path).value_or("");
-  const std::size_t cut = text.find('\n', text.size() - kSizeLimit / 2);
+  const std::size_t cut = text.find('\n', text.size() - std::min(text.size(), kSizeLimit / 2));
   ReplaceFile(path, cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
 }
 

@@ -26,7 +26,11 @@ fs::path DraftOf(fs::path path) { return path += ".draft"; }
   throw SaveFileError(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
 }
 
-bool IsPresent(const fs::path& path) { return ::access(path.c_str(), F_OK) == 0; }
+// Anything at all, a link that leads nowhere included.
+bool IsPresent(const fs::path& path) {
+  struct stat status{};
+  return ::lstat(path.c_str(), &status) == 0;
+}
 
 class Descriptor {
  public:
@@ -62,17 +66,20 @@ uint32_t Crc32(std::string_view bytes) {
 
 std::string SealOf(std::string_view bytes) { return fmt::format("quib-save {} {:08x}\n", bytes.size(), Crc32(bytes)); }
 
-std::optional<std::string> ReadSealed(const fs::path& path) {
-  const std::string content = ReadFile(path).value_or("");
-  const size_t lineEnd = content.find('\n');
-  if (lineEnd == std::string::npos) return std::nullopt;
-  std::string bytes = content.substr(lineEnd + 1);
-  if (!content.starts_with(SealOf(bytes))) return std::nullopt;
+std::optional<std::string> ReadSealed(const fs::path& path, std::string& problem) {
+  const std::optional<std::string> content = ReadFile(path, problem);
+  if (!content) return std::nullopt;
+  const size_t lineEnd = content->find('\n');
+  std::string bytes = lineEnd == std::string::npos ? "" : content->substr(lineEnd + 1);
+  if (lineEnd == std::string::npos || !content->starts_with(SealOf(bytes))) {
+    problem = "it is damaged";
+    return std::nullopt;
+  }
   return bytes;
 }
 
 void WriteDraft(const fs::path& path, std::string_view content) {
-  const Descriptor file(DraftOf(path), O_WRONLY | O_CREAT | O_TRUNC);
+  const Descriptor file(DraftOf(path), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
   while (!content.empty()) {
     const ssize_t written = ::write(file.Get(), content.data(), content.size());
     if (written < 0 && errno != EINTR) Fail("write", path);
@@ -95,22 +102,19 @@ void Remove(const fs::path& path) {
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 
-fs::path SetAside(const fs::path& path) {
-  for (int number = 1;; ++number) {
-    const fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-    if (IsPresent(aside)) continue;
-    if (::rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
-    return aside;
+fs::path SetAsideOrFail(const fs::path& path) {
+  try {
+    return SetAside(path);
+  } catch (const std::system_error& error) {
+    throw SaveFileError(error.what());
   }
 }
 
-void KeepGoodCopy(const fs::path& path) {
-  const fs::path copy = GoodCopyOf(path);
-  Remove(copy);
-  std::error_code error;
-  fs::create_hard_link(path, copy, error);
-  if (error) fs::copy_file(path, copy, error);
-  if (error) throw SaveFileError(fmt::format("Cannot copy {}: {}", path.string(), error.message()));
+// The last good copy comes into place by a rename, once the file that it was has been replaced. Until then the two
+// may be one file under two names, but never under the names that are read.
+void PublishCopy(const fs::path& path) {
+  const fs::path draft = DraftOf(GoodCopyOf(path));
+  if (IsPresent(draft) && ::rename(draft.c_str(), GoodCopyOf(path).c_str()) != 0) Fail("keep a copy of", path);
 }
 
 }  // namespace
@@ -121,7 +125,13 @@ LocalSaveFileStore::LocalSaveFileStore(fs::path dataFolder, ErrorLog logError)
   fs::create_directories(folder, error);
   if (error) throw SaveFileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
 
-  Descriptor claim(folder / "lock", O_RDONLY | O_CREAT);
+  const fs::path lockFile = folder / "lock";
+  // Opening a pipe would wait for a writer, so whatever is not a file is set aside unopened.
+  if (const std::string problem = ProblemWithFile(lockFile); !problem.empty()) {
+    this->logError(fmt::format("Cannot use {}: {}. It is kept as {}", lockFile.string(), problem,
+                               SetAsideOrFail(lockFile).string()));
+  }
+  Descriptor claim(lockFile, O_RDONLY | O_CREAT | O_NONBLOCK);
   if (::flock(claim.Get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) Fail("lock", folder);
     throw SaveFileError(fmt::format("Quib is already running on the saves in {}", folder.string()));
@@ -144,8 +154,14 @@ std::optional<std::string> LocalSaveFileStore::Read(const std::string& name, con
     AwaitBackgroundWrite();
   }
   const fs::path path = folder / name;
-  if (auto bytes = DecodeOrSetAside(path, ReadSealed(path), decode)) return bytes;
-  return DecodeOrSetAside(GoodCopyOf(path), ReadSealed(GoodCopyOf(path)), decode);
+  const bool isMissing = !IsPresent(path);
+  if (auto bytes = ReadOrSetAside(path, ReadSealed, decode)) return bytes;
+  auto copy = ReadOrSetAside(GoodCopyOf(path), ReadSealed, decode);
+  // A file that was set aside has been spoken of already.
+  if (readFromCopy.insert(name).second && copy && isMissing) {
+    logError(fmt::format("{} is missing, so its last good copy was used", path.string()));
+  }
+  return copy;
 }
 
 void LocalSaveFileStore::Write(const std::vector<SaveFile>& files) {
@@ -164,10 +180,16 @@ std::shared_future<void> LocalSaveFileStore::WriteInBackground(std::vector<SaveF
 void LocalSaveFileStore::Delete(const std::string& name) {
   AwaitBackgroundWrite();
   if (!Exists(name)) return;
-  // The copy goes first: left alone it would bring the file back.
-  Remove(GoodCopyOf(folder / name));
-  Remove(folder / name);
+  // The copy goes first: left alone it would bring the file back. What is no file is kept, set aside.
+  for (const fs::path& path : {GoodCopyOf(folder / name), folder / name}) {
+    if (!ProblemWithFile(path).empty()) {
+      setAsideUnlogged.push_back(SetAsideOrFail(path));
+    } else {
+      Remove(path);
+    }
+  }
   SyncFolder(folder);
+  LogSetAside();
 }
 
 std::optional<int64_t> LocalSaveFileStore::LastWriteTime(const std::string& name) {
@@ -180,16 +202,22 @@ std::optional<int64_t> LocalSaveFileStore::LastWriteTime(const std::string& name
 }
 
 std::optional<std::string> LocalSaveFileStore::ReadDocument(const std::string& name, const Decoder& decode) {
-  return DecodeOrSetAside(folder / name, ReadFile(folder / name), decode);
+  return ReadOrSetAside(folder / name, ReadFile, decode);
 }
 
 void LocalSaveFileStore::WriteDocument(const std::string& name, const std::string& text) {
+  const fs::path path = folder / name;
+  // Only a file can be replaced by a rename.
+  if (const std::string problem = ProblemWithFile(path); !problem.empty()) {
+    logError(
+        fmt::format("Cannot replace {}: {}. It is kept as {}", path.string(), problem, SetAsideOrFail(path).string()));
+  }
   try {
-    WriteDraft(folder / name, text);
-    PublishDraft(folder / name);
+    WriteDraft(path, text);
+    PublishDraft(path);
     SyncFolder(folder);
   } catch (const SaveFileError&) {
-    DiscardDraft(folder / name);
+    DiscardDraft(path);
     throw;
   }
 }
@@ -216,27 +244,43 @@ void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) {
   try {
     for (const SaveFile& file : files) WriteDraft(folder / file.name, SealOf(file.bytes) + file.bytes);
     for (const SaveFile& file : files) Retire(folder / file.name);
-    for (const SaveFile& file : files) PublishDraft(folder / file.name);
+    for (const SaveFile& file : files) {
+      PublishDraft(folder / file.name);
+      PublishCopy(folder / file.name);
+    }
     SyncFolder(folder);
   } catch (const SaveFileError&) {
-    for (const SaveFile& file : files) DiscardDraft(folder / file.name);
+    for (const SaveFile& file : files) {
+      DiscardDraft(folder / file.name);
+      DiscardDraft(GoodCopyOf(folder / file.name));
+    }
     throw;
   }
 }
 
-// The file about to be replaced becomes the last good copy, unless it has been damaged since it was read.
+// The file about to be replaced becomes the draft of its last good copy, unless it has been damaged since it was
+// read. Whatever stands where the copy goes and is no file is set aside, since the copy could not take its place.
 void LocalSaveFileStore::Retire(const fs::path& path) {
-  if (ReadSealed(path)) {
-    KeepGoodCopy(path);
+  const fs::path copy = GoodCopyOf(path);
+  for (const fs::path& place : {copy, DraftOf(copy)}) {
+    if (!ProblemWithFile(place).empty()) setAsideUnlogged.push_back(SetAsideOrFail(place));
+  }
+  // A draft left by a game that was stopped may be the file itself under another name, so it is never written into.
+  Remove(DraftOf(copy));
+  std::string problem;
+  if (const std::optional<std::string> bytes = ReadSealed(path, problem)) {
+    // Where links cannot be made, the copy is written out.
+    if (::link(path.c_str(), DraftOf(copy).c_str()) != 0) WriteDraft(copy, SealOf(*bytes) + *bytes);
   } else if (IsPresent(path)) {
-    setAsideUnlogged.push_back(SetAside(path));
+    setAsideUnlogged.push_back(SetAsideOrFail(path));
   }
 }
 
-std::optional<std::string> LocalSaveFileStore::DecodeOrSetAside(const fs::path& path, std::optional<std::string> bytes,
-                                                                const Decoder& decode) {
-  if (!IsPresent(path)) return std::nullopt;
-  std::string problem = "it is damaged";
+std::optional<std::string> LocalSaveFileStore::ReadOrSetAside(const fs::path& path, Reader read,
+                                                              const Decoder& decode) {
+  std::string problem;
+  std::optional<std::string> bytes = read(path, problem);
+  if (!bytes && problem.empty()) return std::nullopt;
   if (bytes) {
     try {
       if (decode) decode(*bytes);
@@ -247,7 +291,7 @@ std::optional<std::string> LocalSaveFileStore::DecodeOrSetAside(const fs::path& 
   }
   try {
     logError(fmt::format("Cannot read {}: {}. It is kept as {}", path.string(), problem, SetAside(path).string()));
-  } catch (const SaveFileError& error) {
+  } catch (const std::system_error& error) {
     logError(fmt::format("Cannot read {}: {}. {}", path.string(), problem, error.what()));
   }
   return std::nullopt;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 
 #include "platform/SaveFileStore.h"
+#include "platform/local/Files.h"
 
 namespace platform::local {
-
-using ErrorLog = std::function<void(const std::string& message)>;
 
 // Keeps NAME behind a checksum line, its previous version as NAME.good and whatever could not be read as
 // NAME.damaged-N.
@@ -34,8 +34,10 @@ class LocalSaveFileStore final : public SaveFileStore {
   void LogSetAside();
   void Commit(const std::vector<SaveFile>& files);
   void Retire(const std::filesystem::path& path);
-  std::optional<std::string> DecodeOrSetAside(const std::filesystem::path& path, std::optional<std::string> bytes,
-                                              const Decoder& decode);
+
+  // Gives the bytes, or nothing when the file is missing. What cannot be read or decoded is logged and set aside.
+  using Reader = std::optional<std::string> (*)(const std::filesystem::path& path, std::string& problem);
+  std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path, Reader read, const Decoder& decode);
 
   const std::filesystem::path folder;
   ErrorLog logError;
@@ -44,6 +46,8 @@ class LocalSaveFileStore final : public SaveFileStore {
   std::shared_future<void> backgroundWrite;
   // Found while writing, perhaps on another thread, and logged once that write is over.
   std::vector<std::filesystem::path> setAsideUnlogged;
+  // Files whose copy has been read in their place. That a missing file's copy is used is said once.
+  std::set<std::string> readFromCopy;
 };
 
 }  // namespace platform::local

@@ -2,6 +2,7 @@
 #include <sstream>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,11 +10,15 @@
 
 #include "platform/local/LocalPreferences.h"
 #include "platform/local/LocalSaveFileStore.h"
+#include "support/Obstacles.h"
 
 namespace platform::local {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class LocalSaveFileStoreTest : public testing::Test {
  protected:
@@ -31,6 +36,12 @@ class LocalSaveFileStoreTest : public testing::Test {
     std::ostringstream content;
     content << std::ifstream(folder / name).rdbuf();
     return content.str();
+  }
+
+  // Damage done to one would be done to both.
+  bool IsOneFile(const std::string& name, const std::string& other) const {
+    std::error_code missing;
+    return fs::equivalent(folder / name, folder / other, missing);
   }
 
   const fs::path folder = fs::temp_directory_path() / ("quib-save-store-" + std::to_string(getpid()));
@@ -89,6 +100,15 @@ TEST_F(LocalSaveFileStoreTest, DamageNeverBecomesTheLastGoodCopy) {
   EXPECT_EQ(OnDisk("save.damaged-1"), "noise");
 }
 
+TEST_F(LocalSaveFileStoreTest, AMissingFileIsReadFromItsCopyAndThatIsSaidOnce) {
+  store->Write({{"save", "old"}});
+  store->Write({{"save", "new"}});
+  fs::remove(folder / "save");
+  EXPECT_EQ(store->Read("save"), "old");
+  EXPECT_EQ(store->Read("save"), "old");
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("save is missing, so its last good copy was used")));
+}
+
 TEST_F(LocalSaveFileStoreTest, DeletingTakesTheCopyToo) {
   store->Write({{"save", "old"}});
   const auto write = store->WriteInBackground({{"save", "new"}});
@@ -132,6 +152,7 @@ TEST_F(LocalSaveFileStoreTest, AKillInMidWriteLeavesTheOldFileOrTheNew) {
     waitpid(writer, nullptr, 0);
     const auto found = store->Read("save");
     EXPECT_TRUE(found == a || found == b);
+    EXPECT_FALSE(IsOneFile("save", "save.good"));
   }
   EXPECT_TRUE(errors.empty());
 }
@@ -157,6 +178,68 @@ TEST_F(LocalSaveFileStoreTest, PreferencesLastUntilTheyAreDeleted) {
   EXPECT_TRUE(preferences.DeleteAll());
   EXPECT_FALSE(LocalPreferences(*store, log).HasKey("number"));
 }
+
+// A pipe that is opened waits for its writer, and a huge file that is read takes all memory: neither may happen.
+class ObstacleTest : public LocalSaveFileStoreTest, public testing::WithParamInterface<Obstacle> {
+ protected:
+  ObstacleTest() { alarm(30); }
+  ~ObstacleTest() override { alarm(0); }
+
+  void PlaceObstacle(const std::string& name) {
+    fs::remove(folder / name);
+    GetParam().Place(folder / name);
+  }
+  std::string KeptAs(const std::string& name) const { return "kept as " + (folder / name).string() + ".damaged-1"; }
+};
+
+TEST_P(ObstacleTest, InAFilesPlaceItIsSetAsideAndTheCopyIsRead) {
+  store->Write({{"save", "old"}});
+  store->Write({{"save", "new"}});
+  PlaceObstacle("save");
+  {
+    const HeldToPermissions held;
+    EXPECT_EQ(store->Read("save"), "old");
+  }
+  EXPECT_EQ(store->Read("save"), "old");
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(GetParam().said), HasSubstr(KeptAs("save")))));
+  store->Write({{"save", "newer"}});
+  EXPECT_EQ(store->Read("save"), "newer");
+}
+
+// Two records are saved together, and the second one's copy is in the way.
+TEST_P(ObstacleTest, WhereACopyGoesItIsSetAsideAndSavingGoesOnWithEachFileApartFromItsCopy) {
+  store->Write({{"store", "old"}, {"account", "old"}});
+  PlaceObstacle("account.good");
+  EXPECT_NO_THROW(store->Write({{"store", "new"}, {"account", "new"}}));
+  for (const std::string name : {"store", "account"}) {
+    EXPECT_FALSE(IsOneFile(name, name + ".good"));
+    Overwrite(name, "noise");
+    EXPECT_EQ(store->Read(name), "old");
+  }
+  if (!GetParam().isFile) EXPECT_THAT(errors.front(), HasSubstr(KeptAs("account.good")));
+}
+
+TEST_P(ObstacleTest, InADocumentsPlaceItIsSetAsideAndTheDocumentIsWrittenAnew) {
+  PlaceObstacle("notes.json");
+  {
+    const HeldToPermissions held;
+    EXPECT_FALSE(store->ReadDocument("notes.json", [](const std::string&) {}));
+  }
+  EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(GetParam().said), HasSubstr(KeptAs("notes.json")))));
+  store->WriteDocument("notes.json", "{}");
+  EXPECT_EQ(OnDisk("notes.json"), "{}");
+}
+
+TEST_P(ObstacleTest, InTheLocksPlaceWhatIsNoFileIsSetAside) {
+  if (std::string_view(GetParam().name) == "Unreadable") GTEST_SKIP() << "a lock that may not be opened is refused";
+  store.reset();
+  PlaceObstacle("lock");
+  Reopen();
+  EXPECT_THAT(errors, ElementsAre(HasSubstr(KeptAs("lock"))));
+  EXPECT_THROW(LocalSaveFileStore(folder, log), SaveFileError);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ObstacleTest, testing::ValuesIn(kObstacles));
 
 }  // namespace
 }  // namespace platform::local
