@@ -46,10 +46,14 @@ void ConfigsLoader::OnLoadStart() {
 }
 
 void ConfigStoresManagerLoader::OnLoadStart() {
-  std::string& firstVersion = Account().FirstPlayAppVersion;
-  if (firstVersion.empty()) firstVersion = kOldestVersion;
+  const auto knowFirstVersion = [] {
+    std::string& firstVersion = Account().FirstPlayAppVersion;
+    if (firstVersion.empty()) firstVersion = kOldestVersion;
+  };
+  knowFirstVersion();
   GlobalInstanceManager::Instance()->ConfigStoresManager =
       InstantiateForGood<ConfigStoresManager>("BootingMisc/ConfigStoresManager");
+  if (PersistenceData::Instance().RecheckGlobalDataAgainstTables()) knowFirstVersion();
   ShopItemManager::Instance()->InitAfterGlobalPersistenceData();
   SetLoadSuccess();
 }
