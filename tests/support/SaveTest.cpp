@@ -44,7 +44,6 @@ void SaveTest::StartUp() {
       Spawn(shipped ? R"({"template": "BootingMisc/GlobalConfigManager"})" : kTestGlobals));
   holder.ConfigStoresManager = Lasting<Tolvane::ConfigStoresManager>(
       Spawn(shipped ? R"({"template": "BootingMisc/ConfigStoresManager"})" : kTestStores));
-  Data().RecheckGlobalDataAgainstTables();
 }
 
 void SaveTest::Step(int frames) {

@@ -46,14 +46,10 @@ void ConfigsLoader::OnLoadStart() {
 }
 
 void ConfigStoresManagerLoader::OnLoadStart() {
-  const auto knowFirstVersion = [] {
-    std::string& firstVersion = Account().FirstPlayAppVersion;
-    if (firstVersion.empty()) firstVersion = kOldestVersion;
-  };
-  knowFirstVersion();
+  std::string& firstVersion = Account().FirstPlayAppVersion;
+  if (firstVersion.empty()) firstVersion = kOldestVersion;
   GlobalInstanceManager::Instance()->ConfigStoresManager =
       InstantiateForGood<ConfigStoresManager>("BootingMisc/ConfigStoresManager");
-  if (PersistenceData::Instance().RecheckGlobalDataAgainstTables()) knowFirstVersion();
   ShopItemManager::Instance()->InitAfterGlobalPersistenceData();
   SetLoadSuccess();
 }

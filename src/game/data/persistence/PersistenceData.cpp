@@ -80,17 +80,6 @@ void PersistenceData::LoadGlobalData(globalData record) {
   OnGlobalDataReplaced.Emit();
 }
 
-bool PersistenceData::RecheckGlobalDataAgainstTables() {
-  try {
-    RecordCheck::Check(GlobalData);
-    return false;
-  } catch (const engine::FormatError&) {
-    hasLoadGlobalData = false;
-    LoadGlobalData();
-    return true;
-  }
-}
-
 void PersistenceData::Load() {
   LoadGlobalData();
   LoadSceneData();

@@ -77,9 +77,6 @@ class PersistenceData {
 
   void LoadGlobalData();
   void LoadGlobalData(globalData record);
-  // The start reads the account before the tables that some of its values count along. Once they are loaded, a record
-  // that runs past them is set aside as damaged and read again from its last good copy. True when it was.
-  bool RecheckGlobalDataAgainstTables();
   void Load();
   void LoadSceneData();
   void DoLoadSceneData(int storeIndex);

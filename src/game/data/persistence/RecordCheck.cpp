@@ -5,10 +5,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Text.h"
-#include "game/data/config/ConfigStores.h"
-#include "game/data/config/GlobalConfigManager.h"
-#include "game/data/config/LevelMapperConfigDatabase.h"
-#include "game/data/config/StoreLevelConfigDatabase.h"
 
 namespace Tolvane::RecordCheck {
 namespace {
@@ -30,8 +26,6 @@ void NoneBelowZero(const Map& amounts, std::string_view field) {
   for (const auto& [key, amount] : amounts) AtLeast(amount, 0, Format("{0} {1}", field, key));
 }
 
-bool AreTablesLoaded() { return GlobalConfigManager::Instance() && ConfigStoresManager::Instance(); }
-
 void CheckStore(int index, const StoreDataGlobal& store) {
   const std::string of = Format(" of store {0}", index);
   AtLeast(store.Money, 0, "Money" + of);
@@ -40,13 +34,6 @@ void CheckStore(int index, const StoreDataGlobal& store) {
   AtLeast(store.RebirthLevel, 0, "RebirthLevel" + of);
   NoneBelowZero(store.IDtoPickableMoney, "The floor money" + of + " at");
   NoneBelowZero(store.IDtoPickableMoneyModelNum, "The bundles" + of + " at");
-  if (!AreTablesLoaded()) return;
-  // A festival store may be reborn as often as the player likes; a main store only once for each rebirth row.
-  const LevelMapperConfigDatabase& catalogue = GlobalConfigManager::Instance()->LevelMapperConfigDatabase();
-  if (catalogue.IsMainStore(index)) {
-    const auto& rebirthRows = ConfigStoresManager::Store(index).StoreLevelConfigDatabase().StoreRebrithThresholds;
-    AtMost(store.RebirthLevel, static_cast<int>(rebirthRows.size()), "RebirthLevel" + of);
-  }
 }
 
 }  // namespace

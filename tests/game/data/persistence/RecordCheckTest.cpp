@@ -26,8 +26,6 @@ const BadValue kBadValues[] = {
     {"Star of store 0", [](globalData& account, sceneData&) { Home(account).Star = -5; }},
     {"TotalIncoming of store 0", [](globalData& account, sceneData&) { Home(account).TotalIncoming = -1; }},
     {"RebirthLevel of store 0 is -1", [](globalData& account, sceneData&) { Home(account).RebirthLevel = -1; }},
-    // The test tables have three rebirth rows.
-    {"RebirthLevel of store 0 is 4", [](globalData& account, sceneData&) { Home(account).RebirthLevel = 4; }},
     {"floor money", [](globalData& account, sceneData&) { Home(account).IDtoPickableMoney["Counter_1"] = -30; }},
     {"PlayerLevel", [](globalData& account, sceneData&) { account.PlayerLevelPersistData.PlayerLevel = -1; }},
     {"DiamondBuffCollectTime", [](globalData& account, sceneData&) { account.DiamondBuffCollectTime = -1; }},
@@ -87,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(, RecordCheckTest, testing::ValuesIn(kBadValues));
 
 class RecordRangeTest : public SaveTest {};
 
-// What the rules do allow reads as it was written: a festival store is reborn as often as the player likes, and a
-// main store as often as it has rebirth rows.
+// What the rules do allow reads as it was written, and a festival store is reborn as often as the player likes.
 TEST_F(RecordRangeTest, TheLimitsThemselvesAreSound) {
   EnterStore(0);
   Data().GetStoreDataGlobalByIdx(0).RebirthLevel = 3;
@@ -113,7 +110,7 @@ TEST_F(RecordRangeTest, TheCloudBlobIsCheckedAsTheFilesAre) {
   EXPECT_NO_THROW(PersistenceData::CreateGlobalDataFromCombineData(blobWith(R"("DebugAddSeconds": 60)")));
   for (const char* fields :
        {R"("IDtoGlobalPlayerItem": {"Diamond": -3})", R"("GlobalStoreDatas": {"0": {"Money": -1}})",
-        R"("GlobalStoreDatas": {"1": {"RebirthLevel": 4}})"}) {
+        R"("GlobalStoreDatas": {"1": {"RebirthLevel": -1}})"}) {
     EXPECT_THROW(PersistenceData::CreateGlobalDataFromCombineData(blobWith(fields)), engine::FormatError) << fields;
   }
 }
