@@ -67,12 +67,28 @@ TEST_F(StartUpTest, OnlyTheNetworkAndAnswersThatNeverComeHoldTheBoot) {
 TEST_F(StartUpTest, AStoreThatCannotBeLoadedFailsTheLastStep) {
   Launch({{"sign-in", "hang"}});
   Step(5);
-  Data().GlobalData.LastVisitStoreIndex = 77;
+  engine::Content::Instance().Put("scenes/Store1.json", R"({"objects": [{"name": "Broken", "NoSuchPart": {}}]})");
+  Data().GlobalData.LastVisitStoreIndex = 1;
   std::string outcome;
   engine::World::Instance().FindFirst<SceneLoader>()->Load([&] { outcome = "success"; }, [&] { outcome = "failure"; });
   EXPECT_THROW(Step(), engine::ContentError);
   EXPECT_EQ(outcome, "failure");
-  EXPECT_TRUE(Logged("store 77"));
+  EXPECT_TRUE(Logged("store 1"));
+}
+
+// The start opens only a main store. A record that names any other was not written by the game.
+TEST_F(StartUpTest, ALastVisitThatNamesNoMainStoreOpensTheHomeStore) {
+  for (const int lastVisit : {4, 5, 99, -1, 3}) {
+    SCOPED_TRACE(lastVisit);
+    Launch({{"sign-in", "hang"}});
+    Step(5);
+    Data().GlobalData.LastVisitStoreIndex = lastVisit;
+    engine::World::Instance().FindFirst<SceneLoader>()->Load([] {}, [] {});
+    Step(30);
+    EXPECT_EQ(Scene(), "Store0");
+    EXPECT_EQ(Data().GlobalData.LastVisitStoreIndex, 0);
+    EXPECT_THAT(errors, testing::IsEmpty());
+  }
 }
 
 TEST_F(StartUpTest, StaticResourcesLoadOnceARunAndSucceedWithoutTheirFile) {

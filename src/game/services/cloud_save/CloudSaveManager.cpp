@@ -30,15 +30,14 @@ std::string DescribeEmpty(const SunvaleTools::SaveMetaData& savedGame) {
 
 // Once restored, an account that fails one of these would stop every later boot.
 void RequireBootable(const globalData& account) {
-  if (!ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(account.LastVisitStoreIndex)) {
-    throw engine::FormatError(Format("the cloud save was left in the unknown store {0}", account.LastVisitStoreIndex));
+  if (!ConfigManager::LevelMapperConfigDatabase().IsMainStore(account.LastVisitStoreIndex)) {
+    throw engine::FormatError(
+        Format("the cloud save was left in store {0}, which is no main store", account.LastVisitStoreIndex));
   }
   const std::string& version = account.FirstPlayAppVersion;
   if (!version.empty() && !FindConfigTier(GlobalConfigManager::Instance()->VersionDatabase(), version)) {
     throw engine::FormatError(Format("no configuration tier fits the cloud save's version {0}", version));
   }
-  // Throws for an offset that leaves the calendar.
-  engine::DateTime::UtcNow().AddSeconds(static_cast<double>(account.DebugAddSeconds));
 }
 
 globalData NewAccount() {
