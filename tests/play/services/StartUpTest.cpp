@@ -14,6 +14,7 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/service/ReportService.h"
 #include "game/data/variables/IntVariable.h"
+#include "game/progression/map/Rebirth.h"
 #include "game/services/Platform.h"
 #include "game/services/adverts/DebugController.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
@@ -89,6 +90,24 @@ TEST_F(StartUpTest, ALastVisitThatNamesNoMainStoreOpensTheHomeStore) {
     EXPECT_EQ(Data().GlobalData.LastVisitStoreIndex, 0);
     EXPECT_THAT(errors, testing::IsEmpty());
   }
+}
+
+// A main store is reborn twice at most; a festival store as often as its market comes round. A record that claims more
+// for a main store was not written by the game, and the store is held to the rebirths it can have.
+TEST_F(StartUpTest, AMainStoreIsNeverRebornPastItsLimit) {
+  Boot();
+  Data().GetStoreDataGlobalByIdx(0).RebirthLevel = 5;
+  Data().GetStoreDataGlobalByIdx(3).RebirthLevel = 40;
+  Command("Save");
+  Boot();
+  EXPECT_EQ(Data().GetRebirthCount(0), 2);
+  EXPECT_EQ(Data().GetRebirthCount(3), 40);
+  EXPECT_TRUE(Logged("Store 0 was saved with 5 rebirths"));
+
+  errors.clear();
+  EXPECT_FALSE(PerformRebirth(0));
+  EXPECT_EQ(Data().GetRebirthCount(0), 2);
+  EXPECT_TRUE(Logged("Store 0 has had all its rebirths"));
 }
 
 TEST_F(StartUpTest, StaticResourcesLoadOnceARunAndSucceedWithoutTheirFile) {

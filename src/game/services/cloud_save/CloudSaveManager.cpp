@@ -6,6 +6,7 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/views/SettingsView.h"
+#include "game/progression/map/Rebirth.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/cloud_save/AndroidGameServices.h"
 #include "game/services/cloud_save/CloudSaveUI.h"
@@ -33,6 +34,12 @@ void RequireBootable(const globalData& account) {
   if (!ConfigManager::LevelMapperConfigDatabase().IsMainStore(account.LastVisitStoreIndex)) {
     throw engine::FormatError(
         Format("the cloud save was left in store {0}, which is no main store", account.LastVisitStoreIndex));
+  }
+  for (const auto& [storeIdx, store] : account.GlobalStoreDatas) {
+    if (IsRebornPastTheLimit(storeIdx, store.RebirthLevel)) {
+      throw engine::FormatError(
+          Format("the cloud save's store {0} was reborn {1} times, more than it can be", storeIdx, store.RebirthLevel));
+    }
   }
   const std::string& version = account.FirstPlayAppVersion;
   if (!version.empty() && !FindConfigTier(GlobalConfigManager::Instance()->VersionDatabase(), version)) {
