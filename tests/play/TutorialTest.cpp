@@ -116,6 +116,24 @@ TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
   EXPECT_LT(engine::ClearArea::Instance().max.y, 0.75f) << "the hint takes its band from what the bars leave clear";
 }
 
+// The first takings fall short of the cashier's pad. While the pad wants more than the player holds, the lesson says
+// how to earn the rest and how much that is, and it goes back to its own words once the money is there.
+TEST_F(TutorialTest, APadThatWantsMoreMoneyThanThePlayerHoldsHasItsLessonSayHowToEarnIt) {
+  Run("autoplay 600 until tutorial >= 8\nwait 2");
+  ASSERT_TRUE(Named("Hint_FirstSteps_CashierPad").IsActive());
+  const int price = 50;
+  Run(fmt::format("console AddMoney {}\nwait 0.5", price - 10 - static_cast<int>(Reading("money"))));
+  ASSERT_EQ(Reading("money"), price - 10);
+  EXPECT_TRUE(Shows("Earn 10 more: fill the shelf, serve guests and take their cash."));
+  Run("console AddMoney 6\nwait 0.5");
+  EXPECT_TRUE(Shows("Earn 4 more: fill the shelf, serve guests and take their cash."));
+  Run("console AddMoney 4\nwait 0.5");
+  EXPECT_TRUE(Shows("Hire a cashier to serve guests for you."));
+  // Paying part of the price on the pad leaves the rest to earn.
+  Run("console NoMoney\nconsole AddMoney 30\nwalk-to Cashier_1\nwait 3");
+  EXPECT_TRUE(Shows("Earn 20 more: fill the shelf, serve guests and take their cash."));
+}
+
 // A new game on its own seed. QUIB_TUTORIAL_MONKEY_SECONDS and QUIB_TUTORIAL_MONKEY_SEEDS give the full run: 1800
 // seconds on each of 10 seeds.
 class TutorialMonkeyTest : public testing::TestWithParam<int> {
