@@ -178,8 +178,8 @@ TEST_P(LessonWayTest, SteeringWhereTheGroundArrowPointsReachesEveryLessonsTarget
   EXPECT_EQ(Reading("errors"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(GardenAndBakery, LessonWayTest,
-                         testing::Values(LessonsOfAStore{0, 26}, LessonsOfAStore{1, 5}));
+INSTANTIATE_TEST_SUITE_P(GardenAndBakery, LessonWayTest, testing::Values(LessonsOfAStore{0, 26}, LessonsOfAStore{1, 5}),
+                         [](const auto& store) { return "Store" + std::to_string(store.param.store); });
 
 using GroundArrowTest = ArrowFollowingTest<int>;
 
