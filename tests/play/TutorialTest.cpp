@@ -3,13 +3,18 @@
 #include <fmt/format.h>
 
 #include "PlayTest.h"
+#include "ShippedStores.h"
+#include "drive/Lessons.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Framing.h"
 #include "engine/core/EventBus.h"
+#include "engine/core/Template.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Placement.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/views/Payloads.h"
+#include "game/store/facilities/Shelf.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/tutorial/TutorialModule_Arrow.h"
 
@@ -115,6 +120,97 @@ TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
   EXPECT_LT(seen.y, engine::ClearArea::Instance().max.y - 0.03f);
   EXPECT_LT(engine::ClearArea::Instance().max.y, 0.75f) << "the hint takes its band from what the bars leave clear";
 }
+
+// The first takings fall short of the cashier's pad. While the pad wants more than the player holds, the lesson says
+// how to earn the rest and how much that is, and it goes back to its own words once the money is there.
+TEST_F(TutorialTest, APadThatWantsMoreMoneyThanThePlayerHoldsHasItsLessonSayHowToEarnIt) {
+  Run("autoplay 600 until tutorial >= 8\nwait 2");
+  ASSERT_TRUE(Named("Hint_FirstSteps_CashierPad").IsActive());
+  const int price = 50;
+  Run(fmt::format("console AddMoney {}\nwait 0.5", price - 10 - static_cast<int>(Reading("money"))));
+  ASSERT_EQ(Reading("money"), price - 10);
+  EXPECT_TRUE(Shows("Earn 10 more: fill the shelf, serve guests and take their cash."));
+  Run("console AddMoney 6\nwait 0.5");
+  EXPECT_TRUE(Shows("Earn 4 more: fill the shelf, serve guests and take their cash."));
+  Run("console AddMoney 4\nwait 0.5");
+  EXPECT_TRUE(Shows("Hire a cashier to serve guests for you."));
+  // Paying part of the price on the pad leaves the rest to earn.
+  Run("console NoMoney\nconsole AddMoney 30\nwalk-to Cashier_1\nwait 3");
+  EXPECT_TRUE(Shows("Earn 20 more: fill the shelf, serve guests and take their cash."));
+}
+
+// A newcomer steers where the arrow on the ground points and nowhere else, closing what comes up on the way. That takes
+// him where it leads without getting stuck or straying, round the shelves, the van and the walls that stand between.
+template <class Parameter>
+class ArrowFollowingTest : public PlayTest, public testing::WithParamInterface<Parameter> {
+ protected:
+  void FollowTheArrow(const drive::LessonWay& way, const std::string& what) {
+    walks += engine::Navigation::Instance().FindPath(Player().Position(), way.target->Position()).Length() > 2;
+    try {
+      Run("follow-arrow 60");
+    } catch (const drive::Failure& failure) {
+      ADD_FAILURE() << what << ": " << failure.what();
+    }
+  }
+
+  int walks = 0;
+};
+
+struct LessonsOfAStore {
+  int store;
+  // Those that come before the garden shop's rebirth, which the bakery's last lessons wait for.
+  int lessons;
+};
+
+using LessonWayTest = ArrowFollowingTest<LessonsOfAStore>;
+
+// From wherever the lesson before left him.
+TEST_P(LessonWayTest, SteeringWhereTheGroundArrowPointsReachesEveryLessonsTarget) {
+  const auto [store, lessons] = GetParam();
+  if (store > 0) Run(GoToShopSteps(store) + "\nwait 3");
+  for (int lesson = 1; lesson <= lessons; ++lesson) {
+    // The road to the next store costs more than the lessons before it earn.
+    if (Named("TutorialManager").Find("Onward/NextStorePad") && lesson == lessons - 1) Run("console AddMoney 100000");
+    Run(fmt::format("autoplay 900 until tutorial >= {}\nwait 1.5", lesson));
+    if (const auto way = drive::WayTheLessonShows()) FollowTheArrow(*way, fmt::format("lesson {}", lesson));
+  }
+  EXPECT_GE(walks, 3);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(GardenAndBakery, LessonWayTest, testing::Values(LessonsOfAStore{0, 26}, LessonsOfAStore{1, 5}),
+                         [](const auto& store) { return "Store" + std::to_string(store.param.store); });
+
+using GroundArrowTest = ArrowFollowingTest<int>;
+
+// In a store that is all open, from every stock rack and shelf to every other.
+TEST_P(GroundArrowTest, LeadsFromEveryRackAndShelfToEveryOther) {
+  // The lessons stay away, so that an arrow of theirs can be aimed by hand.
+  Data().GlobalData.IsDisableTutorial = true;
+  Run(GoToShopSteps(GetParam()) + "\nwait 2\nconsole UnlockAll\nwait 6\nautoplay 5");
+  const auto arrow = engine::Template::Parse(
+      R"({"template": "tutorial/player_arrow", "with": {"target": ""}, "TutorialModule_PlayerArrow": {"Center": ""}})");
+  auto& way = arrow.Instantiate().Require<Quenby::TUTORIAL_SYSTEM::TutorialModule_PlayerArrow>();
+  way.Center = &Player();
+  std::vector<engine::Ref<engine::Object>> places;
+  for (const StorageShelf* rack : Store().activeStorages) places.emplace_back(rack->GetObject().Find("Spot"));
+  for (const Shelf* shelf : Store().activeShelves) places.emplace_back(&shelf->GetObject());
+  ASSERT_GE(places.size(), 4u);
+  for (const auto& from : places) {
+    for (const auto& to : places) {
+      if (from == to) continue;
+      Player().SetPosition(*engine::Navigation::Instance().NearestPoint(from->Position(), 3));
+      way.Target = to;
+      way.GetObject().SetActive(true);
+      Run("wait 0.2");
+      FollowTheArrow({engine::Vec3(0), to}, from->Path() + " to " + to->Path());
+      way.GetObject().SetActive(false);
+    }
+  }
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, GroundArrowTest, testing::ValuesIn(ShippedStores()));
 
 // A new game on its own seed. QUIB_TUTORIAL_MONKEY_SECONDS and QUIB_TUTORIAL_MONKEY_SEEDS give the full run: 1800
 // seconds on each of 10 seeds.

@@ -170,4 +170,18 @@ Hand::Walk Hand::WalkTo(Vec3 goal, const std::function<bool()>& giveUp) {
   }
 }
 
+Hand::Walk Hand::Follow(const std::function<std::optional<Vec3>()>& heading, const std::function<bool()>& giveUp) {
+  const auto finish = [this](Walk outcome) { return Lift(), outcome; };
+  Vec3 lastProgress = PlayerPosition();
+  for (int sinceProgress = 0;; ++sinceProgress) {
+    if (!CanWalk() || giveUp()) return finish(Walk::Interrupted);
+    const std::optional<Vec3> way = heading();
+    if (!way) return finish(Walk::Arrived);
+    const Vec3 here = PlayerPosition();
+    if (engine::Distance(here, lastProgress) > 0.3f) lastProgress = here, sinceProgress = 0;
+    if (sinceProgress > kFramesToCountAsStuck) return finish(Walk::Stuck);
+    Steer(*way);
+  }
+}
+
 }  // namespace drive

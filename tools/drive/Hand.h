@@ -28,6 +28,9 @@ class Hand {
   // Steers round the furniture to the walkable point nearest to the goal, and lets go. It is interrupted when the game
   // takes the joystick away, or when `giveUp` says so.
   Walk WalkTo(engine::Vec3 goal, const std::function<bool()>& giveUp = nullptr);
+  // Holds the stick toward wherever `heading` says, frame by frame, until it says nothing more. Stuck when the player
+  // makes no headway for a while.
+  Walk Follow(const std::function<std::optional<engine::Vec3>()>& heading, const std::function<bool()>& giveUp);
   // Lets a frame go by.
   void Rest() { frame(); }
   // Takes the finger off the screen.

@@ -65,4 +65,15 @@ engine::Object* ThingTheLessonPointsAt() {
   return nullptr;
 }
 
+std::optional<LessonWay> WayTheLessonShows() {
+  for (auto* way : engine::World::Instance().FindAll<TutorialModule_PlayerArrow>()) {
+    if (!way->IsActive || !way->Target || !way->Center) continue;
+    const engine::Vec3 heading = way->arrow && way->arrow->IsActive()
+                                     ? way->GetObject().Forward()
+                                     : way->Target->Position() - way->Center->Position();
+    return LessonWay{engine::Flat(heading), way->Target};
+  }
+  return std::nullopt;
+}
+
 }  // namespace drive

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace drive {
 
@@ -21,5 +22,14 @@ std::optional<engine::Vec2> ButtonTheLessonPointsAt();
 std::string IdTheLessonWaitsFor();
 // What the tutorial's arrow hovers over now, if it shows one.
 engine::Object* ThingTheLessonPointsAt();
+
+// The way that the lesson's arrow on the ground tells the player to go, read as a player reads it: along the arrow
+// while it shows, else straight at what it points to. None while no lesson shows one.
+struct LessonWay {
+  engine::Vec3 heading;
+  // What the arrow leads to.
+  engine::Ref<engine::Object> target;
+};
+std::optional<LessonWay> WayTheLessonShows();
 
 }  // namespace drive

@@ -7,6 +7,7 @@
 
 #include "drive/AutoPlayer.h"
 #include "drive/Bench.h"
+#include "drive/Lessons.h"
 #include "drive/Monkey.h"
 #include "drive/Popups.h"
 #include "drive/Readings.h"
@@ -80,6 +81,10 @@ namespace {
 
 constexpr double kLongestWalk = 120;
 constexpr double kLongestOpening = 15;
+// As close as a player who follows an arrow comes to the end of its way.
+constexpr float kArrivalRadius = 0.6f;
+// How much longer than the way a walk along an arrow may be, for the bends that a thumb rounds wide.
+constexpr float kStraying = 1.3f;
 
 void Print(const engine::Json& json) {
   fmt::print("{}\n", json.Dump());
@@ -155,6 +160,8 @@ void Script::Step(Line& line) {
     rig.Wait(line.Seconds());
   } else if (step == "walk-to") {
     WalkTo(line);
+  } else if (step == "follow-arrow") {
+    FollowArrow(line);
   } else if (step == "tap") {
     SitOutOpening(rig);
     hand.Tap(line.Rest("a name"));
@@ -212,6 +219,45 @@ void Script::WalkTo(Line& line) {
     if (outcome == Hand::Walk::Stuck)
       throw Failure(fmt::format("no way leads there from {:.1f} {:.1f}", here.x, here.z));
   }
+}
+
+// As a newcomer does: steers where the lesson's arrow on the ground points, without a look at any map, until the
+// lesson puts it away or the player stands at the end of the way that it shows. A walk much longer than that way
+// means that the arrow led him astray.
+void Script::FollowArrow(Line& line) {
+  const double deadline = rig.Seconds() + line.Seconds();
+  const auto late = [&] { return rig.Seconds() > deadline; };
+  const auto wayEnd = []() -> std::optional<engine::Vec3> {
+    const std::optional<LessonWay> way = WayTheLessonShows();
+    if (!way || !way->target) return std::nullopt;
+    const engine::Path path = engine::Navigation::Instance().FindPath(PlayerPosition(), way->target->Position());
+    return path.corners.empty() ? std::nullopt : std::optional(engine::Flat(path.corners.back()));
+  };
+  const auto start = wayEnd();
+  if (!start) return;
+  const float wayLength = engine::Navigation::Instance().FindPath(PlayerPosition(), *start).Length();
+  engine::Vec3 last = PlayerPosition();
+  float walked = 0;
+  const auto heading = [&]() -> std::optional<engine::Vec3> {
+    const engine::Vec3 here = PlayerPosition();
+    walked += engine::Distance(here, std::exchange(last, here));
+    const auto end = wayEnd();
+    if (!end || engine::Distance(here, *end) < kArrivalRadius) return std::nullopt;
+    return WayTheLessonShows()->heading;
+  };
+  while (heading()) {
+    // What the way leads over, such as a boost's circle, may open a window, which he closes to walk on.
+    if (!CanWalk()) BackOutToTheStore(rig, hand);
+    last = PlayerPosition();
+    if (late()) throw Failure("the player did not get there in time");
+    const Hand::Walk outcome = hand.Follow(heading, late);
+    const engine::Vec3 here = PlayerPosition();
+    if (outcome == Hand::Walk::Stuck)
+      throw Failure(fmt::format("the arrow leaves the player stuck at {:.1f} {:.1f}", here.x, here.z));
+    if (outcome == Hand::Walk::Arrived) break;
+  }
+  if (walked > wayLength * kStraying + 1)
+    throw Failure(fmt::format("the player walked {:.1f} m along the arrow for a way of {:.1f} m", walked, wayLength));
 }
 
 void Script::Drag(Line& line) {

@@ -22,6 +22,7 @@ class Script {
  private:
   void Step(Line& line);
   void WalkTo(Line& line);
+  void FollowArrow(Line& line);
   void Drag(Line& line);
   void Autoplay(Line& line);
   void Buy(const std::string& id);

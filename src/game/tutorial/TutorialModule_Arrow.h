@@ -43,7 +43,14 @@ class TutorialModule_Arrow final : public TutorialModule {
   bool hasBeenShown = false;
 };
 
-// A flat arrow at the player's feet that points toward a target out of sight.
+// Where the way from one point to another turns first, and whether it turns at all before it gets there.
+struct WayAhead {
+  engine::Vec3 corner;
+  bool bends = false;
+};
+WayAhead NextCornerToward(engine::Vec3 from, engine::Vec3 to);
+
+// A flat arrow at the player's feet that points the way to a target.
 class TutorialModule_PlayerArrow final : public TutorialModule {
  public:
   static void Describe(engine::Fields<TutorialModule_PlayerArrow>& fields);

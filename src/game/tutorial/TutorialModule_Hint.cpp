@@ -2,10 +2,16 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/economy/Unlocker.h"
+#include "game/util/NumberToString.h"
+#include "game/util/TextAutoSize.h"
 
 namespace Quenby::TUTORIAL_SYSTEM {
 namespace {
@@ -26,10 +32,43 @@ void CollectInto(engine::Object& root, std::vector<engine::Ref<Graphic>>& into) 
 void TutorialModule_Hint::Describe(engine::Fields<TutorialModule_Hint>& fields) {
   fields.Inherit<TutorialModule>();
   fields.Add<&TutorialModule_Hint::popUpType>("PopUpType");
-  ENGINE_FIELDS(fields, startDelay, speed, OnPopUpOpened, OnPopUpClosed);
+  ENGINE_FIELDS(fields, startDelay, speed, OnPopUpOpened, OnPopUpClosed, shortOfMoneyKey);
   fields.Operation<&TutorialModule_Hint::CloseMe>("CloseMe");
 }
 ENGINE_REGISTER(TutorialModule_Hint);
+
+void TutorialModule_Hint::Validate() const {
+  if (!shortOfMoneyKey.empty() && !ui::Localization::Instance().Find(shortOfMoneyKey)) {
+    throw engine::ContentError("no table under text/ has the key \"" + shortOfMoneyKey + "\"");
+  }
+}
+
+void TutorialModule_Hint::SetPad(Tolvane::Brimwork::Interactables::Unlocker* lessonPad) {
+  pad = lessonPad;
+  if (!words) {
+    words = GetObject().GetInChildren<ui::Text>(engine::Inactive::Include);
+    if (words) lessonKey = words->Key();
+  }
+  if (!pad && words) ShowWords(lessonKey, 0);
+}
+
+// Money lying on the floor cannot pay a pad until it is picked up, so only what the player holds counts; the words
+// name picking it up among the ways to earn.
+void TutorialModule_Hint::OnUpdate() {
+  if (!pad || !words || shortOfMoneyKey.empty()) return;
+  const int owed = std::max(0, pad->RequiredResource() - pad->CollectedResource());
+  const int missing = owed - Tolvane::PersistenceData::Instance().CurrentStoreMoney();
+  ShowWords(missing > 0 ? shortOfMoneyKey : lessonKey, std::max(0, missing));
+}
+
+void TutorialModule_Hint::ShowWords(const std::string& key, int missing) {
+  if (words->Key() == key && shownMissing == missing) return;
+  shownMissing = missing;
+  words->SetKey(key);
+  words->SetParameter("missing", Tolvane::NumberToString::ToString(missing));
+  if (auto* fit = GetObject().GetInChildren<Tolvane::Utils::TextAutoSize>(engine::Inactive::Include))
+    fit->UpdateTextPrefered();
+}
 
 engine::Routine TutorialModule_Hint::ActiveTheModuleEnum() {
   const auto& children = GetObject().Children();

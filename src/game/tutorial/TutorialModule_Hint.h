@@ -12,6 +12,10 @@ class Image;
 class Text;
 }  // namespace ui
 
+namespace Tolvane::Brimwork::Interactables {
+class Unlocker;
+}
+
 namespace Quenby::TUTORIAL_SYSTEM {
 
 // A box of words that opens a moment after it is switched on, and closes when asked. The box is the module's first
@@ -22,17 +26,25 @@ class TutorialModule_Hint : public TutorialModule {
 
   void CloseMe();
   void Closed();
+  // The pad that its lesson sends the player to. While that pad wants more money than the player holds, the box says
+  // how to earn the rest instead of its own words.
+  void SetPad(Tolvane::Brimwork::Interactables::Unlocker* lessonPad);
 
   PopUpType popUpType = PopUpType::Scale;
   float startDelay = 0;
   float speed = 1;
   StandardAction OnPopUpOpened;
   StandardAction OnPopUpClosed;
+  // Its words while the player is short of money for the pad; "{missing}" is the amount still to earn.
+  std::string shortOfMoneyKey;
 
  protected:
   virtual void AnnounceNext() {}
 
  private:
+  void Validate() const override;
+  void OnUpdate() override;
+  void ShowWords(const std::string& key, int missing);
   engine::Routine ActiveTheModuleEnum() override;
   engine::Routine Open();
   engine::Routine Scale(float startScale, float endScale);
@@ -41,6 +53,10 @@ class TutorialModule_Hint : public TutorialModule {
   void Arrived(float endValue);
 
   engine::Ref<engine::Object> child;
+  engine::Ref<Tolvane::Brimwork::Interactables::Unlocker> pad;
+  engine::Ref<ui::Text> words;
+  std::string lessonKey;
+  int shownMissing = 0;
 };
 
 // The same box with a button that moves the tutorial on.

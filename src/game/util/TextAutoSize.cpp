@@ -34,6 +34,8 @@ void TextAutoSize::UpdateTextPrefered() {
   activityModeButtonRightRate = activityButtonRightPixelInTopUICanvas / hudWidth;
   normalButtonSideRate = normalButtonSidePixelInTopUICanvas / hudWidth;
   bottomButtonSideRate = bottomButtonSidePixelInTopUICanvas / hudWidth;
+  // Its words may have changed within the same room.
+  lastMaxWidth = 0;
   UpdateText();
 }
 
