@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/assets/Model.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +14,7 @@
 #include "game/services/adverts/AdManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialModule_Arrow.h"
 #include "game/tutorial/TutorialModule_Hint.h"
 #include "game/tutorial/TutorialStage.h"
 #include "play/PlayTest.h"
@@ -33,12 +36,25 @@ struct Bounds {
   static Bounds Of(const engine::Object& element) {
     const ui::Placement place = ui::PlacementOf(element);
     Bounds bounds;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-      bounds.min = glm::min(bounds.min, place.ScreenPoint(corner));
-      bounds.max = glm::max(bounds.max, place.ScreenPoint(corner));
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) bounds.Add(place.ScreenPoint(corner));
+    return bounds;
+  }
+  // Of a thing in the store, as the camera sees its models.
+  static Bounds OfModels(const engine::Object& thing) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    Bounds bounds;
+    for (const engine::Model* model : thing.GetAllInChildren<engine::Model>()) {
+      const engine::Bounds box = model->WorldBounds();
+      if (box.IsEmpty()) continue;
+      for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z);
+        bounds.Add(Vec2(camera.WorldToScreen(at)));
+      }
     }
     return bounds;
   }
+  void Add(Vec2 point) { min = glm::min(min, point), max = glm::max(max, point); }
   std::string Text() const { return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", min.x, min.y, max.x, max.y); }
   // By more than half a pixel.
   bool Overlaps(const Bounds& other) const {
@@ -58,6 +74,16 @@ const std::vector<std::string> kFestivalButtons = {
     "AllManagersButton",     "RankButton",        "SleeperButton",   "ShopButton",
     "FestivalRebirthButton", "PlayerLevelButton", "CompassButton",   "Packs/Starter",
     "Packs/NewArea",         "Packs/Default1",    "Packs/Default2",  "Packs/Default3"};
+
+// Besides where its arrow points, what a lesson sends the player to: while the cashier is still to be paid for, the
+// money for him is earned by filling the seed shelf from its stock.
+const std::vector<std::pair<std::string, std::string>> kAlsoNamed = {{"CashierPad", "Storage_Seed_1"}};
+
+// What must be read on screen, and where it stands.
+struct Seen {
+  std::string name;
+  Bounds bounds;
+};
 
 // QUIB_PADS_IN_SIGHT_EVERY=1 stands the player on the pads of every row; by default he stands on those of every
 // third, and of every row that a lesson names.
@@ -141,23 +167,55 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   }
 
   // What a pad shows that the player must read: its plate and what it asks for.
-  static std::vector<const engine::Object*> Readable(const Unlocker& pad) {
-    std::vector<const engine::Object*> parts{pad.GetObject().Find("Face/Plate")};
-    for (const char* price : {"Face/MoneyOnly/Cost", "Face/WithGoods/Needs"}) {
-      const engine::Object* part = pad.GetObject().Find(price);
-      if (part && part->IsActive()) parts.push_back(part);
+  static std::vector<Seen> Readable(const Unlocker& pad) {
+    std::vector<Seen> parts;
+    for (const char* name : {"Face/Plate", "Face/MoneyOnly/Cost", "Face/WithGoods/Needs"}) {
+      const engine::Object* part = pad.GetObject().Find(name);
+      if (part && part->IsActive()) parts.push_back({part->Name() + " of " + pad.ID(), Bounds::Of(*part)});
     }
     return parts;
   }
 
+  // What the running lesson sends the player to: the pad or the thing that its arrow points at, and what else it
+  // names.
+  static std::vector<Seen> Named(const TutorialStage& lesson) {
+    std::vector<Seen> named;
+    const auto name = [&](const engine::Object& thing) {
+      if (const auto* pad = thing.Get<Unlocker>(); pad && pad->GetObject().Find("Face/Plate")->IsActive()) {
+        for (Seen& part : Readable(*pad)) named.push_back(std::move(part));
+      } else {
+        named.push_back({thing.Name(), Bounds::OfModels(thing)});
+      }
+    };
+    for (const auto& module : lesson.MyModules) {
+      const auto* arrow = dynamic_cast<const Quenby::TUTORIAL_SYSTEM::TutorialModule_Arrow*>(module.Get());
+      if (arrow && arrow->IsActive && arrow->Target) name(*arrow->Target);
+    }
+    for (const auto& [stage, thing] : kAlsoNamed) {
+      if (stage == lesson.TutorialStageName) name(*engine::World::Instance().Find("/" + thing));
+    }
+    return named;
+  }
+
+  static std::vector<const engine::Object*> Hints() {
+    std::vector<const engine::Object*> hints;
+    for (const auto* hint : engine::World::Instance().FindAll<Quenby::TUTORIAL_SYSTEM::TutorialModule_Hint>()) {
+      hints.push_back(&hint->GetObject());
+    }
+    return hints;
+  }
+
   // Whatever of the HUD, the lessons' words and the banner is drawn over any of these parts. The thief's marker, which
   // follows him over the world, is let be.
-  static std::vector<std::string> WhatCovers(const std::vector<const engine::Object*>& parts) {
-    std::vector<const engine::Object*> coverings{&UIManager::Instance()->GetObject(),
-                                                 engine::World::Instance().Find("#BottomBannerCanvas")};
-    for (const auto* hint : engine::World::Instance().FindAll<Quenby::TUTORIAL_SYSTEM::TutorialModule_Hint>()) {
-      coverings.push_back(&hint->GetObject());
-    }
+  static std::vector<std::string> WhatCovers(const std::vector<Seen>& parts) {
+    std::vector<const engine::Object*> coverings = Hints();
+    coverings.push_back(&UIManager::Instance()->GetObject());
+    coverings.push_back(engine::World::Instance().Find("#BottomBannerCanvas"));
+    return WhatCovers(parts, coverings);
+  }
+
+  static std::vector<std::string> WhatCovers(const std::vector<Seen>& parts,
+                                             const std::vector<const engine::Object*>& coverings) {
     const engine::Object* thief = UIManager::Instance()->GetObject().Find("#ThiefButton");
     const auto within = [](const engine::Object* element, const engine::Object* root) {
       for (; element; element = element->Parent()) {
@@ -174,11 +232,10 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
         continue;
       }
       const Bounds covering = Bounds::Of(*place.object);
-      for (const engine::Object* part : parts) {
-        const Bounds seen = Bounds::Of(*part);
-        if (covering.Overlaps(seen)) {
-          found.push_back(
-              fmt::format("{} ({}) over {} ({})", place.object->Path(), covering.Text(), part->Name(), seen.Text()));
+      for (const Seen& part : parts) {
+        if (covering.Overlaps(part.bounds)) {
+          found.push_back(fmt::format("{} ({}) over {} ({})", place.object->Path(), covering.Text(), part.name,
+                                      part.bounds.Text()));
         }
       }
     }
@@ -201,6 +258,10 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {
         const std::string where =
             fmt::format("{} of row {}{}", pad->ID(), row, lesson ? " in the lesson " + lesson->TutorialStageName : "");
         for (const std::string& covering : WhatCovers(Readable(*pad))) ADD_FAILURE() << covering << " on " << where;
+        if (!lesson) continue;
+        for (const std::string& covering : WhatCovers(Named(*lesson), Hints())) {
+          ADD_FAILURE() << covering << " while standing on " << where;
+        }
       }
     }
     // A lesson that waits for something other than a row is done by hand.
