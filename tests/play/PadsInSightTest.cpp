@@ -2,8 +2,10 @@
 
 #include "engine/assets/Model.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Screen.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
@@ -56,6 +58,9 @@ struct Bounds {
   }
   void Add(Vec2 point) { min = glm::min(min, point), max = glm::max(max, point); }
   std::string Text() const { return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", min.x, min.y, max.x, max.y); }
+  bool Within(const Bounds& other) const {
+    return min.x >= other.min.x && min.y >= other.min.y && max.x <= other.max.x && max.y <= other.max.y;
+  }
   // By more than half a pixel.
   bool Overlaps(const Bounds& other) const {
     constexpr float kEdge = 0.5f;
@@ -147,14 +152,15 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
 
   // Stands the player on the pad and lets the camera settle, with every button out meanwhile. Whatever comes up
   // meanwhile, such as a tour of the camera, is seen out first.
-  void StandOn(const Unlocker& pad) {
+  void StandOn(const Unlocker& pad) { StandAt(pad.GetObject().Position(), pad.ID()); }
+  void StandAt(engine::Vec3 place, const std::string& name) {
     const engine::VirtualCamera& follow = Player().Find("FollowCamera")->Require<engine::VirtualCamera>();
     for (int tries = 0; tries < 3; ++tries) {
       Data().SetMoney(0);
       // Off the last pad first, so that its bubble goes.
       Player().SetPosition(start);
       rig.Wait(0.2);
-      Player().SetPosition(pad.GetObject().Position());
+      Player().SetPosition(place);
       for (int frame = 0; frame < 90; ++frame) {
         ShowEveryButton();
         rig.Frame();
@@ -162,7 +168,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       if (follow.IsLive() && PopPanelManager::Instance()->OpenPanels().empty()) return;
       BackToTheStore();
     }
-    ADD_FAILURE() << "the follow camera never came back to " << pad.ID() << ": "
+    ADD_FAILURE() << "the follow camera never came back to " << name << ": "
                   << engine::VirtualCamera::Live()->GetObject().Path();
   }
 
@@ -242,6 +248,40 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     return found;
   }
 
+  // Stands the player at the far end of the floor that he can reach, in columns a metre and a half apart across the
+  // store, and says wherever he, or the pad that he stands on there, is not wholly in the clear that the HUD leaves.
+  void StandAtTheFarEnd() {
+    std::vector<engine::Vec3> ends;
+    for (float across = -12; across <= 12; across += 1.5f) {
+      // Ways that end where no floor is near come to nothing, so the far end is felt for a metre at a time.
+      std::optional<engine::Vec3> furthest;
+      for (float ahead = 0; ahead < 40; ++ahead) {
+        const engine::Path way = engine::Navigation::Instance().FindPath(start, start + engine::Vec3(across, 0, ahead));
+        if (!way.corners.empty() && (!furthest || way.corners.back().z > furthest->z)) furthest = way.corners.back();
+      }
+      if (!furthest) continue;
+      const engine::Vec3 end = *furthest;
+      if (std::ranges::any_of(ends, [&](engine::Vec3 other) { return engine::Distance(other, end) < 0.5f; })) continue;
+      ends.push_back(end);
+      const std::string where = fmt::format("{:.1f} {:.1f} with {} rows done", end.x, end.z, Reading("rows_done"));
+      StandAt(end, where);
+      const engine::Vec2 screen = engine::Screen::Instance().Size();
+      const engine::ClearArea& area = engine::ClearArea::Instance();
+      const Bounds clear{area.min * screen, area.max * screen};
+      std::vector<Seen> seen{{"the player", Bounds::OfModels(*Player().Find("Look"))}};
+      for (const Unlocker* pad : Manager().ShowingUnlockers()) {
+        if (engine::Distance(engine::Flat(pad->GetObject().Position()), engine::Flat(end)) < 1) {
+          for (Seen& part : Readable(*pad)) seen.push_back(std::move(part));
+        }
+      }
+      for (const Seen& thing : seen) {
+        EXPECT_TRUE(thing.bounds.Within(clear)) << thing.name << " at " << thing.bounds.Text() << ", the clear "
+                                                << clear.Text() << ", standing at " << where;
+      }
+    }
+    EXPECT_GT(ends.size(), 1);
+  }
+
   std::vector<engine::Ref<engine::Object>> buttons;
   engine::Vec3 start;
 };
@@ -273,6 +313,16 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {
   }
   EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));
   EXPECT_GT(stands, 0);
+}
+
+TEST_P(PadsInSightTest, ThePlayerStaysInTheClearAtTheFarEndOfTheFloor) {
+  for (BackToTheStore();; BackToTheStore()) {
+    const bool built = Manager().ShowingUnlockers().empty();
+    if (static_cast<int>(Reading("rows_done")) % RowsApart() == 0 || built) StandAtTheFarEnd();
+    if (built) break;
+    EndTheLesson();
+    Manager().ShowingUnlockers().front()->PerformUnlock();
+  }
 }
 
 std::string Named(const testing::TestParamInfo<std::tuple<int, engine::Screen>>& info) {
