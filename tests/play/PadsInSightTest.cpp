@@ -286,7 +286,9 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   engine::Vec3 start;
 };
 
-TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {
+// Of what a lesson names, only its hint is looked at: the buttons and bars are for the camera to keep it out from
+// under, as far as it may move.
+TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLessonNames) {
   int stands = 0;
   for (BackToTheStore(); !Manager().ShowingUnlockers().empty(); BackToTheStore()) {
     const int row = static_cast<int>(Reading("rows_done"));
