@@ -301,6 +301,10 @@ TEST_F(FestivalTest, AnOpenOfferFollowsTheFestivalsStateAndTheMarketsPassJumpsLi
       ThePass(), engine::Ref(ThePass().GetObject().Find("#PassList"))->Require<ui::ScrollView>(),
       *engine::Ref(ThePass().GetObject().Find("#JumpNext")), [] { ThePass().Init(); },
       [this](const std::string& steps) { Run(steps); });
+  Run("tap ExpertPreview/Close\nwait 0.5");
+  ExpectTheJumpButtonClearOfClaimableRewards(ThePass(), *engine::Ref(ThePass().GetObject().Find("#PassList")),
+                                             *engine::Ref(ThePass().GetObject().Find("#JumpNext")),
+                                             [this](const std::string& steps) { Run(steps); });
   EXPECT_EQ(Reading("errors"), 0);
 }
 

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 
+#include "engine/assets/Model.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Screen.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
@@ -12,6 +16,7 @@
 #include "game/services/adverts/AdManager.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialModule_Arrow.h"
 #include "game/tutorial/TutorialModule_Hint.h"
 #include "game/tutorial/TutorialStage.h"
 #include "play/PlayTest.h"
@@ -33,13 +38,29 @@ struct Bounds {
   static Bounds Of(const engine::Object& element) {
     const ui::Placement place = ui::PlacementOf(element);
     Bounds bounds;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-      bounds.min = glm::min(bounds.min, place.ScreenPoint(corner));
-      bounds.max = glm::max(bounds.max, place.ScreenPoint(corner));
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) bounds.Add(place.ScreenPoint(corner));
+    return bounds;
+  }
+  // Of a thing in the store, as the camera sees its models.
+  static Bounds OfModels(const engine::Object& thing) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    Bounds bounds;
+    for (const engine::Model* model : thing.GetAllInChildren<engine::Model>()) {
+      const engine::Bounds box = model->WorldBounds();
+      if (box.IsEmpty()) continue;
+      for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z);
+        bounds.Add(Vec2(camera.WorldToScreen(at)));
+      }
     }
     return bounds;
   }
+  void Add(Vec2 point) { min = glm::min(min, point), max = glm::max(max, point); }
   std::string Text() const { return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", min.x, min.y, max.x, max.y); }
+  bool Within(const Bounds& other) const {
+    return min.x >= other.min.x && min.y >= other.min.y && max.x <= other.max.x && max.y <= other.max.y;
+  }
   // By more than half a pixel.
   bool Overlaps(const Bounds& other) const {
     constexpr float kEdge = 0.5f;
@@ -58,6 +79,16 @@ const std::vector<std::string> kFestivalButtons = {
     "AllManagersButton",     "RankButton",        "SleeperButton",   "ShopButton",
     "FestivalRebirthButton", "PlayerLevelButton", "CompassButton",   "Packs/Starter",
     "Packs/NewArea",         "Packs/Default1",    "Packs/Default2",  "Packs/Default3"};
+
+// Besides where its arrow points, what a lesson sends the player to: while the cashier is still to be paid for, the
+// money for him is earned by filling the seed shelf from its stock.
+const std::vector<std::pair<std::string, std::string>> kAlsoNamed = {{"CashierPad", "Storage_Seed_1"}};
+
+// What must be read on screen, and where it stands.
+struct Seen {
+  std::string name;
+  Bounds bounds;
+};
 
 // QUIB_PADS_IN_SIGHT_EVERY=1 stands the player on the pads of every row; by default he stands on those of every
 // third, and of every row that a lesson names.
@@ -121,14 +152,15 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
 
   // Stands the player on the pad and lets the camera settle, with every button out meanwhile. Whatever comes up
   // meanwhile, such as a tour of the camera, is seen out first.
-  void StandOn(const Unlocker& pad) {
+  void StandOn(const Unlocker& pad) { StandAt(pad.GetObject().Position(), pad.ID()); }
+  void StandAt(engine::Vec3 place, const std::string& name) {
     const engine::VirtualCamera& follow = Player().Find("FollowCamera")->Require<engine::VirtualCamera>();
     for (int tries = 0; tries < 3; ++tries) {
       Data().SetMoney(0);
       // Off the last pad first, so that its bubble goes.
       Player().SetPosition(start);
       rig.Wait(0.2);
-      Player().SetPosition(pad.GetObject().Position());
+      Player().SetPosition(place);
       for (int frame = 0; frame < 90; ++frame) {
         ShowEveryButton();
         rig.Frame();
@@ -136,28 +168,60 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       if (follow.IsLive() && PopPanelManager::Instance()->OpenPanels().empty()) return;
       BackToTheStore();
     }
-    ADD_FAILURE() << "the follow camera never came back to " << pad.ID() << ": "
+    ADD_FAILURE() << "the follow camera never came back to " << name << ": "
                   << engine::VirtualCamera::Live()->GetObject().Path();
   }
 
   // What a pad shows that the player must read: its plate and what it asks for.
-  static std::vector<const engine::Object*> Readable(const Unlocker& pad) {
-    std::vector<const engine::Object*> parts{pad.GetObject().Find("Face/Plate")};
-    for (const char* price : {"Face/MoneyOnly/Cost", "Face/WithGoods/Needs"}) {
-      const engine::Object* part = pad.GetObject().Find(price);
-      if (part && part->IsActive()) parts.push_back(part);
+  static std::vector<Seen> Readable(const Unlocker& pad) {
+    std::vector<Seen> parts;
+    for (const char* name : {"Face/Plate", "Face/MoneyOnly/Cost", "Face/WithGoods/Needs"}) {
+      const engine::Object* part = pad.GetObject().Find(name);
+      if (part && part->IsActive()) parts.push_back({part->Name() + " of " + pad.ID(), Bounds::Of(*part)});
     }
     return parts;
   }
 
+  // What the running lesson sends the player to: the pad or the thing that its arrow points at, and what else it
+  // names.
+  static std::vector<Seen> Named(const TutorialStage& lesson) {
+    std::vector<Seen> named;
+    const auto name = [&](const engine::Object& thing) {
+      if (const auto* pad = thing.Get<Unlocker>(); pad && pad->GetObject().Find("Face/Plate")->IsActive()) {
+        for (Seen& part : Readable(*pad)) named.push_back(std::move(part));
+      } else {
+        named.push_back({thing.Name(), Bounds::OfModels(thing)});
+      }
+    };
+    for (const auto& module : lesson.MyModules) {
+      const auto* arrow = dynamic_cast<const Quenby::TUTORIAL_SYSTEM::TutorialModule_Arrow*>(module.Get());
+      if (arrow && arrow->IsActive && arrow->Target) name(*arrow->Target);
+    }
+    for (const auto& [stage, thing] : kAlsoNamed) {
+      if (stage == lesson.TutorialStageName) name(*engine::World::Instance().Find("/" + thing));
+    }
+    return named;
+  }
+
+  static std::vector<const engine::Object*> Hints() {
+    std::vector<const engine::Object*> hints;
+    for (const auto* hint : engine::World::Instance().FindAll<Quenby::TUTORIAL_SYSTEM::TutorialModule_Hint>()) {
+      hints.push_back(&hint->GetObject());
+    }
+    return hints;
+  }
+
   // Whatever of the HUD, the lessons' words and the banner is drawn over any of these parts. The thief's marker, which
   // follows him over the world, is let be.
-  static std::vector<std::string> WhatCovers(const std::vector<const engine::Object*>& parts) {
-    std::vector<const engine::Object*> coverings{&UIManager::Instance()->GetObject(),
-                                                 engine::World::Instance().Find("#BottomBannerCanvas")};
-    for (const auto* hint : engine::World::Instance().FindAll<Quenby::TUTORIAL_SYSTEM::TutorialModule_Hint>()) {
-      coverings.push_back(&hint->GetObject());
-    }
+  static std::vector<std::string> WhatCovers(const std::vector<Seen>& parts) {
+    std::vector<const engine::Object*> coverings = Hints();
+    coverings.push_back(&UIManager::Instance()->GetObject());
+    coverings.push_back(engine::World::Instance().Find("#BottomBannerCanvas"));
+    return WhatCovers(parts, coverings);
+  }
+
+  static std::vector<std::string> WhatCovers(const std::vector<Seen>& parts,
+                                             const std::vector<const engine::Object*>& coverings) {
     const engine::Object* thief = UIManager::Instance()->GetObject().Find("#ThiefButton");
     const auto within = [](const engine::Object* element, const engine::Object* root) {
       for (; element; element = element->Parent()) {
@@ -174,22 +238,57 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
         continue;
       }
       const Bounds covering = Bounds::Of(*place.object);
-      for (const engine::Object* part : parts) {
-        const Bounds seen = Bounds::Of(*part);
-        if (covering.Overlaps(seen)) {
-          found.push_back(
-              fmt::format("{} ({}) over {} ({})", place.object->Path(), covering.Text(), part->Name(), seen.Text()));
+      for (const Seen& part : parts) {
+        if (covering.Overlaps(part.bounds)) {
+          found.push_back(fmt::format("{} ({}) over {} ({})", place.object->Path(), covering.Text(), part.name,
+                                      part.bounds.Text()));
         }
       }
     }
     return found;
   }
 
+  // Stands the player at the far end of the floor that he can reach, in columns a metre and a half apart across the
+  // store, and says wherever he, or the pad that he stands on there, is not wholly in the clear that the HUD leaves.
+  void StandAtTheFarEnd() {
+    std::vector<engine::Vec3> ends;
+    for (float across = -12; across <= 12; across += 1.5f) {
+      // Ways that end where no floor is near come to nothing, so the far end is felt for a metre at a time.
+      std::optional<engine::Vec3> furthest;
+      for (float ahead = 0; ahead < 40; ++ahead) {
+        const engine::Path way = engine::Navigation::Instance().FindPath(start, start + engine::Vec3(across, 0, ahead));
+        if (!way.corners.empty() && (!furthest || way.corners.back().z > furthest->z)) furthest = way.corners.back();
+      }
+      if (!furthest) continue;
+      const engine::Vec3 end = *furthest;
+      if (std::ranges::any_of(ends, [&](engine::Vec3 other) { return engine::Distance(other, end) < 0.5f; })) continue;
+      ends.push_back(end);
+      const std::string where = fmt::format("{:.1f} {:.1f} with {} rows done", end.x, end.z, Reading("rows_done"));
+      StandAt(end, where);
+      const engine::Vec2 screen = engine::Screen::Instance().Size();
+      const engine::ClearArea& area = engine::ClearArea::Instance();
+      const Bounds clear{area.min * screen, area.max * screen};
+      std::vector<Seen> seen{{"the player", Bounds::OfModels(*Player().Find("Look"))}};
+      for (const Unlocker* pad : Manager().ShowingUnlockers()) {
+        if (engine::Distance(engine::Flat(pad->GetObject().Position()), engine::Flat(end)) < 1) {
+          for (Seen& part : Readable(*pad)) seen.push_back(std::move(part));
+        }
+      }
+      for (const Seen& thing : seen) {
+        EXPECT_TRUE(thing.bounds.Within(clear)) << thing.name << " at " << thing.bounds.Text() << ", the clear "
+                                                << clear.Text() << ", standing at " << where;
+      }
+    }
+    EXPECT_GT(ends.size(), 1);
+  }
+
   std::vector<engine::Ref<engine::Object>> buttons;
   engine::Vec3 start;
 };
 
-TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {
+// Of what a lesson names, only its hint is looked at: the buttons and bars are for the camera to keep it out from
+// under, as far as it may move.
+TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLessonNames) {
   int stands = 0;
   for (BackToTheStore(); !Manager().ShowingUnlockers().empty(); BackToTheStore()) {
     const int row = static_cast<int>(Reading("rows_done"));
@@ -201,6 +300,10 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {
         const std::string where =
             fmt::format("{} of row {}{}", pad->ID(), row, lesson ? " in the lesson " + lesson->TutorialStageName : "");
         for (const std::string& covering : WhatCovers(Readable(*pad))) ADD_FAILURE() << covering << " on " << where;
+        if (!lesson) continue;
+        for (const std::string& covering : WhatCovers(Named(*lesson), Hints())) {
+          ADD_FAILURE() << covering << " while standing on " << where;
+        }
       }
     }
     // A lesson that waits for something other than a row is done by hand.
@@ -212,6 +315,16 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOn) {
   }
   EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));
   EXPECT_GT(stands, 0);
+}
+
+TEST_P(PadsInSightTest, ThePlayerStaysInTheClearAtTheFarEndOfTheFloor) {
+  for (BackToTheStore();; BackToTheStore()) {
+    const bool built = Manager().ShowingUnlockers().empty();
+    if (static_cast<int>(Reading("rows_done")) % RowsApart() == 0 || built) StandAtTheFarEnd();
+    if (built) break;
+    EndTheLesson();
+    Manager().ShowingUnlockers().front()->PerformUnlock();
+  }
 }
 
 std::string Named(const testing::TestParamInfo<std::tuple<int, engine::Screen>>& info) {

@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
+#include "engine/ui/Inspection.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "game/events/pass/HotelPassItem.h"
 #include "game/events/pass/PassScreen.h"
 
 // What the jump button of either pass does: from the top it glides 10 units past the end of each area in turn, from
-// the last area to the list's end, where it hides; back up it shows again. The ranges do not change when the pass is
-// made ready again.
+// the last area to where the last row stands in the middle of the view, or to the list's end if that comes first, where
+// it hides; back up it shows again. The ranges do not change when the pass is made ready again.
 inline void ExpectJumpsThroughEveryArea(Tolvane::Pass::PassScreen& pass, const ui::ScrollView& list,
                                         const engine::Object& button, const std::function<void()>& prepareAgain,
                                         const std::function<void(const std::string&)>& run) {
@@ -36,9 +39,53 @@ inline void ExpectJumpsThroughEveryArea(Tolvane::Pass::PassScreen& pass, const u
   }
   pass.OnJumpNextArea();
   run("wait 0.7");
-  EXPECT_FLOAT_EQ(list.content->at.y, travel);
+  EXPECT_FLOAT_EQ(list.content->at.y, std::min(pass.MaxScroll(), travel));
   EXPECT_FALSE(button.IsActive()) << "at the bottom there is nowhere to jump";
   pass.Navigate(static_cast<float>(ranges[0].second) - 1);
   run("wait 0.1");
   EXPECT_TRUE(button.IsActive());
+}
+
+// Scrolls either pass from its top to its end and back, a little at a time, and at each stop looks at every reward in
+// the list's view that can be claimed: one whose row is open and that is neither shut nor collected. Its count must lie
+// clear of the jump button, and the button must take a tap.
+inline void ExpectTheJumpButtonClearOfClaimableRewards(Tolvane::Pass::PassScreen& pass, const engine::Object& list,
+                                                       const engine::Object& button,
+                                                       const std::function<void(const std::string&)>& run) {
+  struct Box {
+    engine::Vec2 min, max;
+    explicit Box(const engine::Object& element) {
+      const ui::Placement place = ui::PlacementOf(element);
+      min = glm::min(place.ScreenPoint({0, 0}), place.ScreenPoint({1, 1}));
+      max = glm::max(place.ScreenPoint({0, 0}), place.ScreenPoint({1, 1}));
+    }
+    bool Overlaps(const Box& other) const {
+      return glm::all(glm::lessThan(min, other.max) && glm::lessThan(other.min, max));
+    }
+    bool Within(const Box& other) const {
+      return glm::all(glm::greaterThanEqual(min, other.min) && glm::lessThanEqual(max, other.max));
+    }
+  };
+  int looked = 0;
+  for (float at = 0; at <= pass.MaxScroll() + 40; at += 40) {
+    pass.Navigate(at);
+    run("wait 0.1");
+    if (!button.IsActive()) continue;
+    const Box view(list), jump(button);
+    for (const Tolvane::Pass::HotelPassItem* row : engine::World::Instance().FindAll<Tolvane::Pass::HotelPassItem>()) {
+      if (row->GetObject().Find("Cover")->IsActive()) continue;
+      for (const char* track : {"FreeReward", "ExpertReward", "EliteReward"}) {
+        const engine::Object& cell = *row->GetObject().Find(track);
+        if (cell.Find("Lock")->IsActive() || cell.Find("Collected")->IsActive()) continue;
+        const Box count(*cell.Find("Count"));
+        if (!count.Within(view)) continue;
+        ++looked;
+        EXPECT_FALSE(count.Overlaps(jump)) << "the jump button covers the count of level " << row->Level() << "'s "
+                                           << track << ", scrolled " << at << " down";
+      }
+    }
+    const ui::TapTarget target = ui::FindTapTarget(button.Name());
+    EXPECT_TRUE(target.screenPoint.has_value()) << "the jump button " << target.problem << ", scrolled " << at;
+  }
+  EXPECT_GT(looked, 0);
 }

@@ -135,6 +135,16 @@ TEST_F(PassTest, TheJumpButtonGlidesFromAreaToAreaAndHidesAtTheEnd) {
   EXPECT_EQ(Reading("errors"), 0);
 }
 
+// Wherever the list is scrolled, the jump button leaves every reward that can be claimed in sight, its count and all,
+// and stays within reach itself.
+TEST_F(PassTest, TheJumpButtonCoversNoRewardThatCanBeClaimed) {
+  ThePass().OnClickPreviewElitePass();
+  Run("wait 0.5\ntap ElitePreview/Close\nwait 0.5");
+  const engine::Object& pass = Named("HotelPass");
+  ExpectTheJumpButtonClearOfClaimableRewards(ThePass(), *pass.Find("#List"), *pass.Find("#JumpNext"),
+                                             [this](const std::string& steps) { Run(steps); });
+}
+
 // The pass is one long list, of which only the blocks in sight exist. It opens within a frame, and scrolls through the
 // longest table at a fraction of one. A machine shared with other work can be slower: each figure is the best of five.
 TEST_F(PassTest, OpensWithinAFrameAndScrollsItsLongestTableCheaply) {

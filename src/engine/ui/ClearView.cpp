@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/Model.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/Framing.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
@@ -35,6 +37,29 @@ Bounds OnScreen(const engine::Object& element) {
   for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(0, 1), engine::Vec2(1, 1), engine::Vec2(1, 0)}) {
     const engine::Vec2 seen = place.ScreenPoint(corner) / screen;
     bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
+  }
+  return bounds;
+}
+
+void Add(Bounds& bounds, const Bounds& more) {
+  bounds = {glm::min(bounds.min, more.min), glm::max(bounds.max, more.max)};
+}
+
+// A piece of an overlay where it is laid out, or a thing in the world as the camera sees it.
+Bounds Seen(const engine::Object& thing) {
+  if (thing.Get<Rect>()) return OnScreen(thing);
+  Bounds bounds{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+  for (const Rect* part : thing.GetAllInChildren<Rect>()) Add(bounds, OnScreen(part->GetObject()));
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  if (!camera) return bounds;
+  for (const engine::Model* model : thing.GetAllInChildren<engine::Model>()) {
+    const engine::Bounds box = model->WorldBounds();
+    if (box.IsEmpty()) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vec3 seen = camera->WorldToViewport(
+          {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z});
+      if (seen.z > 0) Add(bounds, {engine::Vec2(seen), engine::Vec2(seen)});
+    }
   }
   return bounds;
 }
@@ -139,7 +164,8 @@ bool HidesWhatMustShow(const engine::Object& element) {
   Bounds covering = OnScreen(element);
   covering = {covering.min - kBreathingRoom, covering.max + kBreathingRoom};
   return std::ranges::any_of(engine::State<Coverings>().keptUncovered, [&](const engine::Ref<KeepUncovered>& shown) {
-    return shown && Overlap(covering, OnScreen(shown->GetObject()));
+    if (!shown) return false;
+    return Overlap(covering, Seen(shown->GetObject())) || (shown->along && Overlap(covering, Seen(*shown->along)));
   });
 }
 

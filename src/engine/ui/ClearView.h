@@ -26,9 +26,14 @@ class CoversWorld final : public engine::Component {
 };
 
 // Something that shows over the world and must stay readable and within reach while it does, such as a bubble over a
-// pad. A covering that can stand elsewhere gives way to it.
+// pad, or a lesson's arrow and what it points at. A covering that can stand elsewhere gives way to it. A piece of an
+// overlay is measured where it is laid out; a thing in the world as the camera sees the models and world canvases
+// within it.
 class KeepUncovered final : public engine::Component {
  public:
+  // Something else that must show with it, such as the thing that an arrow points at.
+  engine::Ref<engine::Object> along;
+
  private:
   void OnEnable() override;
   void OnDisable() override;

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/ui/ClearView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,7 @@ engine::Routine TutorialModule_Arrow::ActiveTheModuleEnum() {
   if (ArrowType == ArrowMovementType::Follow && !hasBeenShown)
     GetObject().SetPosition(Target->Position() + followOffset);
   hasBeenShown = true;
+  if (auto* uncovered = GetObject().Get<ui::KeepUncovered>()) uncovered->along = Target;
   tweenData.TweenAnimation(*this);
   co_await engine::EndOfFrame();
 }

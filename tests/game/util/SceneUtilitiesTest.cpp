@@ -1,7 +1,9 @@
+#include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClearView.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/util/Debug.h"
@@ -101,6 +103,38 @@ TEST_F(SceneUtilitiesTest, AHintMakesWayForABubbleThatMustStayInSight) {
   EXPECT_EQ(box.at.y, -345);
   At("Hud/Bubble").SetActive(false);
   At<ui::Rect>("Hud/Bubble").at.y = 500;
+  Step();
+  EXPECT_EQ(box.at.y, -345);
+}
+
+// A lesson's arrow marks what it points at, a thing in the store, as something to keep uncovered: while the hint's
+// usual place would hide it, the hint goes down; an unmarked thing there leaves the hint where it is.
+TEST_F(SceneUtilitiesTest, AHintMakesWayForAThingInTheStoreThatAnArrowPointsAt) {
+  LoadScene(R"([{"Camera": {}, "at": [0, 10, -10], "turn": [45, 0, 0]},
+    {"name": "Hud", "Canvas": {}, "children": [
+     {"name": "Box", "Rect": {"size": [860, 200], "anchor": "Top", "at": [0, -345], "pivot": [0.5, 1]},
+      "TextAutoSize": {"text": "Panel", "rectTransform": "Panel", "hintRectTransform": ".", "TopPosTopMoneyBar": -345},
+      "children": [{"name": "Panel", "Rect": {"anchor": "Top", "pivot": [0.5, 1]}, "CoversWorld": {},
+                    "Text": {"text": "Build the stock of seed bags"}}]}]},
+    {"name": "Arrow", "KeepUncovered": {}},
+    {"name": "Stand", "Model": "garden/flower_stand"}])");
+  const ui::Rect& box = At<ui::Rect>("Hud/Box");
+  At<TextAutoSize>("Hud/Box").UpdateTextPrefered();
+  Step();
+  // The stand goes on the floor where the words are seen.
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec2 words = ui::PlacementOf(At("Hud/Box/Panel")).ScreenPoint({0.5f, 0.5f});
+  const engine::Vec3 near = camera.ScreenToWorld({words, 1}), far = camera.ScreenToWorld({words, 2});
+  engine::Object& stand = At("Stand");
+  stand.SetPosition(near + (far - near) * (near.y / (near.y - far.y)));
+  Step();
+  EXPECT_EQ(box.at.y, -345);
+
+  At<ui::KeepUncovered>("Arrow").along = &stand;
+  Step();
+  EXPECT_EQ(box.at.y, 150 + 200 - 1920);
+  EXPECT_FALSE(ui::HidesWhatMustShow(At("Hud/Box/Panel")));
+  stand.SetPosition({0, 0, 0});
   Step();
   EXPECT_EQ(box.at.y, -345);
 }

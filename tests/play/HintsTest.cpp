@@ -1,0 +1,85 @@
+#include <fmt/format.h>
+
+#include "engine/core/Screen.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Text.h"
+#include "game/tutorial/TutorialModule_Hint.h"
+#include "play/PlayTest.h"
+#include "play/ShippedStores.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::Vec2;
+
+// The least text that can be read on a phone, in the interface's reference units.
+constexpr float kLeastTextSize = 32;
+
+struct Bounds {
+  Vec2 min;
+  Vec2 max;
+
+  static Bounds Of(const engine::Object& element) {
+    const ui::Placement place = ui::PlacementOf(element);
+    return {glm::min(place.ScreenPoint({0, 0}), place.ScreenPoint({1, 1})),
+            glm::max(place.ScreenPoint({0, 0}), place.ScreenPoint({1, 1}))};
+  }
+  bool Holds(const Bounds& inner) const {
+    constexpr float kEdge = 0.5f;
+    return glm::all(glm::lessThanEqual(min, inner.min + kEdge)) &&
+           glm::all(glm::greaterThanEqual(max + kEdge, inner.max));
+  }
+  std::string Text() const { return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", min.x, min.y, max.x, max.y); }
+};
+
+// Every lesson's box of words of a store, shown by itself on a phone, a tall phone and a tablet.
+class HintsTest : public PlayTest, public testing::WithParamInterface<std::tuple<int, engine::Screen>> {
+ protected:
+  HintsTest() : PlayTest(std::get<1>(GetParam())) {}
+};
+
+// However its template lays it out, a hint that has opened shows all of its words, at a size that can be read, inside
+// its box and on the screen.
+TEST_P(HintsTest, EveryHintShowsItsWordsWholeAndReadable) {
+  const int store = std::get<0>(GetParam());
+  if (store != 0) Run(GoToShopSteps(store));
+  rig.Wait(2);
+  const auto hints =
+      engine::World::Instance().FindAll<Quenby::TUTORIAL_SYSTEM::TutorialModule_Hint>(engine::Inactive::Include);
+  const Bounds screen{Vec2(0), engine::Screen::Instance().Size()};
+  int seen = 0;
+  for (auto* hint : hints) {
+    engine::Object& root = hint->GetObject();
+    const engine::Object* panel = root.Find("Box/Panel");
+    const ui::Text* words = panel ? panel->GetInChildren<ui::Text>(engine::Inactive::Include) : nullptr;
+    if (!words) continue;
+    root.SetActive(true);
+    rig.Wait(1.5);
+    ++seen;
+    const std::string name = root.Name() + " (\"" + words->GetText() + "\")";
+    const Bounds box = Bounds::Of(*panel), shown = Bounds::Of(words->GetObject());
+    EXPECT_GE(words->ShownSize(), kLeastTextSize) << name << " is squeezed into " << shown.Text();
+    const Vec2 room = ui::Rect::Of(words->GetObject()).Size();
+    EXPECT_LE(words->PreferredSize(room.x).y * (words->ShownSize() / words->size), room.y + 1)
+        << name << " runs out of its " << room.x << " by " << room.y;
+    EXPECT_TRUE(box.Holds(shown)) << name << ": its words " << shown.Text() << " stand out of its box " << box.Text();
+    EXPECT_TRUE(screen.Holds(box)) << name << ": its box " << box.Text() << " runs off the screen";
+    root.SetActive(false);
+    rig.Wait(0.2);
+  }
+  EXPECT_GT(seen, 3);
+}
+
+std::string Named(const testing::TestParamInfo<std::tuple<int, engine::Screen>>& info) {
+  const auto& [store, screen] = info.param;
+  return fmt::format("Store{}At{}x{}", store, screen.width, screen.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, HintsTest,
+                         testing::Combine(testing::Values(0, 1),
+                                          testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                                          engine::Screen{768, 1024})),
+                         Named);
+
+}  // namespace
+}  // namespace Tolvane
