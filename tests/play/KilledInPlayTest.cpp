@@ -141,6 +141,7 @@ struct Witness {
   std::atomic<bool> isAfterKnown{false};
   std::atomic<bool> isPlaying{false};
   std::atomic<bool> isSaving{false};
+  std::atomic<bool> isInFestivalStep{false};  // while a step moves the festival on, which saves on its own
   char failure[600] = {};
   // Figures for the report.
   std::atomic<int> starts{0}, saves{0}, unchecked{0}, orders{0}, paid{0}, granted{0};
@@ -299,7 +300,7 @@ class Player {
     const int store = ConfigManager::LastStoreIndex().value_or(-1);
     const ActivityStates festival = ActivityFsmManager::Instance()->GetCurrentState();
     if (store != kHome && store != kMarket) return Run(fmt::format("console GoToShop {}\nwait 6", kHome));
-    if (store == kMarket) return TakeAStepInTheMarket();
+    if (store == kMarket) return InTheFestival([this] { TakeAStepInTheMarket(); });
     if (!TryRun("console UnlockUntil 1 40 Shelf_Gummy_1\nwait 1")) {
       // Bought already.
     }
@@ -316,7 +317,7 @@ class Player {
       case 5:
         return Run("console AddStar10\nwait 2");
       case 6:
-        return TakeTheFestivalOn(festival);
+        return InTheFestival([&] { TakeTheFestivalOn(festival); });
       case 7:
         return Rebirth();
       default:
@@ -384,6 +385,18 @@ class Player {
     Run("key escape\nwait 0.5");
   }
 
+  template <class Step>
+  void InTheFestival(Step step) {
+    witness.isInFestivalStep = true;
+    try {
+      step();
+    } catch (...) {
+      witness.isInFestivalStep = false;
+      throw;
+    }
+    witness.isInFestivalStep = false;
+  }
+
   void TakeTheFestivalOn(ActivityStates state) {
     switch (state) {
       // From the window's first moment, so that it cannot also close within the step.
@@ -437,17 +450,27 @@ TEST(KilledInPlayTest, NothingPaidIsLostNothingIsGrantedTwiceAndNoRecordIsOlderT
   const SharedWithChildren<Witness> shared;
   Witness& witness = *shared;
   std::mt19937 random(11);
+  DraftWatch drafts(dataFolder.Path());
   int killsInSave = 0;
+  int killsInFestivalWrites = 0;
 
   for (int kill = 0; kill < kills; ++kill) {
-    // One in eight is aimed at the start, a third at a save, and the rest fall anywhere in play.
-    const KillAim aim{.atStart = kill % 8 == 5, .withinPlay = 1'500'000, .inSave = kill % 3 == 1, .withinSave = 3'000};
+    // One in eight is aimed at the start, a third at a save: half of those at the test's own, the others inside what
+    // the game writes as a step moves the festival on (its states, its claim, the way in and out of its store). The
+    // rest fall anywhere in play.
+    const bool atFestivalWrite = kill % 6 == 4;
+    const KillAim aim{.atStart = kill % 8 == 5,
+                      .withinPlay = 1'500'000,
+                      .inSave = kill % 3 == 1,
+                      .withinSave = 3'000,
+                      .atWrite = atFestivalWrite ? &drafts : nullptr};
     const auto seed = static_cast<unsigned>(random());
     const int status = KillWhilePlaying([&] { PlayUntilKilled(dataFolder.Path(), witness, seed); }, witness.isPlaying,
-                                        witness.isSaving, aim, random);
+                                        atFestivalWrite ? witness.isInFestivalStep : witness.isSaving, aim, random);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         << "run " << kill << " ended with " << status << ": " << witness.failure;
-    killsInSave += witness.isSaving;
+    killsInSave += !atFestivalWrite && witness.isSaving;
+    killsInFestivalWrites += atFestivalWrite && witness.isInFestivalStep;
   }
 
   // A last start checks what the last kill left.
@@ -468,12 +491,12 @@ TEST(KilledInPlayTest, NothingPaidIsLostNothingIsGrantedTwiceAndNoRecordIsOlderT
   waitpid(checker, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << witness.failure;
   std::printf(
-      "%d kills, %d inside a save; %d starts checked (%d killed inside a step that had claimed); %d saves; %d orders, "
-      "%d paid, %d granted and confirmed; "
+      "%d kills, %d inside a save, %d inside a festival step's writes; %d starts checked (%d killed inside a step that "
+      "had claimed); %d saves; %d orders, %d paid, %d granted and confirmed; "
       "claimed: %d daily gifts, %d tasks, %d pass cells, %d level-ups, %d festival prizes; %d rebirths\n",
-      kills, killsInSave, witness.starts.load(), witness.unchecked.load(), witness.saves.load(), witness.orders.load(),
-      witness.paid.load(), witness.granted.load(), witness.gifts.load(), witness.tasks.load(), witness.passCells.load(),
-      witness.levelUps.load(), witness.festivals.load(), witness.rebirths.load());
+      kills, killsInSave, killsInFestivalWrites, witness.starts.load(), witness.unchecked.load(), witness.saves.load(),
+      witness.orders.load(), witness.paid.load(), witness.granted.load(), witness.gifts.load(), witness.tasks.load(),
+      witness.passCells.load(), witness.levelUps.load(), witness.festivals.load(), witness.rebirths.load());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <new>
 #include <random>
+#include <string_view>
 
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,14 +34,44 @@ class SharedWithChildren {
   T* value;
 };
 
+// Tells when the game in a data folder begins to write: every save puts a draft of each file beside it first.
+class DraftWatch {
+ public:
+  explicit DraftWatch(const std::filesystem::path& folder) : events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    inotify_add_watch(events, folder.c_str(), IN_CREATE);
+  }
+  DraftWatch(const DraftWatch&) = delete;
+  DraftWatch& operator=(const DraftWatch&) = delete;
+  ~DraftWatch() { close(events); }
+
+  // Whether a draft was begun since the last call.
+  bool Begun() {
+    bool begun = false;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(events, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        begun |= event->len > 0 && std::string_view(event->name).ends_with(".draft");
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return begun;
+  }
+
+ private:
+  int events;
+};
+
 // When the kill comes, in microseconds. Unless it is aimed at the start, it waits until the child says that it plays;
 // then up to `withinPlay` more; and, aimed at a save, until the child says that it saves and up to `withinSave` into
-// it.
+// it. Aimed at a write as well, it waits after that for the game itself to begin writing its files, and the
+// `withinSave` count from there.
 struct KillAim {
   bool atStart = false;
   unsigned withinPlay = 1;
   bool inSave = false;
   unsigned withinSave = 1;
+  DraftWatch* atWrite = nullptr;
 };
 
 // Forks a child that runs `play`, which is not to return, and SIGKILLs it where `aim` says. The child raises the two
@@ -60,6 +93,13 @@ int KillWhilePlaying(Play&& play, std::atomic<bool>& isPlaying, std::atomic<bool
   usleep(random() % aim.withinPlay);
   if (aim.inSave) {
     await(isSaving);
+    if (aim.atWrite) {
+      aim.atWrite->Begun();
+      siginfo_t ended{};
+      while (!aim.atWrite->Begun() && waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+             !ended.si_pid) {
+      }
+    }
     usleep(random() % aim.withinSave);
   }
   kill(player, SIGKILL);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using platform::local::ReadFile;
 using platform::local::TemporaryFolder;
 using Tolvane::PersistenceData;
+using Tolvane::StoreDataGlobal;
 using Reason = PersistenceData::OnSaveState;
 using Result = PersistenceData::SaveResult;
 
@@ -38,6 +40,20 @@ struct Game {
   int& StoreProgress() { return save.SceneData.IDtoLevels["progress"]; }
   void SetProgress(int progress) { AccountProgress() = StoreProgress() = progress; }
 
+  // The money that the garden shop has earned, less what it holds, is what its own record says was paid into its
+  // pads. The two live in different files, so a start that read them from different saves would show here as money
+  // paid twice or lost. Zero when it holds, and meaningless once the store has been reborn.
+  int64_t MoneyUnaccountedFor() {
+    const StoreDataGlobal& store = save.GetStoreDataGlobalByIdx(0);
+    int64_t paid = 0;
+    for (const auto& [branch, orders] : save.SceneData.BranchOrderIDToConfigSaveDataDic) {
+      for (const auto& [order, rows] : orders) {
+        for (const auto& [id, progress] : rows) paid += progress.HasSpendMoney;
+      }
+    }
+    return store.TotalIncoming - store.Money - paid;
+  }
+
   drive::Rig rig;
   PersistenceData& save = PersistenceData::Instance();
 };
@@ -55,27 +71,64 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 // What a playing process tells the one that will kill it.
 struct Witness {
   std::atomic<int> lastFinishedSave;
+  // The diamonds that go with a progress, for the last finished save and the one after it.
+  std::atomic<int> diamondsAt[2];
   std::atomic<bool> isPlaying;
   std::atomic<bool> isSaving;
+  char failure[300];
 };
 
-// Ends by itself only when it finds less progress than was saved, or an error.
+[[noreturn]] void Fail(Witness& witness, const std::string& what) {
+  std::snprintf(witness.failure, sizeof(witness.failure), "%s", what.c_str());
+  _exit(2);
+}
+
+// What a start finds against what was saved. The progress is at least that of the last finished save, perhaps that of
+// the save that the kill cut short; the diamonds are those that went with the progress found, and the store's money
+// adds up across its two files.
+void CheckTheStart(Game& game, Witness& witness) {
+  const int saved = witness.lastFinishedSave;
+  const int found = game.AccountProgress();
+  if (std::min(found, game.StoreProgress()) < saved)
+    Fail(witness, fmt::format("progress {} after save {}", found, saved));
+  if (found > saved + 1) Fail(witness, fmt::format("progress {} was never saved", found));
+  if (found > 0 && game.save.GetDiamond() != witness.diamondsAt[found % 2]) {
+    Fail(witness, fmt::format("{} diamonds with progress {}, which was saved with {}", game.save.GetDiamond(), found,
+                              witness.diamondsAt[found % 2].load()));
+  }
+  if (game.save.GetRebirthCount(0) == 0 && game.MoneyUnaccountedFor() != 0) {
+    Fail(witness, fmt::format("{} of the garden shop's money is unaccounted for", game.MoneyUnaccountedFor()));
+  }
+  // The save that the kill cut short may have reached the disk: play goes on from there.
+  witness.lastFinishedSave = found;
+}
+
+// Ends by itself only when it finds less progress or other money than was saved, or an error.
 [[noreturn]] void PlayUntilKilled(const fs::path& dataFolder, Witness& witness) {
   try {
     Game game(dataFolder);
-    if (std::min(game.AccountProgress(), game.StoreProgress()) < witness.lastFinishedSave) _exit(2);
+    CheckTheStart(game, witness);
     for (int progress = witness.lastFinishedSave + 1; game.rig.Errors() == 0; ++progress) {
       witness.isPlaying = true;
-      game.Run("autoplay 1");
       game.SetProgress(progress);
-      witness.isSaving = true;
-      Result result = game.save.Save(progress % 2 ? Reason::Manually : Reason::AutoTimer);
-      if (result == Result::Writing) result = game.save.FinishBackgroundSave(/*wait=*/true).value();
-      if (result == Result::Written) witness.lastFinishedSave = progress;
-      witness.isSaving = false;
+      // Diamonds earned or spent with each progress, which the change itself may save. Then a second of play pays into
+      // pads and may save too, before the save that is known to finish.
+      const int delta = progress % 3 == 0 && game.save.GetDiamond() >= 2 ? -2 : 5;
+      witness.diamondsAt[progress % 2] = game.save.GetDiamond() + delta;
+      game.save.AddDiamond(delta, "Test", true, false);
+      game.Run("autoplay 1");
+      // Until it is written: one that comes too soon after the game's own is dropped.
+      for (Result result = Result::Skipped; result != Result::Written;) {
+        witness.isSaving = true;
+        result = game.save.Save(progress % 2 ? Reason::Manually : Reason::AutoTimer);
+        if (result == Result::Writing) result = game.save.FinishBackgroundSave(/*wait=*/true).value();
+        witness.isSaving = false;
+        if (result != Result::Written) game.Run("wait 0.6");
+      }
+      witness.lastFinishedSave = progress;
     }
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    std::snprintf(witness.failure, sizeof(witness.failure), "%s", error.what());
   }
   _exit(1);
 }
@@ -94,12 +147,15 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
     const KillAim aim{.atStart = kill % 8 == 2, .withinPlay = 100'000, .inSave = kill % 2 == 1, .withinSave = 2'000};
     const int status = KillWhilePlaying([&] { PlayUntilKilled(dataFolder.Path(), witness); }, witness.isPlaying,
                                         witness.isSaving, aim, random);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "run " << kill << " ended with " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "run " << kill << " ended with " << status << ": " << witness.failure;
     killsInSave += witness.isSaving;
   }
 
   Game game(dataFolder.Path());
   EXPECT_GE(std::min(game.AccountProgress(), game.StoreProgress()), witness.lastFinishedSave);
+  EXPECT_EQ(game.save.GetDiamond(), witness.diamondsAt[game.AccountProgress() % 2]);
+  EXPECT_EQ(game.MoneyUnaccountedFor(), 0);
   EXPECT_EQ(game.rig.Errors(), 0);
   std::printf("%d kills, %d of them inside a save; %d saves\n", kills, killsInSave, witness.lastFinishedSave.load());
 }

@@ -7,6 +7,7 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/LevelMapperConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/progression/map/Rebirth.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/ShopContentCheck.h"
 #include "game/shop/ShopItemManager.h"
@@ -50,6 +51,7 @@ void ConfigStoresManagerLoader::OnLoadStart() {
   if (firstVersion.empty()) firstVersion = kOldestVersion;
   GlobalInstanceManager::Instance()->ConfigStoresManager =
       InstantiateForGood<ConfigStoresManager>("BootingMisc/ConfigStoresManager");
+  HoldRebirthsToTheLimit(Account());
   ShopItemManager::Instance()->InitAfterGlobalPersistenceData();
   SetLoadSuccess();
 }

@@ -169,8 +169,10 @@ TEST_F(CloudSaveTest, AnUnusableCloudSaveIsLoggedAndTouchesNeitherSide) {
   Platform().savedGames.SignInInteractively([](platform::SignInStatus) {});
   for (const std::string& blob :
        {sound.substr(0, sound.size() - 1), sound + "x", std::string("\xff\xff\xff\xff"), std::string("\2\0\0\0{]", 6),
-        accountWith(R"("LastVisitStoreIndex": 9)"), accountWith(R"("FirstPlayAppVersion": "0.9")"),
-        accountWith(R"("FirstPlayAppVersion": "soon")"), accountWith(R"("DebugAddSeconds": 999999999999)")}) {
+        accountWith(R"("LastVisitStoreIndex": 9)"), accountWith(R"("LastVisitStoreIndex": 3)"),
+        accountWith(R"("IDtoGlobalPlayerItem": {"Diamond": -1})"), accountWith(R"("FirstPlayAppVersion": "0.9")"),
+        accountWith(R"("FirstPlayAppVersion": "soon")"), accountWith(R"("DebugAddSeconds": 999999999999)"),
+        accountWith(R"("GlobalStoreDatas": {"1": {"RebirthLevel": 3}})")}) {
     Upload(blob);
     const auto untouched = CloudFile();
     errors.clear();

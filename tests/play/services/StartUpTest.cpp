@@ -14,6 +14,7 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/service/ReportService.h"
 #include "game/data/variables/IntVariable.h"
+#include "game/progression/map/Rebirth.h"
 #include "game/services/Platform.h"
 #include "game/services/adverts/DebugController.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
@@ -67,12 +68,46 @@ TEST_F(StartUpTest, OnlyTheNetworkAndAnswersThatNeverComeHoldTheBoot) {
 TEST_F(StartUpTest, AStoreThatCannotBeLoadedFailsTheLastStep) {
   Launch({{"sign-in", "hang"}});
   Step(5);
-  Data().GlobalData.LastVisitStoreIndex = 77;
+  engine::Content::Instance().Put("scenes/Store1.json", R"({"objects": [{"name": "Broken", "NoSuchPart": {}}]})");
+  Data().GlobalData.LastVisitStoreIndex = 1;
   std::string outcome;
   engine::World::Instance().FindFirst<SceneLoader>()->Load([&] { outcome = "success"; }, [&] { outcome = "failure"; });
   EXPECT_THROW(Step(), engine::ContentError);
   EXPECT_EQ(outcome, "failure");
-  EXPECT_TRUE(Logged("store 77"));
+  EXPECT_TRUE(Logged("store 1"));
+}
+
+// The start opens only a main store. A record that names any other was not written by the game.
+TEST_F(StartUpTest, ALastVisitThatNamesNoMainStoreOpensTheHomeStore) {
+  for (const int lastVisit : {4, 5, 99, -1, 3}) {
+    SCOPED_TRACE(lastVisit);
+    Launch({{"sign-in", "hang"}});
+    Step(5);
+    Data().GlobalData.LastVisitStoreIndex = lastVisit;
+    engine::World::Instance().FindFirst<SceneLoader>()->Load([] {}, [] {});
+    Step(30);
+    EXPECT_EQ(Scene(), "Store0");
+    EXPECT_EQ(Data().GlobalData.LastVisitStoreIndex, 0);
+    EXPECT_THAT(errors, testing::IsEmpty());
+  }
+}
+
+// A main store is reborn twice at most; a festival store as often as its market comes round. A record that claims more
+// for a main store was not written by the game, and the store is held to the rebirths it can have.
+TEST_F(StartUpTest, AMainStoreIsNeverRebornPastItsLimit) {
+  Boot();
+  Data().GetStoreDataGlobalByIdx(0).RebirthLevel = 5;
+  Data().GetStoreDataGlobalByIdx(3).RebirthLevel = 40;
+  Command("Save");
+  Boot();
+  EXPECT_EQ(Data().GetRebirthCount(0), 2);
+  EXPECT_EQ(Data().GetRebirthCount(3), 40);
+  EXPECT_TRUE(Logged("Store 0 was saved with 5 rebirths"));
+
+  errors.clear();
+  EXPECT_FALSE(PerformRebirth(0));
+  EXPECT_EQ(Data().GetRebirthCount(0), 2);
+  EXPECT_TRUE(Logged("Store 0 has had all its rebirths"));
 }
 
 TEST_F(StartUpTest, StaticResourcesLoadOnceARunAndSucceedWithoutTheirFile) {

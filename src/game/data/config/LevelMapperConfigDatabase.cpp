@@ -54,6 +54,11 @@ const LevelMapperConfig& LevelMapperConfigDatabase::GetLevelMapperConfig(int lev
   throw engine::KeyNotFound(engine::Format("The catalogue has no store {0}", levelID));
 }
 
+bool LevelMapperConfigDatabase::IsMainStore(int levelID) const {
+  const LevelMapperConfig* row = GetConfigByLevelID(levelID);
+  return row && !row->IsActivity();
+}
+
 const LevelMapperConfig& LevelMapperConfigDatabase::GetConfigByOrderID(LevelMode levelMode, int orderID) const {
   const Index& orders = OrdersOf(levelMode);
   const int last = orders.empty() ? -1 : orders.rbegin()->first;

@@ -39,6 +39,8 @@ class LevelMapperConfigDatabase final : public engine::Asset {
   // A pointer is null, and an address empty, for an unknown level id. A missing order throws; festival orders wrap.
   const LevelMapperConfig* GetConfigByLevelID(int levelID) const;
   const LevelMapperConfig& GetLevelMapperConfig(int levelID) const;
+  // A store that a start may open: one of the main stores, never the festival's.
+  bool IsMainStore(int levelID) const;
   const LevelMapperConfig& GetConfigByOrderID(LevelMode levelMode, int orderID) const;
   int GetLevelIDByOrderID(LevelMode levelMode, int orderID) const;
   const LevelMapperConfig* GetNextLevelMapperConfig(int levelID) const;

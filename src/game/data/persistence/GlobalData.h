@@ -29,6 +29,8 @@ struct TopUIIconOpenState {
 }  // namespace TopUI
 
 struct DailyLoginData {
+  static constexpr int kWeekDays = 7;  // the days of a run, each with its gift
+
   static void Describe(engine::Fields<DailyLoginData>& fields);
 
   int TotalMonthLoginDay = 0;

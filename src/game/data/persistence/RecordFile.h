@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "game/data/persistence/GlobalData.h"
+#include "game/data/persistence/RecordCheck.h"
 #include "game/data/persistence/SceneData.h"
 #include "game/services/Platform.h"
 #include "platform/SaveFileStore.h"
@@ -22,11 +23,12 @@ std::string Encode(const Record& record) {
   return engine::Json::Object({{kKey<Record>, engine::ToJson(record)}}).Dump();
 }
 
-// Throws when the bytes do not hold the record.
+// Throws when the bytes do not hold the record, or hold one that the game cannot have written.
 template <class Record>
 Record Decode(const std::string& bytes) {
   Record record;
   engine::FromJson(engine::Json::Parse(bytes).At(kKey<Record>), record, kKey<Record>);
+  RecordCheck::Check(record);
   return record;
 }
 

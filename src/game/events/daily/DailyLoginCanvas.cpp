@@ -30,7 +30,7 @@
 namespace Tolvane::Daily {
 namespace {
 
-constexpr int kWeekDays = 7;
+constexpr int kWeekDays = DailyLoginData::kWeekDays;
 using CellState = WeekRewardItem::WeekRewardItemState;
 
 DailyLoginData& Record() { return Account().DailyLoginPersistData; }

@@ -5,9 +5,11 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/LevelMapperConfigDatabase.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/progression/map/StoreChain.h"
+#include "game/progression/offline/OfflineRewardPanel.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
@@ -58,6 +60,20 @@ float RebirthBarFill(int level, std::span<const int> thresholds, std::span<const
   return engine::Lerp(cycle == 0 ? 0 : areas[cycle].low, areas[cycle].high, progress);
 }
 
+bool IsRebornPastTheLimit(int storeIdx, int rebirths) {
+  return rebirths > OfflineRewardPanel::RebirthMaxLevel &&
+         ConfigManager::LevelMapperConfigDatabase().IsMainStore(storeIdx);
+}
+
+void HoldRebirthsToTheLimit(globalData& account) {
+  for (auto& [storeIdx, store] : account.GlobalStoreDatas) {
+    if (!IsRebornPastTheLimit(storeIdx, store.RebirthLevel)) continue;
+    Debug::LogErrorFormat("Store {0} was saved with {1} rebirths, more than it can have; it keeps {2}.", storeIdx,
+                          store.RebirthLevel, OfflineRewardPanel::RebirthMaxLevel);
+    store.RebirthLevel = OfflineRewardPanel::RebirthMaxLevel;
+  }
+}
+
 int NextRebirthReward(int storeIdx) {
   const int rebirth = PersistenceData::Instance().GetRebirthCount(storeIdx) + 1;
   return engine::Saturate(ConfigStoresManager::Store(storeIdx).StoreLevelConfigDatabase().GetRebirthReward(rebirth));
@@ -73,6 +89,10 @@ void ReportRebirthChoice(int storeIdx, bool isAccepted) {
 
 // The account reaches the disk before the store's file goes, so that a kill in between costs the player nothing.
 bool PerformRebirth(int storeIdx) {
+  if (IsRebornPastTheLimit(storeIdx, PersistenceData::Instance().GetRebirthCount(storeIdx) + 1)) {
+    Debug::LogErrorFormat("Store {0} has had all its rebirths.", storeIdx);
+    return false;
+  }
   if (!RecordRebirth(storeIdx)) return false;
   ReportRebirthChoice(storeIdx, true);
   InstanceManager::Instance()->StopSpawnMoneyDuringLoadingScene = true;

@@ -20,11 +20,18 @@ int LevelOfCycle(std::span<const int> levels, int rebirthsDone);
 // Throws when the level's cycle has no area.
 float RebirthBarFill(int level, std::span<const int> thresholds, std::span<const FillRateArea> areas);
 
+struct globalData;
+
+// A main store is reborn at most a set number of times; a festival store as often as it is run again.
+bool IsRebornPastTheLimit(int storeIdx, int rebirths);
+// A record that claims more rebirths than a main store can have is held to the limit, and that is logged.
+void HoldRebirthsToTheLimit(globalData& account);
+
 // What that store's next rebirth pays.
 int NextRebirthReward(int storeIdx);
 void ReportRebirthChoice(int storeIdx, bool isAccepted);
-// Changes and saves the records. Loading the store afresh is left to the caller. When storage refuses the save, nothing
-// has changed and the answer is false.
+// Changes and saves the records. Loading the store afresh is left to the caller. When storage refuses the save, or the
+// store has had all its rebirths, nothing has changed and the answer is false.
 bool PerformRebirth(int storeIdx);
 
 }  // namespace Tolvane

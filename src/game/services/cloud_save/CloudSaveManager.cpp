@@ -6,6 +6,7 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/views/SettingsView.h"
+#include "game/progression/map/Rebirth.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/cloud_save/AndroidGameServices.h"
 #include "game/services/cloud_save/CloudSaveUI.h"
@@ -30,15 +31,20 @@ std::string DescribeEmpty(const SunvaleTools::SaveMetaData& savedGame) {
 
 // Once restored, an account that fails one of these would stop every later boot.
 void RequireBootable(const globalData& account) {
-  if (!ConfigManager::LevelMapperConfigDatabase().GetConfigByLevelID(account.LastVisitStoreIndex)) {
-    throw engine::FormatError(Format("the cloud save was left in the unknown store {0}", account.LastVisitStoreIndex));
+  if (!ConfigManager::LevelMapperConfigDatabase().IsMainStore(account.LastVisitStoreIndex)) {
+    throw engine::FormatError(
+        Format("the cloud save was left in store {0}, which is no main store", account.LastVisitStoreIndex));
+  }
+  for (const auto& [storeIdx, store] : account.GlobalStoreDatas) {
+    if (IsRebornPastTheLimit(storeIdx, store.RebirthLevel)) {
+      throw engine::FormatError(
+          Format("the cloud save's store {0} was reborn {1} times, more than it can be", storeIdx, store.RebirthLevel));
+    }
   }
   const std::string& version = account.FirstPlayAppVersion;
   if (!version.empty() && !FindConfigTier(GlobalConfigManager::Instance()->VersionDatabase(), version)) {
     throw engine::FormatError(Format("no configuration tier fits the cloud save's version {0}", version));
   }
-  // Throws for an offset that leaves the calendar.
-  engine::DateTime::UtcNow().AddSeconds(static_cast<double>(account.DebugAddSeconds));
 }
 
 globalData NewAccount() {
