@@ -422,6 +422,8 @@ class Player {
     PersistenceData& save = PersistenceData::Instance();
     const StoreLevelConfigDatabase& levels = ConfigStoresManager::Store(kHome).StoreLevelConfigDatabase();
     if (!levels.HasReachedRebirthLimitLevelByStar(save.CurrentStoreStar(), save.CurrentRebirthCount())) return;
+    // Only as long as the store offers one: past its last, the player is never asked.
+    if (IsRebornPastTheLimit(kHome, save.CurrentRebirthCount() + 1)) return;
     if (PerformRebirth(kHome)) Run(fmt::format("console GoToShop {}\nwait 6", kHome));
   }
 
