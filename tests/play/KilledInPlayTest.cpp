@@ -15,6 +15,7 @@
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/progression/map/Rebirth.h"
+#include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/ShopItemManager.h"
 #include "play/Killing.h"
@@ -58,27 +59,30 @@ struct Ledger {
   int rebirths = 0;
   int festival = 0;  // 1 in the market's countdown, 2 waiting for its claim, else 0
   int festivalVisit = 0;
+  int welcomesCollected = 0;
 
   auto Claims() const {
     return std::tie(loginDays, weekDays, tasksCollected, tasksBonus, passCells, festivalPassCells, stars, rebirths,
-                    festival, festivalVisit);
+                    festival, festivalVisit, welcomesCollected);
   }
   // The festival's countdown ends by the clock: within a step, also after a claim that saved itself.
   auto ClaimsBesidesTheClock() const {
     return std::tie(loginDays, weekDays, tasksCollected, tasksBonus, passCells, festivalPassCells, stars, rebirths,
-                    festivalVisit);
+                    festivalVisit, welcomesCollected);
   }
   auto Wallet() const { return std::tie(diamonds, skillCoins, vouchers, money); }
   std::string Text() const {
     return fmt::format(
         "progress {}/{}, diamonds {}, skill coins {}, vouchers {}, money {}; login {}/{}, tasks {}+{}, pass {} and {}, "
-        "stars {}, rebirths {}, festival {} in {}",
+        "stars {}, rebirths {}, festival {} in {}, welcomes {}",
         accountProgress, storeProgress, diamonds, skillCoins, vouchers, money, loginDays, weekDays, tasksCollected,
-        tasksBonus, passCells, festivalPassCells, stars, rebirths, festival, festivalVisit);
+        tasksBonus, passCells, festivalPassCells, stars, rebirths, festival, festivalVisit, welcomesCollected);
   }
 };
 
 const char* const kProgress = "progress";
+// The money that a store made while the player was away is collected with no mark in the records; the test marks it.
+const char* const kWelcomesCollected = "welcomes collected";
 
 Ledger Read(const drive::Rig& rig) {
   PersistenceData& save = PersistenceData::Instance();
@@ -130,6 +134,7 @@ Ledger Read(const drive::Rig& rig) {
                   : festival.state == ActivityStates::Claim   ? 2
                                                               : 0,
       .festivalVisit = festival.LastVisitStoreIndex,
+      .welcomesCollected = save.GlobalData.GlobalIDtoLevels[kWelcomesCollected],
   };
 }
 
@@ -241,6 +246,10 @@ class Player {
     }
   }
   static bool Offers(const std::string& name) { return ui::FindTapTarget(name).screenPoint.has_value(); }
+  static bool IsWelcomeBackOpen() {
+    return std::ranges::any_of(engine::World::Instance().FindAll<OfflineRewardCollectPanel>(),
+                               [](const OfflineRewardCollectPanel* panel) { return panel->IsOpen(); });
+  }
 
   // Answers what came up the way a player would who takes every gift: cards, level-ups, the welcome back, offers.
   void Settle() {
@@ -251,6 +260,8 @@ class Player {
       } else if (Offers("Claim")) {
         Run("tap Claim\nwait 2");
       } else if (Offers("Collect")) {
+        // Marked beforehand, so that whichever save writes the money writes the mark with it.
+        if (IsWelcomeBackOpen()) ++PersistenceData::Instance().GlobalData.GlobalIDtoLevels[kWelcomesCollected];
         Run("tap Collect\nwait 2");
       } else if (Offers("NotNow")) {
         Run("tap NotNow\nwait 0.5");
@@ -422,6 +433,8 @@ class Player {
     PersistenceData& save = PersistenceData::Instance();
     const StoreLevelConfigDatabase& levels = ConfigStoresManager::Store(kHome).StoreLevelConfigDatabase();
     if (!levels.HasReachedRebirthLimitLevelByStar(save.CurrentStoreStar(), save.CurrentRebirthCount())) return;
+    // Only as long as the store offers one: past its last, the player is never asked.
+    if (IsRebornPastTheLimit(kHome, save.CurrentRebirthCount() + 1)) return;
     if (PerformRebirth(kHome)) Run(fmt::format("console GoToShop {}\nwait 6", kHome));
   }
 

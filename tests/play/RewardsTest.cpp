@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/EventBus.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/persistence/RealTimer.h"
@@ -121,6 +123,50 @@ TEST_F(RewardsTest, AGiftBoxPaysOnceWhenItsCardClosesOrTheGameQuits) {
   Run("expect-text Monthly Gift!\nrestart\nwait 3");
   EXPECT_EQ(Data().GetSkillCoin(), skillCoins + 5);
   EXPECT_EQ(Reading("login_days"), 10);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// What a claim leaves in the account: its marks and every reward, money included.
+auto ClaimedIn(const globalData& account) {
+  std::map<std::string, int> wallet;
+  for (const auto& [id, count] : account.IDtoGlobalPlayerItem) {
+    if (count != 0) wallet[id] = count;
+  }
+  const DailyLoginData& login = account.DailyLoginPersistData;
+  const StoreDataGlobal& store = account.GlobalStoreDatas.at(0);
+  return std::tuple(wallet, store.Money, store.Star, login.TotalMonthLoginDay, login.TotalWeekLoginDay,
+                    login.OwedGiftBoxDay);
+}
+
+// A claim of several rewards is on disk whole the moment it is made, even right after another save, when the guard
+// drops the saves that its rewards make by themselves: a game killed then has lost none of it.
+TEST_F(RewardsTest, AClaimIsOnDiskWholeTheMomentItIsMade) {
+  struct Case {
+    const char* claim;
+    int daysClaimed;  // this month, and this week when under 7
+    const char* steps;
+  };
+  const Case cases[] = {
+      {"the seventh day's diamonds and voucher", 6, "console DailyLogin\nwait 1\n{}tap Claim"},
+      {"the tenth day's box of skill coins and money", 9,
+       "console DailyLogin\nwait 1\ntap Claim\nwait 2.5\n{}tap Collect"},
+      {"a store level's money and skill coins", 0, "{}console AddStar10"},
+  };
+  for (const Case& c : cases) {
+    for (const char* before : {"wait 0.6\n", "console Save\n"}) {
+      SCOPED_TRACE(std::string(c.claim) + " after " + before);
+      DailyLoginData& login = Data().GlobalData.DailyLoginPersistData;
+      login.IsTutorial = false;
+      login.TotalMonthLoginDay = c.daysClaimed;
+      login.TotalWeekLoginDay = c.daysClaimed % 7;
+      const auto unclaimed = ClaimedIn(Data().GlobalData);
+      Run(fmt::format(fmt::runtime(c.steps), before));
+      EXPECT_NE(ClaimedIn(Data().GlobalData), unclaimed) << "nothing was claimed";
+      EXPECT_EQ(ClaimedIn(PersistenceData::CreateGlobalDataFromLocal()), ClaimedIn(Data().GlobalData));
+      Run("wait 3");
+      while (CloseTopPopup()) Run("wait 1");
+    }
+  }
   EXPECT_EQ(Reading("errors"), 0);
 }
 

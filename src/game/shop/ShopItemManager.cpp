@@ -199,8 +199,12 @@ void ShopItemManager::Purchase(ShopItem& shopItem, PurchaseCallback purchaseResu
       return GotoIAPurchase(shopItem, std::move(purchaseResultCallback));
     case ShopItemPriceType::gem:
       if (!save.HasEnoughDiamond(shopItem.price_value)) return finish(PurchaseResult::Failed, true);
-      save.AddDiamond(-shopItem.price_value, "PurchaseShopItemByGem", true, false);
-      return finish(PurchaseResult::Success, true);
+      // The grant comes first: one that cannot be made throws before the price is taken.
+      save.SaveTogether([&] {
+        ProcessPurchaseSuccessShopItem({shopItem, ConfigManager::CurrentStoreIndex()});
+        save.AddDiamond(-shopItem.price_value, "PurchaseShopItemByGem", true, false);
+      });
+      return finish(PurchaseResult::Success, false);
     case ShopItemPriceType::cash:
       if (!save.HasEnoughMoney(shopItem.price_value)) return finish(PurchaseResult::Failed, true);
       save.AddMoney(-shopItem.price_value, "PurchaseShopItem_" + shopItem.id, true, false);
@@ -305,64 +309,66 @@ bool ShopItemManager::ProcessPurchaseSuccessShopItem(const ShopItemListItem& sho
     throw engine::InvalidOperation("The stars of " + item.id + " need a live store");
   }
 
-  OnPurchaseSuccessSetPurchaseLimit(item, store);
-  globalData& account = Account();
-  for (const ShopItemContent& content : item.contents) {
-    SceneShopSaveData& own = save.GetStoreDataGlobalByIdx(store).SceneShopSaveData;
-    switch (content.type) {
-      case ShopItemContentType::cash: {
-        const int cash =
-            item.cashCalculateType == CashCalculateType::multiply_static
-                ? ShopRules::TruncateToInt(static_cast<float>(GetShopItemCashMultiplyStaticValue(item.id, store)))
-                : amount(content.type);
-        const std::string name = "InShopBuyMoneyByGem_" + item.id;
-        if (inCurrentStore) {
-          save.AddMoney(cash, name, false, isPay);
-        } else {
-          save.GetStoreDataGlobalByIdx(store).AddMoney(cash, name, isPay);
+  // Contents that save by themselves wait, so that no file holds a part of the grant.
+  const PersistenceData::SaveResult saved = save.SaveTogether([&] {
+    OnPurchaseSuccessSetPurchaseLimit(item, store);
+    globalData& account = Account();
+    for (const ShopItemContent& content : item.contents) {
+      SceneShopSaveData& own = save.GetStoreDataGlobalByIdx(store).SceneShopSaveData;
+      switch (content.type) {
+        case ShopItemContentType::cash: {
+          const int cash =
+              item.cashCalculateType == CashCalculateType::multiply_static
+                  ? ShopRules::TruncateToInt(static_cast<float>(GetShopItemCashMultiplyStaticValue(item.id, store)))
+                  : amount(content.type);
+          const std::string name = "InShopBuyMoneyByGem_" + item.id;
+          if (inCurrentStore) {
+            save.AddMoney(cash, name, false, isPay);
+          } else {
+            save.GetStoreDataGlobalByIdx(store).AddMoney(cash, name, isPay);
+          }
+          break;
         }
-        break;
+        case ShopItemContentType::gem:
+          save.AddDiamond(amount(content.type), "InShopBuyGem_" + item.id, false, isPay);
+          break;
+        case ShopItemContentType::star:
+          if (inCurrentStore) {
+            save.AddStar(amount(content.type), false);
+          } else {
+            save.AddStar(amount(content.type), store);
+          }
+          break;
+        case ShopItemContentType::token:
+          save.AddSkillCoin(amount(content.type), "InShopBuySkillcoin_" + item.id, false, isPay);
+          break;
+        case ShopItemContentType::special:
+          account.SetHasPurchasePermanentIncreaseSpeedCapacity(true);
+          break;
+        case ShopItemContentType::noads:
+          account.SetHasPurchaseRemoveAD(true);
+          break;
+        case ShopItemContentType::areaManager:
+          ++own.AreaManagerData[content.id];
+          break;
+        case ShopItemContentType::patrol:
+          save.GetStoreDataGlobalByIdx(engine::ParseInt(content.id) - 1).SceneShopSaveData.hasPurchasePatrol = true;
+          break;
+        case ShopItemContentType::permanent_increase_speed:
+          account.SetHasPurchasePermanentIncreaseSpeed(true);
+          break;
+        case ShopItemContentType::permanent_increase_capacity:
+          account.SetHasPurchasePermanentIncreaseCapacity(true);
+          break;
+        case ShopItemContentType::permanent_particle:
+          account.SetHasPurchasePermanentParticleEffect(true);
+          break;
+        case ShopItemContentType::cleanBot:
+          own.CleanBotData[content.id] = true;
+          break;
       }
-      case ShopItemContentType::gem:
-        save.AddDiamond(amount(content.type), "InShopBuyGem_" + item.id, false, isPay);
-        break;
-      case ShopItemContentType::star:
-        if (inCurrentStore) {
-          save.AddStar(amount(content.type), false);
-        } else {
-          save.AddStar(amount(content.type), store);
-        }
-        break;
-      case ShopItemContentType::token:
-        save.AddSkillCoin(amount(content.type), "InShopBuySkillcoin_" + item.id, false, isPay);
-        break;
-      case ShopItemContentType::special:
-        account.SetHasPurchasePermanentIncreaseSpeedCapacity(true);
-        break;
-      case ShopItemContentType::noads:
-        account.SetHasPurchaseRemoveAD(true);
-        break;
-      case ShopItemContentType::areaManager:
-        ++own.AreaManagerData[content.id];
-        break;
-      case ShopItemContentType::patrol:
-        save.GetStoreDataGlobalByIdx(engine::ParseInt(content.id) - 1).SceneShopSaveData.hasPurchasePatrol = true;
-        break;
-      case ShopItemContentType::permanent_increase_speed:
-        account.SetHasPurchasePermanentIncreaseSpeed(true);
-        break;
-      case ShopItemContentType::permanent_increase_capacity:
-        account.SetHasPurchasePermanentIncreaseCapacity(true);
-        break;
-      case ShopItemContentType::permanent_particle:
-        account.SetHasPurchasePermanentParticleEffect(true);
-        break;
-      case ShopItemContentType::cleanBot:
-        own.CleanBotData[content.id] = true;
-        break;
     }
-  }
-  const PersistenceData::SaveResult saved = save.Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
+  });
   return saved == PersistenceData::SaveResult::Written;
 }
 

@@ -60,8 +60,9 @@ class ShopItemManager final : public engine::Tracked {
 
   // Purchases. The callback is called once for every call that reaches a result.
   void Purchase(ShopItem& shopItem, PurchaseCallback purchaseResultCallback = {}, bool forceFree = false);
-  // Grants the entry's contents to the store of the item, logs it for the limits and saves; true once that is on disk.
-  // Throws, having changed nothing, when the grant cannot be made.
+  // Grants the entry's contents to the store of the item, logs it for the limits and saves; true once that is on disk
+  // (never inside PersistenceData::SaveTogether, whose end writes it). Throws, having changed nothing, when the grant
+  // cannot be made.
   static bool ProcessPurchaseSuccessShopItem(const ShopItemListItem& shopItemListItem);
   // The presentation of a store purchase that was granted while its caller waited.
   void OnPurchaseResult(ShopItem& shopItem, PurchaseResult result, const PurchaseCallback& callback,

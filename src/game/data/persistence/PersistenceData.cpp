@@ -32,6 +32,7 @@ bool MustBeWritten(OnSaveState reason, std::optional<OnSaveState> previous) {
     case OnSaveState::AfterInteractiveWithShop:
     case OnSaveState::OnReBirth:
     case OnSaveState::OnProcessingCloudSave:
+    case OnSaveState::OnClaim:
       return true;
     case OnSaveState::OnGamePause:
       // Losing focus and pausing come together, and one save serves both.
@@ -102,7 +103,7 @@ void PersistenceData::DoLoadSceneData(int storeIndex) {
 }
 
 PersistenceData::SaveResult PersistenceData::Save(OnSaveState reason) {
-  if (isDisableSave || !PassesSaveGuard(reason)) return SaveResult::Skipped;
+  if (isDisableSave || heldSaves > 0 || !PassesSaveGuard(reason)) return SaveResult::Skipped;
   if (reason == OnSaveState::OnSwitchScene) SceneSwitchBeforeSaveAction.Emit();
   if (reason == OnSaveState::OnGamePause) GamePauseBeforeSaveAction.Emit();
   if (reason == OnSaveState::OnGameQuit) GameQuitBeforeSaveAction.Emit();
@@ -112,6 +113,19 @@ PersistenceData::SaveResult PersistenceData::Save(OnSaveState reason) {
   const bool mayUpload = result != SaveResult::Failed && reason != OnSaveState::OnProcessingCloudSave;
   if (mayUpload && CloudSaveManager::CanAutoSaveToCloudNow()) CloudSaveManager::Instance()->SaveLocalDataToCloud();
   return result;
+}
+
+PersistenceData::SaveResult PersistenceData::SaveTogether(const std::function<void()>& changes) {
+  ++heldSaves;
+  try {
+    changes();
+  } catch (...) {
+    // What was changed before the failure goes with the next save, as any change does.
+    --heldSaves;
+    throw;
+  }
+  if (--heldSaves > 0) return SaveResult::Skipped;
+  return Save(OnSaveState::OnClaim);
 }
 
 bool PersistenceData::PassesSaveGuard(OnSaveState reason) {

@@ -44,6 +44,7 @@ class PersistenceData {
     OnGemChange = 9,
     OnTokenChange = 10,
     OnProcessingCloudSave = 11,
+    OnClaim = 12,
   };
 
   enum class SaveResult {
@@ -85,7 +86,12 @@ class PersistenceData {
   bool HasLoadStoreData() const { return hasLoadStoreDataIndex != -1; }
 
   // Routine saves are dropped within half a second of the last one; those that may be the last chance never are.
+  // None is written while SaveTogether runs.
   SaveResult Save(OnSaveState reason);
+  // For one change that is made of several which each save by themselves: a claim and its grants, a price and what
+  // it buys. Their saves wait while it is made, so that no file holds a part of it, and one save that is never dropped
+  // writes the whole at its end. Inside another such change the outer one writes it, and this reports Skipped.
+  SaveResult SaveTogether(const std::function<void()>& changes);
   // The outcome of the save being written, once it is known (or awaited); a failure is logged here.
   std::optional<SaveResult> FinishBackgroundSave(bool wait = false);
 
@@ -311,6 +317,7 @@ class PersistenceData {
   int hasLoadStoreDataIndex = -1;
   float lastSaveTime = std::numeric_limits<float>::lowest();
   std::optional<OnSaveState> lastSaveReason;
+  int heldSaves = 0;  // how deep inside SaveTogether
   std::unique_ptr<BackgroundSave> backgroundSave;
   int lastMoney = 0;
   int diffStar = 0;  // gained since the last announcement

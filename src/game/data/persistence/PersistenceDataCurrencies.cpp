@@ -215,8 +215,10 @@ void PersistenceData::AddStar(int addCount, int storeIndex) {
 
   // The very first level-up of a game pays double. A leap over several levels pays only for the last.
   const int times = storeIndex == 0 && oldLevel == 1 ? 2 : 1;
-  store.AddMoney(times * levels.GetLevelRewardMoney(newLevel - 1), "StoreUpgradeReward");
-  AddSkillCoin(times * levels.GetLevelRewardToken(newLevel - 1), "StoreUpgradeReward", false);
+  SaveTogether([&] {
+    store.AddMoney(times * levels.GetLevelRewardMoney(newLevel - 1), "StoreUpgradeReward");
+    AddSkillCoin(times * levels.GetLevelRewardToken(newLevel - 1), "StoreUpgradeReward", false);
+  });
 }
 
 void PersistenceData::UpdateStar() {

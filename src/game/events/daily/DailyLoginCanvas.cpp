@@ -216,21 +216,22 @@ engine::Routine DailyLoginCanvas::ClaimRoutine(bool isDouble) {
   const auto milestone =
       std::ranges::find_if(MounthRewardItems, [this](const auto& cell) { return cell->RequireDay == shownMonth + 1; });
 
-  // The day is counted before anything is paid: paying saves, and a game killed between the two must not be able
-  // to claim the same day again. A gift box that the day wins is owed in the same save, and its card is shown again
-  // at the next start if the game was killed before it paid.
-  ++shownMonth;
-  ++shownWeek;
+  // The day that is counted, the day's rewards and the gift box that the day wins, owed until its card pays it, reach
+  // the disk in one save: a game killed at any moment has claimed the whole day or none of it. The card of a box that
+  // is still owed shows again at the next start.
   DailyLoginData& record = Record();
-  record.TotalMonthLoginDay = shownMonth < MaxMonthLoginDay ? shownMonth : 0;
-  record.TotalWeekLoginDay = shownWeek < kWeekDays ? shownWeek : 0;
-  record.LastLoginTimeStamp = ServerTimeLoader::ConvertCurrentLocalDateTimeToTsInSec();
-  if (milestone != MounthRewardItems.end()) {
-    owedMilestone = *milestone;
-    record.OwedGiftBoxDay = owedMilestone->RequireDay;
-  }
-
-  WeekRewardItems[day]->GetReward(isDouble);
+  PersistenceData::Instance().SaveTogether([&] {
+    ++shownMonth;
+    ++shownWeek;
+    record.TotalMonthLoginDay = shownMonth < MaxMonthLoginDay ? shownMonth : 0;
+    record.TotalWeekLoginDay = shownWeek < kWeekDays ? shownWeek : 0;
+    record.LastLoginTimeStamp = ServerTimeLoader::ConvertCurrentLocalDateTimeToTsInSec();
+    if (milestone != MounthRewardItems.end()) {
+      owedMilestone = *milestone;
+      record.OwedGiftBoxDay = owedMilestone->RequireDay;
+    }
+    WeekRewardItems[day]->GetReward(isDouble);
+  });
   WeekRewardItems[day]->ChangeState(CellState::Collect);
 
   Text_MonthDays->SetText(std::to_string(shownMonth));
@@ -275,8 +276,10 @@ void DailyLoginCanvas::ShowOwedMilestone() {
 
 void DailyLoginCanvas::PayMilestone() {
   if (const auto milestone = std::exchange(owedMilestone, nullptr)) {
-    Record().OwedGiftBoxDay = 0;
-    milestone->GetReward(false);
+    PersistenceData::Instance().SaveTogether([&] {
+      Record().OwedGiftBoxDay = 0;
+      milestone->GetReward(false);
+    });
   }
 }
 

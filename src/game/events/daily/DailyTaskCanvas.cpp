@@ -145,11 +145,13 @@ void DailyTaskCanvas::RefreshTotalDailyTaskBar() {
 void DailyTaskCanvas::GetAllDailyTaskCompleteReward() {
   DailyTaskData& record = Record();
   if (record.AllTaskCompleteRewardCollect || !Btn_TotalClaim->interactable) return;
-  record.AllTaskCompleteRewardCollect = true;
+  PersistenceData::Instance().SaveTogether([&] {
+    record.AllTaskCompleteRewardCollect = true;
+    PersistenceData::Instance().AddGlobalPlayerItem(AllTaskCompleteRewardKey, AllTaskCompleteRewardCount, "DailyTask");
+  });
   Btn_TotalClaim->interactable = false;
   Text_TotalClaim->SetText(TranslateUtil::GetTranslationByKey("DailyTaskClaimed"));
   OnClick();
-  PersistenceData::Instance().AddGlobalPlayerItem(AllTaskCompleteRewardKey, AllTaskCompleteRewardCount, "DailyTask");
   engine::EventBus::Publish(TinyAttractionPayload({ui::ScreenPoint(Btn_TotalClaim->GetObject()), 0},
                                                   PersistenceData::DIAMOND, AllTaskCompleteRewardCount));
 }
@@ -213,17 +215,19 @@ void DailyTaskCanvas::TaskItem::OnClickReward() {
   if (!isComplete) return canvas->Close();
   DailyTaskData& record = canvas->Record();
   if (slot < 0 || record.NowDayTaskCollectSate.at(slot)) return;
-  if (slot == canvas->FirstCompleteDailyTaskIdx && !record.FirstTaskCompleteRewardCollect) {
-    TutorialCommonTrigger::PublishAndSave("FirstCollectDailyTaskRewardEnd");
-    record.FirstTaskCompleteRewardCollect = true;
-    canvas->Obj_RefreshRoot->SetActive(true);
-  }
-  // Marked before it pays: paying saves, and a game killed in between must not pay again.
-  record.NowDayTaskCollectSate[slot] = true;
+  // The task's mark and its reward reach the disk in one save.
+  PersistenceData::Instance().SaveTogether([&] {
+    if (slot == canvas->FirstCompleteDailyTaskIdx && !record.FirstTaskCompleteRewardCollect) {
+      TutorialCommonTrigger::PublishAndSave("FirstCollectDailyTaskRewardEnd");
+      record.FirstTaskCompleteRewardCollect = true;
+      canvas->Obj_RefreshRoot->SetActive(true);
+    }
+    record.NowDayTaskCollectSate[slot] = true;
+    PersistenceData::Instance().AddGlobalPlayerItem(canvas->TaskCompleteRewardKey, config.RewardValue, "DailyTask");
+  });
   SetCollectState(true);
   OnClick();
   canvas->CheckAndSetRedPoint();
-  PersistenceData::Instance().AddGlobalPlayerItem(canvas->TaskCompleteRewardKey, config.RewardValue, "DailyTask");
   engine::EventBus::Publish(TinyAttractionPayload({ui::ScreenPoint(Btn_Reward->GetObject()), 0},
                                                   PersistenceData::SKILLCOIN, config.RewardValue));
   Analytics::CreateEvent("daily_mission_collect", Analytics::ReportLevel::Basic)

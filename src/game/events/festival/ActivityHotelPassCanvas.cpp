@@ -45,17 +45,6 @@ States FestivalState() {
   return festival ? festival->GetCurrentState() : States::Init;
 }
 
-// The grants of a claim save as they go; held back, the claim is written whole or not at all.
-class SavesHeld {
- public:
-  SavesHeld() : wasDisabled(std::exchange(PersistenceData::Instance().isDisableSave, true)) {}
-  ~SavesHeld() { PersistenceData::Instance().isDisableSave = wasDisabled; }
-  SavesHeld(const SavesHeld&) = delete;
-
- private:
-  bool wasDisabled;
-};
-
 bool IsFestivalKnown() { return ConfigManager::CurrentActivityStoreIdx() >= 0; }
 
 // The festival store's record, once the player has been in it. Before that the pass is drawn from an untouched one,
@@ -331,8 +320,8 @@ void ActivityHotelPassCanvas::CollectAllReward() {
   ActivityFsmManager* festival = ActivityFsmManager::Instance();
   if (!festival || festival->GetCurrentState() != States::Claim) return;
   OnClick();
-  {
-    const SavesHeld held;
+  // The prizes and the end of the festival are written whole or not at all.
+  PersistenceData::Instance().SaveTogether([&] {
     const HotelPassConfBase::RewardStruct pass =
         ConfigManager::ActivityHotelPassDataBase().CollectAllUnCollectRewardsInActivityStore();
     const ActivityRewardConfig rank = ActivityRankUI->GetRewards();
@@ -344,8 +333,7 @@ void ActivityHotelPassCanvas::CollectAllReward() {
     const int64_t income = PersistenceData::Instance().CurrentActivityStoreDataGlobal().TotalIncoming;
     ReportClaim(ActivityRankUtils::GetRankByTotalIncoming(income, ActivityRankUtils::PassedHourIndex()));
     festival->RewardClaimed();
-  }
-  PersistenceData::Instance().Save(PersistenceData::OnSaveState::Manually);
+  });
   Init();
 }
 

@@ -156,11 +156,13 @@ bool ClaimPassCell(const PassSource& source, HotelPassItem& row, Track track) {
                              : track == Track::Expert ? store.StorePassExpertRewards
                                                       : store.StorePassEliteRewards;
   if (level >= std::ssize(flags) || flags[level]) return false;
-  if (track == Track::Free) TutorialCommonTrigger::PublishAndSave(HotelPassCanvas::kFirstCollectFreeReward);
   const Daily::RewardData& reward = HotelPassCanvas::RewardOf(source.table(), {level, track});
-  // Marked before it pays: a wallet item saves at once, and a game killed in between must not pay twice.
-  flags[level] = true;
-  reward.GetHotelPassReward(false, engine::Vec3{ui::ScreenPoint(row.ButtonOf(track)), 0}, true);
+  // The cell's mark and its reward reach the disk in one save: a game killed at any moment has paid the cell once.
+  PersistenceData::Instance().SaveTogether([&] {
+    if (track == Track::Free) TutorialCommonTrigger::PublishAndSave(HotelPassCanvas::kFirstCollectFreeReward);
+    flags[level] = true;
+    reward.GetHotelPassReward(false, engine::Vec3{ui::ScreenPoint(row.ButtonOf(track)), 0}, true);
+  });
   row.Refresh();
   return true;
 }

@@ -274,13 +274,15 @@ void AdBufferView::PayDiamonds() {
   if (!offer.OnOK) return;
   if (!PersistenceData::Instance().HasEnoughDiamond(price)) return FetchDiamonds();
   const RewardType kind = offer.rewardType;
-  PersistenceData::Instance().AddDiamond(-price, Placement(kind), true, false);
-  if (kind == RewardType::Money) FlyRewards(kind);
-  if (kind == RewardType::Staff) Account().isStaffBufferByDiamond = true;
-  if (kind == RewardType::Cleaner) Account().isCleanerBufferByDiamond = true;
-  if (kind == RewardType::Security) RecordSecurityPayment(PatrolAssigner::LastAdBuffPayType::Gem);
-  Close();
-  Take(0);
+  PersistenceData::Instance().SaveTogether([&] {
+    PersistenceData::Instance().AddDiamond(-price, Placement(kind), true, false);
+    if (kind == RewardType::Money) FlyRewards(kind);
+    if (kind == RewardType::Staff) Account().isStaffBufferByDiamond = true;
+    if (kind == RewardType::Cleaner) Account().isCleanerBufferByDiamond = true;
+    if (kind == RewardType::Security) RecordSecurityPayment(PatrolAssigner::LastAdBuffPayType::Gem);
+    Close();
+    Take(0);
+  });
 }
 
 void AdBufferView::FetchDiamonds() {

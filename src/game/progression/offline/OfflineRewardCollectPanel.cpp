@@ -136,8 +136,10 @@ void OfflineRewardCollectPanel::OnCLickTripleByDiamond() {
     backFromShop = LeaveForDiamonds("OfflineRewardCollectPanel", *this, [this] { ReShowByShop(); });
     return;
   }
-  save.AddDiamond(-Diamond_price, "OfflineDiamond");
-  Collect(3, "OfflineDiamond", 60);
+  save.SaveTogether([&] {
+    save.AddDiamond(-Diamond_price, "OfflineDiamond");
+    Collect(3, "OfflineDiamond", 60);
+  });
 }
 
 void OfflineRewardCollectPanel::Collect(float multiple, const std::string& eventName, int icons) {

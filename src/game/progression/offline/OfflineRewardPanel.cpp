@@ -168,8 +168,10 @@ void OfflineRewardPanel::CollectByAd() {
 void OfflineRewardPanel::CollectByDiamond() {
   PersistenceData& save = PersistenceData::Instance();
   if (!save.HasEnoughDiamond(_diamondPrice)) return choseSceneCanvas->JumpToShop();
-  Collect(*Btn_Ads, 25);
-  save.AddDiamond(-_diamondPrice, "GetOfflineByDiamond");
+  save.SaveTogether([&] {
+    Collect(*Btn_Ads, 25);
+    save.AddDiamond(-_diamondPrice, "GetOfflineByDiamond");
+  });
 }
 
 void OfflineRewardPanel::Collect(const ui::Button& flyFrom, int icons) {

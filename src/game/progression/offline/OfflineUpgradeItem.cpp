@@ -62,10 +62,12 @@ void OfflineUpgradeItem::OnUpdate() {
 
 void OfflineUpgradeItem::OnUpgradeBtnClick() {
   PlayClickFeedback();
-  PersistenceData::Instance().AddSkillCoin(-_cost, "OfflineUpgrade");
   StoreDataGlobal& store = _offlineRewardPanel->StoreDataGlobal();
-  store.ExtraSpeed = SaturatingAdd(store.ExtraSpeed, _speed);
-  store.OfflineUpgradeState.at(_confIdx) = true;
+  PersistenceData::Instance().SaveTogether([&] {
+    PersistenceData::Instance().AddSkillCoin(-_cost, "OfflineUpgrade");
+    store.ExtraSpeed = SaturatingAdd(store.ExtraSpeed, _speed);
+    store.OfflineUpgradeState.at(_confIdx) = true;
+  });
   _offlineRewardPanel->ShowLimitAndSpeed();
   _isEnable = CanvasGroup->interactable = false;
   Glide(0, static_cast<float>(Offset_X), 0).OnComplete([this] { OnFadeOutFinish(); });

@@ -71,8 +71,11 @@ void ExchangePanel::OnClickExchange() {
     return;
   }
   Btn_Exchange->interactable = false;
-  PersistenceData::Instance().AddSkillCoin(ExchangeNumber, kReason, false);
-  PersistenceData::Instance().AddDiamond(-Cost, kReason);
+  PersistenceData& save = PersistenceData::Instance();
+  save.SaveTogether([&] {
+    save.AddSkillCoin(ExchangeNumber, kReason, false);
+    save.AddDiamond(-Cost, kReason);
+  });
   FlyToCounter(TinyAttractionType::SkillCoin, ui::ScreenPoint(Img_SkillCoin->GetObject()), ExchangeNumber);
   After(kFlightSeconds, [this] { Close(); });
 }

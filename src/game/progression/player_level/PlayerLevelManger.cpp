@@ -208,8 +208,10 @@ void PlayerLevelManger::TakeFreeStep() {
 }
 
 void PlayerLevelManger::BuyStep(const PlayerLevelConfig& row) {
-  PersistenceData::Instance().AddSkillCoin(-row.Cost, "PlayerLevelManager");
-  Climb();
+  PersistenceData::Instance().SaveTogether([&] {
+    PersistenceData::Instance().AddSkillCoin(-row.Cost, "PlayerLevelManager");
+    Climb();
+  });
   if (row.isBig) StartRoutine(ShowRewardCard(RewardId(row)));
   StartRoutine(PlayStepSound(row.isBig ? BigUpgradeSoundName : NormalUpgradeSoundName));
 }

@@ -152,10 +152,11 @@ void ChoseUpgradeCanvas::SpendDiamondLevelUp() {
     backFromShop = LeaveForDiamonds("SpendDiamondLevelUp", *this, [this] { ReShow(); });
     return;
   }
-  // The charge saves at once, and the save on closing comes too soon after it to count.
-  save.SceneData.IDtoModels[UpgradeTarget->ID] = kAdvanced;
-  GrantAdvancedStars();
-  save.AddDiamond(-_diamondPrice, "SpendDiamond3C1LevelUp");
+  save.SaveTogether([&] {
+    save.SceneData.IDtoModels[UpgradeTarget->ID] = kAdvanced;
+    GrantAdvancedStars();
+    save.AddDiamond(-_diamondPrice, "SpendDiamond3C1LevelUp");
+  });
   OnUpgradeSelected(kAdvanced);
 }
 

@@ -120,14 +120,19 @@ void StoreUpgradeCanvas::GetDoubleByCostDiamond() {
     backFromShop = LeaveForDiamonds(kPlacement, *this, [this] { ReShow(); });
     return;
   }
-  save.AddDiamond(-_diamondPrice, kDoubleReason);
-  PayAgain("StoreUpgradeRewardDiamond");
+  save.SaveTogether([&] {
+    save.AddDiamond(-_diamondPrice, kDoubleReason);
+    PayAgain("StoreUpgradeRewardDiamond");
+  });
   CloseDoubled();
 }
 
 void StoreUpgradeCanvas::PayAgain(const std::string& reason) const {
-  PersistenceData::Instance().AddMoney(_rewardMoney, reason, false);
-  PersistenceData::Instance().AddSkillCoin(_rewardToken, reason, false);
+  PersistenceData& save = PersistenceData::Instance();
+  save.SaveTogether([&] {
+    save.AddMoney(_rewardMoney, reason, false);
+    save.AddSkillCoin(_rewardToken, reason, false);
+  });
 }
 
 void StoreUpgradeCanvas::CloseDoubled() {

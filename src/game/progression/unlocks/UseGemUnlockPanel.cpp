@@ -200,9 +200,11 @@ void UseGemUnlockPanel::FinishForGems(const std::string& reason) {
     if (ShopPanel* shop = ShopPanel::Find()) shop->OpenAndGotoGem(reason);
     return;
   }
-  PersistenceData::Instance().AddDiamond(-price, reason);
-  if (unlockerInstance->UnlockNeedPickable()) TutorialCommonTrigger::PublishAndSave(kCarryGoodsTutorialId);
-  unlockerInstance->PerformUnlock();
+  PersistenceData::Instance().SaveTogether([&] {
+    PersistenceData::Instance().AddDiamond(-price, reason);
+    if (unlockerInstance->UnlockNeedPickable()) TutorialCommonTrigger::PublishAndSave(kCarryGoodsTutorialId);
+    unlockerInstance->PerformUnlock();
+  });
   Close();
 }
 

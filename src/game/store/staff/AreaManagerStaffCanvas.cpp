@@ -205,10 +205,13 @@ void AreaManagerStaffCanvas::OnDiamondBtnClick() {
     backFromShop = LeaveForDiamonds("SpendDiamondUnlockAreaManager", *this, [this] { ReShow(); });
     return;
   }
-  save.AddDiamond(-_diamondCost, "AreaManager", true, false);
-  ShopItemManager::Instance()->Purchase(
-      *_shopItem,
-      engine::WhileAlive(*this, [this](const ShopItem& item, auto result) { OnPurchaseCallBack(item, result); }), true);
+  save.SaveTogether([&] {
+    save.AddDiamond(-_diamondCost, "AreaManager", true, false);
+    ShopItemManager::Instance()->Purchase(
+        *_shopItem,
+        engine::WhileAlive(*this, [this](const ShopItem& item, auto result) { OnPurchaseCallBack(item, result); }),
+        true);
+  });
   Close();
 }
 
@@ -229,8 +232,10 @@ void AreaManagerStaffCanvas::OnVoucherUnlockBtnClick() {
   if (!save.CheckGlobalPlayerItem(kForeverVoucher, 1)) return ShowVoucherMessage("ManagerTicket_Content_Forever");
   const AreaManagerStaffConfig* row = _curAreaManagerStaffConfig;
   if (!row || row->Level() >= row->MaxLevel()) return;
-  save.AddGlobalPlayerItem(kForeverVoucher, -1, "UnlockManager_" + _areaId);
-  ++save.CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData[_areaId];
+  save.SaveTogether([&] {
+    save.AddGlobalPlayerItem(kForeverVoucher, -1, "UnlockManager_" + _areaId);
+    ++save.CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData[_areaId];
+  });
   InstanceManager::Instance()->OnAreaManagerStateChange.Emit(_areaId, true);
   OnSuccess();
   CloseShopWindow();
@@ -242,8 +247,10 @@ void AreaManagerStaffCanvas::OnTempUnlockByVoucherBtnClick() {
   const auto voucher = save.GetAvailableTempUnlockManagerVoucher();
   if (!voucher) return ShowVoucherMessage("ManagerTicket_Content");
   if (!CanTakeTimedHire()) return;
-  save.AddGlobalPlayerItem(voucher->id, -1, "TempUnlockManager_" + _areaId);
-  save.AddAreaManagerBufferSeconds(ConfigManager::CurrentStoreIndex(), _areaId, voucher->minutes * 60);
+  save.SaveTogether([&] {
+    save.AddGlobalPlayerItem(voucher->id, -1, "TempUnlockManager_" + _areaId);
+    save.AddAreaManagerBufferSeconds(ConfigManager::CurrentStoreIndex(), _areaId, voucher->minutes * 60);
+  });
   CloseShopWindow();
   OnSuccess();
 }

@@ -188,9 +188,11 @@ void Thief::GetCaught2() {
 }
 
 void Thief::GetCaught3() {
-  ReturnBackStolenMoney();
-  GrantReward("GetCaughtRewardGem", PersistenceData::DIAMOND);
-  GrantReward("GetCaughtRewardToken", PersistenceData::SKILLCOIN);
+  PersistenceData::Instance().SaveTogether([this] {
+    ReturnBackStolenMoney();
+    GrantReward("GetCaughtRewardGem", PersistenceData::DIAMOND);
+    GrantReward("GetCaughtRewardToken", PersistenceData::SKILLCOIN);
+  });
 }
 
 void Thief::ResetJoystick() {

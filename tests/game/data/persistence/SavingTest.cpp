@@ -127,6 +127,47 @@ TEST_F(SavingTest, OnlyRoutineSavesAreDroppedRightAfterAnother) {
   EXPECT_EQ(SaveLater(Reason::OnGameQuit), Result::Skipped);
 }
 
+// A change made of several that each save, such as a claim's grants, reaches the disk whole or not at all, and at once,
+// however soon after another save it comes.
+TEST_F(SavingTest, AChangeOfSeveralPartsIsWrittenWholeAtItsEnd) {
+  EnterStore(0);
+  const auto onDisk = [] {
+    const globalData account = PersistenceData::CreateGlobalDataFromLocal();
+    const auto item = [&](const char* id) {
+      return account.IDtoGlobalPlayerItem.contains(id) ? account.IDtoGlobalPlayerItem.at(id) : 0;
+    };
+    return std::tuple(item(PersistenceData::DIAMOND), item(PersistenceData::SKILLCOIN),
+                      item(PersistenceData::TempUnlockManagerVoucher_10min), account.GlobalStoreDatas.at(0).Money);
+  };
+  SaveLater();
+  const Result whole = Data().SaveTogether([&] {
+    Data().AddDiamond(20, "Test");
+    Data().AddSkillCoin(5, "Test");
+    EXPECT_EQ(Data().SaveTogether(
+                  [] { Data().AddManagerVoucher(PersistenceData::TempUnlockManagerVoucher_10min, 1, "Test"); }),
+              Result::Skipped)
+        << "the outer change writes the inner one";
+    Data().AddMoneyWithoutReport(70);
+    EXPECT_EQ(onDisk(), std::tuple(0, 0, 0, 0)) << "a part was written before the whole was made";
+  });
+  EXPECT_EQ(whole, Result::Written);
+  EXPECT_EQ(onDisk(), std::tuple(20, 5, 1, 70));
+
+  // Right after that save, which the guard would drop by itself.
+  EXPECT_EQ(Data().SaveTogether([] { Data().AddDiamond(1, "Test"); }), Result::Written);
+  EXPECT_EQ(std::get<0>(onDisk()), 21);
+
+  // A change that fails on the way holds no later save back.
+  EXPECT_THROW(Data().SaveTogether([] {
+    Data().AddDiamond(1, "Test");
+    throw std::runtime_error("refused");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(std::get<0>(onDisk()), 21);
+  EXPECT_EQ(SaveLater(), Result::Written);
+  EXPECT_EQ(std::get<0>(onDisk()), 22);
+}
+
 TEST_F(SavingTest, AHookRunsBeforeTheSavesOfItsOwnReason) {
   EnterStore(0);
   engine::Tracked owner;
