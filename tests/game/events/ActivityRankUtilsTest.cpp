@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "game/events/festival/ActivityRankUtils.h"
@@ -54,6 +56,13 @@ TEST_F(ActivityRankUtilsTest, TheShownRankClimbsBetweenRowsAndTheTwoLowestShowNo
     EXPECT_EQ(view.ShowRank, c.showRank) << c.income;
     EXPECT_EQ(view.DistanceNextLevelIncoming, c.distance) << c.income;
   }
+}
+
+// Remote tables are not always sound: a limit below 0 and an income at the end of its range leave a distance that no
+// 64-bit number holds, and it stops at the end of the range.
+TEST_F(ActivityRankUtilsTest, TheDistanceToTheNextRowStopsAtTheEndsOfItsRange) {
+  table.RankLowerLimits.back() = {{-200, -200, -200}};
+  EXPECT_EQ(At(std::numeric_limits<int64_t>::max()).DistanceNextLevelIncoming, std::numeric_limits<int64_t>::min());
 }
 
 TEST_F(ActivityRankUtilsTest, PrizesGoByTheStepTableAtTheLastHourPointReached) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Text.h"
@@ -146,7 +147,13 @@ RankView GetRankView(const ActivityRankDatabase& table, const ActivityRankReward
                            static_cast<double>(rows[p].TotalIncomingLowerLimit), static_cast<double>(totalIncoming)));
     view.ShowRank = std::min(static_cast<int>(glided), rows[k].Rank);
   }
-  view.DistanceNextLevelIncoming = rows[p].TotalIncomingLowerLimit - totalIncoming;
+  // An income at the far end of its range may lie further from a row than a 64-bit number can say; the distance then
+  // stops at the end of the range.
+  int64_t distance = 0;
+  if (__builtin_sub_overflow(rows[p].TotalIncomingLowerLimit, totalIncoming, &distance)) {
+    distance = totalIncoming > 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  }
+  view.DistanceNextLevelIncoming = distance;
   return view;
 }
 
