@@ -140,6 +140,15 @@ auto ClaimedIn(const globalData& account) {
 
 // A claim of several rewards is on disk whole the moment it is made, even right after another save, when the guard
 // drops the saves that its rewards make by themselves: a game killed then has lost none of it.
+// Collecting a task brings up the time to the next tasks, and the rows below stay where the finger is.
+TEST_F(RewardsTest, TheTasksStayPutWhenTheFirstIsCollected) {
+  Run("console CompleteAllDailyTasks\ntap DailyTaskButton\nwait 1");
+  const auto before = ui::FindTapTarget("Task3/Go").screenPoint;
+  ASSERT_TRUE(before);
+  Run("tap Task2/Go\nwait 1\nexpect-text New tasks in");
+  EXPECT_EQ(ui::FindTapTarget("Task3/Go").screenPoint, before);
+}
+
 TEST_F(RewardsTest, AClaimIsOnDiskWholeTheMomentItIsMade) {
   struct Case {
     const char* claim;
