@@ -21,8 +21,9 @@ class SaveFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Named files in the game's data folder. Whenever the process or the machine stops, each file is its old or its new
-// self, and damage done to it afterwards is noticed. Every change throws SaveFileError when it cannot be made.
+// Named files in the game's data folder. Whenever the process or the machine stops, the files of one write are all
+// their old or all their new selves, and damage done to them afterwards is noticed. Every change throws SaveFileError
+// when it cannot be made.
 class SaveFileStore {
  public:
   // Throws when the bytes are not what the file should hold.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <sstream>
 #include <utility>
 
 #include <fcntl.h>
@@ -17,6 +18,10 @@ namespace platform::local {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A write of several files names each, with its seal, in this file before the first of them is replaced. A start that
+// finds it carries the write through, so that the files of one write are all old or all new.
+constexpr const char* kWritePlan = "writing";
 
 fs::path GoodCopyOf(fs::path path) { return path += ".good"; }
 fs::path DraftOf(fs::path path) { return path += ".draft"; }
@@ -110,11 +115,35 @@ fs::path SetAsideOrFail(const fs::path& path) {
   }
 }
 
+bool AreOneFile(const fs::path& path, const fs::path& other) {
+  struct stat one{};
+  struct stat two{};
+  return ::stat(path.c_str(), &one) == 0 && ::stat(other.c_str(), &two) == 0 && one.st_dev == two.st_dev &&
+         one.st_ino == two.st_ino;
+}
+
 // The last good copy comes into place by a rename, once the file that it was has been replaced. Until then the two
 // may be one file under two names, but never under the names that are read.
 void PublishCopy(const fs::path& path) {
   const fs::path draft = DraftOf(GoodCopyOf(path));
-  if (IsPresent(draft) && ::rename(draft.c_str(), GoodCopyOf(path).c_str()) != 0) Fail("keep a copy of", path);
+  if (!IsPresent(draft)) return;
+  if (AreOneFile(draft, path)) {
+    Remove(draft);
+  } else if (::rename(draft.c_str(), GoodCopyOf(path).c_str()) != 0) {
+    Fail("keep a copy of", path);
+  }
+}
+
+// Whether the file is whole and holds what the seal describes.
+bool HasSeal(const fs::path& path, std::string_view seal) {
+  std::string problem;
+  const std::optional<std::string> bytes = ReadSealed(path, problem);
+  return bytes && SealOf(*bytes) == seal;
+}
+
+// A name from a plan is a file of the folder, never a way out of it.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 }  // namespace
@@ -137,6 +166,7 @@ LocalSaveFileStore::LocalSaveFileStore(fs::path dataFolder, ErrorLog logError)
     throw SaveFileError(fmt::format("Quib is already running on the saves in {}", folder.string()));
   }
   lock = claim.Release();
+  FinishInterruptedWrite();
 }
 
 LocalSaveFileStore::~LocalSaveFileStore() {
@@ -241,21 +271,66 @@ void LocalSaveFileStore::LogSetAside() {
 }
 
 void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) {
+  const bool isPlanned = files.size() > 1;
+  bool isUnderWay = false;
   try {
     for (const SaveFile& file : files) WriteDraft(folder / file.name, SealOf(file.bytes) + file.bytes);
     for (const SaveFile& file : files) Retire(folder / file.name);
+    if (isPlanned) WritePlan(files);
+    isUnderWay = true;
     for (const SaveFile& file : files) {
       PublishDraft(folder / file.name);
       PublishCopy(folder / file.name);
     }
     SyncFolder(folder);
   } catch (const SaveFileError&) {
-    for (const SaveFile& file : files) {
-      DiscardDraft(folder / file.name);
-      DiscardDraft(GoodCopyOf(folder / file.name));
+    // Once under way, a planned write is left for the next start to carry through.
+    if (!isUnderWay || !isPlanned) {
+      for (const SaveFile& file : files) {
+        DiscardDraft(folder / file.name);
+        DiscardDraft(GoodCopyOf(folder / file.name));
+      }
     }
     throw;
   }
+  // A plan that outlives its write does nothing: every file already holds what it names.
+  if (isPlanned) ::unlink((folder / kWritePlan).c_str());
+}
+
+// Each file's seal, then its name, each on a line. The plan has a seal of its own, and is in place on the disk before
+// it is followed.
+void LocalSaveFileStore::WritePlan(const std::vector<SaveFile>& files) {
+  const fs::path path = folder / kWritePlan;
+  if (!ProblemWithFile(path).empty()) setAsideUnlogged.push_back(SetAsideOrFail(path));
+  std::string plan;
+  for (const SaveFile& file : files) plan += SealOf(file.bytes) + file.name + '\n';
+  WriteDraft(path, SealOf(plan) + plan);
+  PublishDraft(path);
+  SyncFolder(folder);
+}
+
+// A file whose draft is whole and holds what the plan names is replaced by it; one that holds it already, because its
+// draft was published before the stop, still has its copy brought into place. A plan that cannot be read was never
+// followed: it is in place before the first file is replaced.
+void LocalSaveFileStore::FinishInterruptedWrite() {
+  const fs::path path = folder / kWritePlan;
+  if (!IsPresent(path)) return;
+  std::string problem;
+  if (const std::optional<std::string> plan = ReadSealed(path, problem)) {
+    std::istringstream lines(*plan);
+    for (std::string seal, name; std::getline(lines, seal) && std::getline(lines, name);) {
+      if (!IsPlainName(name)) continue;
+      const fs::path file = folder / name;
+      seal += '\n';
+      if (HasSeal(DraftOf(file), seal)) PublishDraft(file);
+      if (HasSeal(file, seal)) PublishCopy(file);
+    }
+  } else {
+    logError(
+        fmt::format("Cannot follow {}: {}. It is kept as {}", path.string(), problem, SetAsideOrFail(path).string()));
+  }
+  ::unlink(path.c_str());
+  SyncFolder(folder);
 }
 
 // The file about to be replaced becomes the draft of its last good copy, unless it has been damaged since it was

@@ -9,7 +9,7 @@
 namespace platform::local {
 
 // Keeps NAME behind a checksum line, its previous version as NAME.good and whatever could not be read as
-// NAME.damaged-N.
+// NAME.damaged-N. Files written together are all replaced or none, even when the process stops part way.
 class LocalSaveFileStore final : public SaveFileStore {
  public:
   // Creates the folder and claims it. Throws SaveFileError, worded for the player, when another game has it.
@@ -33,6 +33,8 @@ class LocalSaveFileStore final : public SaveFileStore {
   void AwaitBackgroundWrite();
   void LogSetAside();
   void Commit(const std::vector<SaveFile>& files);
+  void WritePlan(const std::vector<SaveFile>& files);
+  void FinishInterruptedWrite();
   void Retire(const std::filesystem::path& path);
 
   // Gives the bytes, or nothing when the file is missing. What cannot be read or decoded is logged and set aside.

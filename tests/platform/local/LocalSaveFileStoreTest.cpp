@@ -1,10 +1,13 @@
+#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 class LocalSaveFileStoreTest : public testing::Test {
  protected:
@@ -137,22 +142,57 @@ TEST_F(LocalSaveFileStoreTest, BackgroundWritesKeepTheirPlaceInLine) {
   EXPECT_EQ(store->Read("save"), "third");
 }
 
-TEST_F(LocalSaveFileStoreTest, AKillInMidWriteLeavesTheOldFileOrTheNew) {
+// Waits until a file in the folder is replaced by a rename.
+class ReplacementWatch {
+ public:
+  explicit ReplacementWatch(const fs::path& folder) : events(inotify_init1(IN_CLOEXEC)) {
+    inotify_add_watch(events, folder.c_str(), IN_MOVED_TO);
+  }
+  ReplacementWatch(const ReplacementWatch&) = delete;
+  ~ReplacementWatch() { close(events); }
+
+  void AwaitReplaced(std::string_view name) {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = read(events, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0 && event->name == name) return;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+  }
+
+ private:
+  int events;
+};
+
+// Files that are written together are found together: a kill leaves all of them old or all of them new. Half the kills
+// come as soon as the first file has been replaced. QUIB_WRITE_KILLS sets how many.
+TEST_F(LocalSaveFileStoreTest, AKillInMidWriteLeavesTheOldFilesOrTheNew) {
+  const char* kills = std::getenv("QUIB_WRITE_KILLS");
   const std::string a(100'000, 'a');
   const std::string b(100'000, 'b');
-  store->Write({{"save", a}});
-  for (int round = 0; round < 10; ++round) {
+  store->Write({{"store", a}, {"account", a}});
+  std::mt19937 random(1);
+  for (int round = 0, rounds = kills ? std::atoi(kills) : 40; round < rounds; ++round) {
+    ReplacementWatch watch(folder);
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
-      for (bool flip = false;; flip = !flip) store->Write({{"save", flip ? a : b}});
+      for (bool flip = false;; flip = !flip) store->Write({{"store", flip ? a : b}, {"account", flip ? a : b}});
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(1700 * round));
+    if (round % 2) {
+      watch.AwaitReplaced("store");
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(random)));
+    }
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
-    const auto found = store->Read("save");
-    EXPECT_TRUE(found == a || found == b);
-    EXPECT_FALSE(IsOneFile("save", "save.good"));
+    Reopen();
+    const auto found = store->Read("store");
+    ASSERT_TRUE(found == a || found == b);
+    ASSERT_TRUE(store->Read("account") == found) << "the files of one write differ after kill " << round;
+    for (const std::string name : {"store", "account"}) ASSERT_FALSE(IsOneFile(name, name + ".good"));
   }
   EXPECT_TRUE(errors.empty());
 }
@@ -237,6 +277,21 @@ TEST_P(ObstacleTest, InTheLocksPlaceWhatIsNoFileIsSetAside) {
   Reopen();
   EXPECT_THAT(errors, ElementsAre(HasSubstr(KeptAs("lock"))));
   EXPECT_THROW(LocalSaveFileStore(folder, log), SaveFileError);
+}
+
+// Where files that are written together name themselves before they are replaced.
+TEST_P(ObstacleTest, InThePlansPlaceItIsSetAsideAndFilesAreStillWrittenTogether) {
+  PlaceObstacle("writing");
+  EXPECT_NO_THROW(store->Write({{"store", "old"}, {"account", "old"}}));
+  store.reset();
+  PlaceObstacle("writing");
+  Reopen();
+  EXPECT_NO_THROW(store->Write({{"store", "new"}, {"account", "new"}}));
+  Reopen();
+  EXPECT_EQ(store->Read("store"), "new");
+  EXPECT_EQ(store->Read("account"), "new");
+  EXPECT_THAT(errors, Each(HasSubstr((folder / "writing").string())));
+  if (!GetParam().isFile) EXPECT_THAT(errors, SizeIs(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(, ObstacleTest, testing::ValuesIn(kObstacles));
