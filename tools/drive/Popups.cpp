@@ -14,9 +14,9 @@ namespace {
 constexpr std::string_view kWaysOut[] = {"Cancel",  "StoreCancel", "Free",         "Normal", "Claim",
                                          "Collect", "Close",       "NotNow",       "Later",  "CloseAll",
                                          "OK",      "CloseAdvert", "SelectDevice", "Yes"};
-// Those of the popups that come up by themselves: the pass's reminder among them.
+// Those of the popups that come up by themselves: the pass's reminder and the daily gift among them.
 // A pack on offer and the store's question about a purchase, too.
-constexpr std::string_view kWaysOutOfInterruptions[] = {"Normal", "Collect", "CloseAdvert",
+constexpr std::string_view kWaysOutOfInterruptions[] = {"Normal", "Collect", "Claim",      "CloseAdvert",
                                                         "NotNow", "Later",   "StoreCancel"};
 
 constexpr double kReadingSeconds = 0.6;

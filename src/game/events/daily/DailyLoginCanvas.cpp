@@ -19,6 +19,7 @@
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/NewItemCanvas.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/services/Haptics.h"
 #include "game/services/ServerTimeLoader.h"
@@ -299,6 +300,8 @@ void DailyLoginCanvas::OnUpdate() {
   if (!record.IsLock || !ConfigManager::Instance()) return;
   if (UnlockBranchOrderID.storeIdx != ConfigManager::CurrentStoreIndex()) return;
   if (!PersistenceData::Instance().IsUnlocked(UnlockBranchOrderID)) return;
+  // The row that opens the gift also brings its own level-up and choices: the gift waits for them.
+  if (!WindowTurns::PlayerHasTheStore()) return;
   record.IsLock = false;
   DebugShow();
 }
