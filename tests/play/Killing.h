@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/Replacements.h"
+
 // One T, built in memory that forked children write and their parent reads.
 template <class T>
 class SharedWithChildren {
@@ -64,14 +66,15 @@ class DraftWatch {
 
 // When the kill comes, in microseconds. Unless it is aimed at the start, it waits until the child says that it plays;
 // then up to `withinPlay` more; and, aimed at a save, until the child says that it saves and up to `withinSave` into
-// it. Aimed at a write as well, it waits after that for the game itself to begin writing its files, and the
-// `withinSave` count from there.
+// it. Aimed at a write as well, it waits after that for the game itself to begin writing its files, or for a file to
+// be replaced, and the `withinSave` count from there.
 struct KillAim {
   bool atStart = false;
   unsigned withinPlay = 1;
   bool inSave = false;
   unsigned withinSave = 1;
   DraftWatch* atWrite = nullptr;
+  ReplacementWatch* atReplacement = nullptr;
 };
 
 // Forks a child that runs `play`, which is not to return, and SIGKILLs it where `aim` says. The child raises the two
@@ -93,11 +96,18 @@ int KillWhilePlaying(Play&& play, std::atomic<bool>& isPlaying, std::atomic<bool
   usleep(random() % aim.withinPlay);
   if (aim.inSave) {
     await(isSaving);
+    const auto hasEnded = [&] {
+      siginfo_t ended{};
+      return waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid;
+    };
     if (aim.atWrite) {
       aim.atWrite->Begun();
-      siginfo_t ended{};
-      while (!aim.atWrite->Begun() && waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-             !ended.si_pid) {
+      while (!aim.atWrite->Begun() && !hasEnded()) {
+      }
+    }
+    if (aim.atReplacement) {
+      aim.atReplacement->Happened();
+      while (!aim.atReplacement->Happened() && !hasEnded()) {
       }
     }
     usleep(random() % aim.withinSave);

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include "PlayTest.h"
+#include "game/data/config/ConfigStores.h"
+#include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/progression/map/Rebirth.h"
 #include "game/services/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/local/Files.h"
@@ -158,6 +161,54 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
   EXPECT_EQ(game.MoneyUnaccountedFor(), 0);
   EXPECT_EQ(game.rig.Errors(), 0);
   std::printf("%d kills, %d of them inside a save; %d saves\n", kills, killsInSave, witness.lastFinishedSave.load());
+}
+
+// Reborn in a save that stores its empty floor beside the account. Told where the kill is to land, it waits a moment
+// before the rebirth, so that the watch is set by then.
+[[noreturn]] void RebirthUntilKilled(const fs::path& dataFolder, Witness& witness) {
+  try {
+    Game game(dataFolder);
+    Tolvane::StoreDataGlobal& garden = game.save.GetStoreDataGlobalByIdx(0);
+    const int threshold = Tolvane::ConfigStoresManager::Store(0).StoreLevelConfigDatabase().StoreRebrithThresholds[0];
+    while (garden.StoreLevel() < threshold) ++garden.Star;
+    witness.isPlaying = true;
+    game.Run("wait 1");
+    witness.isSaving = true;
+    usleep(50'000);
+    Tolvane::PerformRebirth(0);
+    game.Run("wait 5");
+  } catch (const std::exception& error) {
+    std::snprintf(witness.failure, sizeof(witness.failure), "%s", error.what());
+  }
+  _exit(1);
+}
+
+// The moment the reborn account is on the disk the old floor must be gone, or the store would start its new life with
+// all that it had built and the reward besides.
+TEST(SaveAbuseTest, AKillAsARebirthIsWrittenLeavesTheOldStoreOrTheNewOne) {
+  const TemporaryFolder played;
+  {
+    Game game(played.Path());
+    game.Run("console UnlockNext\nconsole AddMoney 70\nwait 3\nconsole Save");
+    game.rig.Quit();
+  }
+  const SharedWithChildren<Witness> shared;
+  std::mt19937 random(1);
+  for (int kill = 0; kill < 3; ++kill) {
+    SCOPED_TRACE(kill);
+    const TemporaryFolder dataFolder;
+    fs::copy(played.Path(), dataFolder.Path(), fs::copy_options::recursive);
+    ReplacementWatch accountWritten(dataFolder.Path(), PersistenceData::GetGlobalSaveName());
+    const KillAim aim{.inSave = true, .atReplacement = &accountWritten};
+    const int status = KillWhilePlaying([&] { RebirthUntilKilled(dataFolder.Path(), *shared); }, shared->isPlaying,
+                                        shared->isSaving, aim, random);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status << ": " << shared->failure;
+
+    Game game(dataFolder.Path());
+    const int rebirths = game.save.GetRebirthCount(0);
+    EXPECT_EQ(rebirths, 1) << "the kill came once the account was written";
+    game.Run(rebirths == 1 ? "expect rows_done == 0" : "expect rows_done >= 1");
+  }
 }
 
 // Damage

@@ -7,13 +7,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/local/LocalPreferences.h"
 #include "platform/local/LocalSaveFileStore.h"
 #include "support/Obstacles.h"
+#include "support/Replacements.h"
 
 namespace platform::local {
 namespace {
@@ -142,30 +142,6 @@ TEST_F(LocalSaveFileStoreTest, BackgroundWritesKeepTheirPlaceInLine) {
   EXPECT_EQ(store->Read("save"), "third");
 }
 
-// Waits until a file in the folder is replaced by a rename.
-class ReplacementWatch {
- public:
-  explicit ReplacementWatch(const fs::path& folder) : events(inotify_init1(IN_CLOEXEC)) {
-    inotify_add_watch(events, folder.c_str(), IN_MOVED_TO);
-  }
-  ReplacementWatch(const ReplacementWatch&) = delete;
-  ~ReplacementWatch() { close(events); }
-
-  void AwaitReplaced(std::string_view name) {
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t length; (length = read(events, buffer, sizeof buffer)) > 0;) {
-      for (const char* at = buffer; at < buffer + length;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(at);
-        if (event->len > 0 && event->name == name) return;
-        at += sizeof(inotify_event) + event->len;
-      }
-    }
-  }
-
- private:
-  int events;
-};
-
 // Files that are written together are found together: a kill leaves all of them old or all of them new. Half the kills
 // come as soon as the first file has been replaced. QUIB_WRITE_KILLS sets how many.
 TEST_F(LocalSaveFileStoreTest, AKillInMidWriteLeavesTheOldFilesOrTheNew) {
@@ -175,14 +151,15 @@ TEST_F(LocalSaveFileStoreTest, AKillInMidWriteLeavesTheOldFilesOrTheNew) {
   store->Write({{"store", a}, {"account", a}});
   std::mt19937 random(1);
   for (int round = 0, rounds = kills ? std::atoi(kills) : 40; round < rounds; ++round) {
-    ReplacementWatch watch(folder);
+    ReplacementWatch watch(folder, "store");
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       for (bool flip = false;; flip = !flip) store->Write({{"store", flip ? a : b}, {"account", flip ? a : b}});
     }
     if (round % 2) {
-      watch.AwaitReplaced("store");
+      while (!watch.Happened() && waitpid(writer, nullptr, WNOHANG) == 0) {
+      }
     } else {
       std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(random)));
     }

@@ -128,6 +128,13 @@ PersistenceData::SaveResult PersistenceData::SaveTogether(const std::function<vo
   return Save(OnSaveState::OnClaim);
 }
 
+PersistenceData::SaveResult PersistenceData::SaveRebirth(int storeIndex) {
+  floorToEmpty = storeIndex;
+  const SaveResult result = Save(OnSaveState::OnReBirth);
+  floorToEmpty.reset();
+  return result;
+}
+
 bool PersistenceData::PassesSaveGuard(OnSaveState reason) {
   const float now = engine::Time::Real();
   if (std::abs(now - lastSaveTime) < kSaveGuardSeconds && !MustBeWritten(reason, lastSaveReason)) return false;
@@ -139,6 +146,14 @@ bool PersistenceData::PassesSaveGuard(OnSaveState reason) {
 PersistenceData::SaveResult PersistenceData::WriteRecords(OnSaveState reason) {
   FinishBackgroundSave(/*wait=*/true);
   std::vector<platform::SaveFile> files;
+  const auto addStore = [&files](const sceneData& store) {
+    files.push_back({GetSceneSaveName(store.StoreIndex), RecordFile::Encode(store)});
+  };
+  if (floorToEmpty) {
+    sceneData emptied;
+    emptied.Init(*floorToEmpty);
+    addStore(emptied);
+  }
   // After a cloud restore the record in memory is older than the store's file, until it is loaded anew.
   const bool isStoreLive = ConfigManager::Instance() && hasLoadStoreDataIndex == ConfigManager::CurrentStoreIndex();
   // A festival store that the festival no longer holds was cleared while it was still open: what it does from then
@@ -148,9 +163,9 @@ PersistenceData::SaveResult PersistenceData::WriteRecords(OnSaveState reason) {
     account.GlobalStoreDatas.erase(hasLoadStoreDataIndex);
     files.push_back({GetGlobalSaveName(), RecordFile::Encode(account)});
   } else {
-    if (isStoreLive) {
+    if (isStoreLive && hasLoadStoreDataIndex != floorToEmpty) {
       SceneData.StoreIndex = hasLoadStoreDataIndex;
-      files.push_back({GetSceneSaveName(SceneData.StoreIndex), RecordFile::Encode(SceneData)});
+      addStore(SceneData);
     }
     files.push_back({GetGlobalSaveName(), RecordFile::Encode(GlobalData)});
   }

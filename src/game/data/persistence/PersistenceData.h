@@ -92,6 +92,9 @@ class PersistenceData {
   // it buys. Their saves wait while it is made, so that no file holds a part of it, and one save that is never dropped
   // writes the whole at its end. Inside another such change the outer one writes it, and this reports Skipped.
   SaveResult SaveTogether(const std::function<void()>& changes);
+  // Saves as a rebirth does, with the store's floor emptied in the same write: the reborn account and the empty floor
+  // reach the disk together or not at all. The store's record in memory is left for the caller to load anew.
+  SaveResult SaveRebirth(int storeIndex);
   // The outcome of the save being written, once it is known (or awaited); a failure is logged here.
   std::optional<SaveResult> FinishBackgroundSave(bool wait = false);
 
@@ -317,7 +320,8 @@ class PersistenceData {
   int hasLoadStoreDataIndex = -1;
   float lastSaveTime = std::numeric_limits<float>::lowest();
   std::optional<OnSaveState> lastSaveReason;
-  int heldSaves = 0;  // how deep inside SaveTogether
+  int heldSaves = 0;                // how deep inside SaveTogether
+  std::optional<int> floorToEmpty;  // while SaveRebirth writes
   std::unique_ptr<BackgroundSave> backgroundSave;
   int lastMoney = 0;
   int diffStar = 0;  // gained since the last announcement

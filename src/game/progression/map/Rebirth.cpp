@@ -27,12 +27,13 @@ bool RecordRebirth(int storeIdx) {
   save.AddMoneyByStoreIdx(NextRebirthReward(storeIdx), storeIdx, "RebirthReward");
   save.GetStoreDataGlobalByIdx(storeIdx).RebirthStore();
   save.IncreaseRebirthCount(storeIdx);
-  if (save.Save(PersistenceData::OnSaveState::OnReBirth) != PersistenceData::SaveResult::Failed) return true;
+  if (save.SaveRebirth(storeIdx) != PersistenceData::SaveResult::Failed) return true;
   save.GlobalData = std::move(accountBefore);
   return false;
 }
 
-// The rebirth has been paid by now, so it goes ahead even if the old floor cannot be cleared.
+// The rebirth has been paid by now, and its save has emptied the floor's record when it was written, so it goes ahead
+// even if the old floor cannot be cleared.
 void EmptyTheFloor(int storeIdx) {
   PersistenceData& save = PersistenceData::Instance();
   try {
