@@ -1,6 +1,8 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
 
 #include <fmt/format.h>
@@ -11,6 +13,7 @@
 #include "game/data/config/ConfigStores.h"
 #include "game/data/config/StoreLevelConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/data/persistence/RecordFile.h"
 #include "game/progression/map/Rebirth.h"
 #include "game/services/Platform.h"
 #include "platform/Preferences.h"
@@ -163,19 +166,17 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
   std::printf("%d kills, %d of them inside a save; %d saves\n", kills, killsInSave, witness.lastFinishedSave.load());
 }
 
-// Reborn in a save that stores its empty floor beside the account. Told where the kill is to land, it waits a moment
-// before the rebirth, so that the watch is set by then.
-[[noreturn]] void RebirthUntilKilled(const fs::path& dataFolder, Witness& witness) {
+// Makes a change of several files once the game has started. Told where the kill is to land, it waits a moment before
+// the change, so that the watch is set by then.
+[[noreturn]] void ChangeUntilKilled(const fs::path& dataFolder, Witness& witness,
+                                    const std::function<void(Game&)>& change) {
   try {
     Game game(dataFolder);
-    Tolvane::StoreDataGlobal& garden = game.save.GetStoreDataGlobalByIdx(0);
-    const int threshold = Tolvane::ConfigStoresManager::Store(0).StoreLevelConfigDatabase().StoreRebrithThresholds[0];
-    while (garden.StoreLevel() < threshold) ++garden.Star;
     witness.isPlaying = true;
     game.Run("wait 1");
     witness.isSaving = true;
     usleep(50'000);
-    Tolvane::PerformRebirth(0);
+    change(game);
     game.Run("wait 5");
   } catch (const std::exception& error) {
     std::snprintf(witness.failure, sizeof(witness.failure), "%s", error.what());
@@ -183,8 +184,23 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
   _exit(1);
 }
 
-// The moment the reborn account is on the disk the old floor must be gone, or the store would start its new life with
-// all that it had built and the reward besides.
+// Kills the change on a copy of the folder the moment that the account's record is replaced, and gives the copy.
+std::unique_ptr<TemporaryFolder> KilledAsTheAccountIsWritten(const fs::path& played,
+                                                             const std::function<void(Game&)>& change) {
+  auto dataFolder = std::make_unique<TemporaryFolder>();
+  fs::copy(played, dataFolder->Path(), fs::copy_options::recursive);
+  const SharedWithChildren<Witness> shared;
+  ReplacementWatch accountWritten(dataFolder->Path(), PersistenceData::GetGlobalSaveName());
+  std::mt19937 random(1);
+  const int status =
+      KillWhilePlaying([&] { ChangeUntilKilled(dataFolder->Path(), *shared, change); }, shared->isPlaying,
+                       shared->isSaving, {.inSave = true, .atReplacement = &accountWritten}, random);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status << ": " << shared->failure;
+  return dataFolder;
+}
+
+// Once the reborn account is on the disk the old floor must be gone, or the store would start its new life with all
+// that it had built and the reward besides.
 TEST(SaveAbuseTest, AKillAsARebirthIsWrittenLeavesTheOldStoreOrTheNewOne) {
   const TemporaryFolder played;
   {
@@ -192,22 +208,49 @@ TEST(SaveAbuseTest, AKillAsARebirthIsWrittenLeavesTheOldStoreOrTheNewOne) {
     game.Run("console UnlockNext\nconsole AddMoney 70\nwait 3\nconsole Save");
     game.rig.Quit();
   }
-  const SharedWithChildren<Witness> shared;
-  std::mt19937 random(1);
   for (int kill = 0; kill < 3; ++kill) {
     SCOPED_TRACE(kill);
-    const TemporaryFolder dataFolder;
-    fs::copy(played.Path(), dataFolder.Path(), fs::copy_options::recursive);
-    ReplacementWatch accountWritten(dataFolder.Path(), PersistenceData::GetGlobalSaveName());
-    const KillAim aim{.inSave = true, .atReplacement = &accountWritten};
-    const int status = KillWhilePlaying([&] { RebirthUntilKilled(dataFolder.Path(), *shared); }, shared->isPlaying,
-                                        shared->isSaving, aim, random);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status << ": " << shared->failure;
+    const auto dataFolder = KilledAsTheAccountIsWritten(played.Path(), [](Game& game) {
+      Tolvane::StoreDataGlobal& garden = game.save.GetStoreDataGlobalByIdx(0);
+      const auto& levels = Tolvane::ConfigStoresManager::Store(0).StoreLevelConfigDatabase();
+      while (garden.StoreLevel() < levels.StoreRebrithThresholds[0]) ++garden.Star;
+      Tolvane::PerformRebirth(0);
+    });
+    Game game(dataFolder->Path());
+    EXPECT_EQ(game.save.GetRebirthCount(0), 1);
+    game.Run("expect rows_done == 0");
+  }
+}
 
-    Game game(dataFolder.Path());
-    const int rebirths = game.save.GetRebirthCount(0);
-    EXPECT_EQ(rebirths, 1) << "the kill came once the account was written";
-    game.Run(rebirths == 1 ? "expect rows_done == 0" : "expect rows_done >= 1");
+// Once the cloud's account is on the disk, no store of this device that the cloud save has not been to may keep its
+// floor, which would come back the first time the player went there.
+TEST(SaveAbuseTest, AKillAsACloudSaveIsTakenLeavesNoFloorOfTheDeviceBesideTheCloudsAccount) {
+  std::string cloudSave;
+  {
+    const TemporaryFolder cloud;
+    Game game(cloud.Path());
+    game.SetProgress(7);
+    game.Run("autoplay 2");
+    game.save.Save(Reason::OnSwitchScene);
+    cloudSave = PersistenceData::GetCombineDataFromLocalFile();
+    game.rig.Quit();
+  }
+  const TemporaryFolder device;
+  {
+    Game game(device.Path());
+    game.Run("console GoToShop 1\nwait 3\nconsole UnlockNext\nwait 2\nconsole Save");
+    game.rig.Quit();
+  }
+  Tolvane::sceneData emptyBakery;
+  emptyBakery.Init(1);
+  for (int kill = 0; kill < 3; ++kill) {
+    SCOPED_TRACE(kill);
+    const auto dataFolder = KilledAsTheAccountIsWritten(
+        device.Path(), [&](Game&) { PersistenceData::WriteCombineDataIntoLocal(cloudSave); });
+    Game game(dataFolder->Path());
+    EXPECT_EQ(game.AccountProgress(), 7);
+    const auto bakery = Tolvane::RecordFile::Read<Tolvane::sceneData>(PersistenceData::GetSceneSaveName(1));
+    EXPECT_TRUE(!bakery || Tolvane::RecordFile::Encode(*bakery) == Tolvane::RecordFile::Encode(emptyBakery));
   }
 }
 

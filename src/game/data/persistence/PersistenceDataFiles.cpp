@@ -118,13 +118,20 @@ std::optional<globalData> PersistenceData::CreateGlobalDataFromCombineData(const
 }
 
 void PersistenceData::WriteCombineDataIntoLocal(const std::string& data) {
-  const Records records = DecodeBlob(data);
-  // Writing comes before deleting, so that a full disk leaves the device's save as it was.
+  Records records = DecodeBlob(data);
+  std::vector<bool> isRestored(MAX_STORE_COUNT);
+  for (const sceneData& store : records.stores) isRestored[store.StoreIndex] = true;
+  // A store of this device that the cloud save has not been to is emptied in the same write as the rest, so that a
+  // stop before its file is deleted cannot leave its floor beside the cloud's account. Writing comes before deleting,
+  // so that a full disk leaves the device's save as it was.
+  for (int index = 0; index < MAX_STORE_COUNT; ++index) {
+    if (isRestored[index] || !Platform().saveFiles.Exists(GetSceneSaveName(index))) continue;
+    records.stores.emplace_back().Init(index);
+  }
   WriteLocalFiles(records.account, records.stores);
   Instance().hasLoadStoreDataIndex = -1;
   for (int index = 0; index < MAX_STORE_COUNT; ++index) {
-    const bool isRestored = std::ranges::count(records.stores, index, &sceneData::StoreIndex) > 0;
-    if (!isRestored) Platform().saveFiles.Delete(GetSceneSaveName(index));
+    if (!isRestored[index]) Platform().saveFiles.Delete(GetSceneSaveName(index));
   }
 }
 
