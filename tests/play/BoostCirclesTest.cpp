@@ -20,8 +20,7 @@ class BoostCirclesTest : public PlayTest {
   // the first manager's stand would offer, is taken as seen.
   BoostCirclesTest() {
     Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
-    Run("console UnlockAll\nwait 2\ntap Claim\nwait 2");
-    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    UnlockAllAndAnswerItsWindows();
   }
 
   static Spot* ShowingOf(Kind kind) {

@@ -31,6 +31,14 @@ class CarriedGoodsTest : public PlayTest, public testing::WithParamInterface<int
     }
     EXPECT_TRUE(view.IsLive());
   }
+  bool CloseWhatComesUp() {
+    bool closed = false;
+    for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) {
+      closed = true;
+      Run("wait 0.5");
+    }
+    return closed;
+  }
   // The pixels where what he carries shows, and shows apart from what would be there without it. Three pictures tell
   // them: as they are, with it painted in a loud colour (which changes only where it is drawn, not its shadow), and
   // with it taken away (which shows what it stands before, such as the goods of a rack).
@@ -69,7 +77,8 @@ class CarriedGoodsTest : public PlayTest, public testing::WithParamInterface<int
 
 TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEachWay) {
   Data().GlobalData.IsDisableTutorial = true;
-  Run(GoToShopSteps(GetParam()) + "\nwait 2\nconsole UnlockAll\nwait 6\nautoplay 5");
+  Run(GoToShopSteps(GetParam()) + "\nwait 2");
+  UnlockAllAndAnswerItsWindows();
   ASSERT_FALSE(Store().activeStorages.empty());
   auto& hands = Player().Require<Brimwork::InventoryManager>();
   // At each, he holds all that he can of its own goods, among which his own are hardest to tell apart. The shelves
@@ -107,6 +116,8 @@ TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEach
     ASSERT_TRUE(hands.IsFull()) << id;
     for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
       Player().SetEuler({0, yaw, 0});
+      // An offer that comes by itself while he goes round is turned down.
+      if (CloseWhatComesUp()) SettleTheView();
       const int seen = PixelsOfWhatHeCarries();
       EXPECT_GE(seen, enough) << "at " << id << " facing " << yaw << " degrees";
     }

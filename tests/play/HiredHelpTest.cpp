@@ -18,7 +18,7 @@ namespace {
 
 class HiredHelpTest : public PlayTest {
  protected:
-  HiredHelpTest() { Run("console UnlockAll\nwait 2\ntap Claim\nwait 2"); }
+  HiredHelpTest() { UnlockAllAndAnswerItsWindows(); }
 
   static bool SecurityCircleShows() {
     for (auto* spot : engine::World::Instance().FindAll<Brimwork::Interactables::CircleAdBufferPoint>()) {

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Inspection.h"
 #include "game/events/daily/DailyLoginCanvas.h"
+#include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "platform/local/TemporaryFolder.h"
 #include "play/Glances.h"
@@ -40,6 +41,16 @@ class PlayTest : public testing::Test, protected Glances {
       return true;
     }
     return Tolvane::PopPanelManager::Instance()->CloseTopPanel();
+  }
+  // Opens everything in the store, closing each window that it brings as it comes, until the camera has shown what
+  // opened and the stick is the player's. A window that waits its turn, such as the first daily gift behind the
+  // level-up, comes the moment the player has the store, so a look half a second later finds it.
+  void UnlockAllAndAnswerItsWindows() {
+    Run("console UnlockAll\nwait 2");
+    for (int looks = 0; looks < 60; ++looks) {
+      if (!CloseTopPopup() && Tolvane::Brimwork::UIJoystick::IsJoystickEnable()) return;
+      Run("wait 0.5");
+    }
   }
   // A store with a pack for its new area offers it a moment after the player walks in.
   void DeclineTheNewAreaPack() {
