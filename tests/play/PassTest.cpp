@@ -3,8 +3,10 @@
 
 #include "engine/core/EventBus.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
 #include "game/events/pass/HotelPassCanvas.h"
@@ -143,6 +145,22 @@ TEST_F(PassTest, TheJumpButtonCoversNoRewardThatCanBeClaimed) {
   const engine::Object& pass = Named("HotelPass");
   ExpectTheJumpButtonClearOfClaimableRewards(ThePass(), *pass.Find("#List"), *pass.Find("#JumpNext"),
                                              [this](const std::string& steps) { Run(steps); });
+}
+
+// While the pass is on offer, the HUD's button for the offer wears the pass's own picture with the time left, and
+// opens the pass.
+TEST_F(PassTest, TheOffersButtonShowsThePassThatItOpens) {
+  ThePass().OnClickReward(Row(1), Track::Free);
+  ThePass().debugStartDiscount();
+  ThePass().Close();
+  Run("wait 1");
+  const engine::Object& offer = Named("PassDiscountButton");
+  ASSERT_TRUE(offer.IsActive());
+  EXPECT_EQ(offer.Find("Icon")->Require<ui::Image>().GetSprite().Name(),
+            Named("StorePassButton").Find("Icon")->Require<ui::Image>().GetSprite().Name());
+  EXPECT_THAT(offer.Find("Label")->Require<ui::Text>().GetText(), testing::MatchesRegex("00:59:[0-9]+|01:00:00"));
+  Run("tap PassDiscountButton\nwait 0.5");
+  EXPECT_TRUE(ThePass().IsShowing());
 }
 
 // The pass is one long list, of which only the blocks in sight exist. It opens within a frame, and scrolls through the
