@@ -13,6 +13,7 @@
 #include "game/events/pass/HotelPassItem.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "play/PassJumps.h"
 #include "play/PlayTest.h"
@@ -117,6 +118,37 @@ TEST_F(PassTest, TheFirstTrackBoughtWithAdvertsOnRemovesThemInPlaceOfItsFirstRow
   Run("crash\nwait 3");
   EXPECT_TRUE(Shop().IsBuyStoreExpertPass && Shop().IsBuyStoreElitePass);
   EXPECT_TRUE(Shop().StorePassEliteRewards[0]);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// A track that is paid for says what it gave, as every purchase does: the track, and the end of adverts when it
+// brought that; the pass is there again behind it. A purchase that fails says nothing of the kind.
+TEST_F(PassTest, ABoughtTrackShowsWhatItGave) {
+  const ClaimPurchaseResultPanel& card = *ClaimPurchaseResultPanel::Find();
+  Run("service store fail");
+  ThePass().OnBuyElitePass();
+  Run("wait 1");
+  EXPECT_FALSE(card.IsShowing());
+  Run("service store ask");
+
+  struct Case {
+    void (HotelPassCanvas::*buy)();
+    const char* track;
+    bool endsAdverts;
+  };
+  for (const Case& c : {Case{&HotelPassCanvas::OnBuyElitePass, "Elite Pass", true},
+                        Case{&HotelPassCanvas::OnBuyExpertPass, "Expert Pass", false}}) {
+    SCOPED_TRACE(c.track);
+    (ThePass().*c.buy)();
+    Run("wait 0.5\ntap StoreBuy\nwait 1");
+    ASSERT_TRUE(card.IsShowing());
+    EXPECT_TRUE(Shows("You got") && Shows(c.track)) << testing::PrintToString(ui::VisibleTexts());
+    EXPECT_EQ(Shows("No more adverts"), c.endsAdverts);
+    Run("tap Claim\nwait 1");
+    EXPECT_FALSE(card.IsShowing());
+    EXPECT_TRUE(ThePass().IsShowing());
+  }
+  EXPECT_TRUE(Shop().IsBuyStoreExpertPass && Shop().IsBuyStoreElitePass);
   EXPECT_EQ(Reading("errors"), 0);
 }
 
