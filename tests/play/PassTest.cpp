@@ -152,6 +152,35 @@ TEST_F(PassTest, ABoughtTrackShowsWhatItGave) {
   EXPECT_EQ(Reading("errors"), 0);
 }
 
+// The pass opens with the row of the level before the store's at the top of its list, whole: no row stands half
+// hidden under the tracks' heads, at the first showing or later.
+TEST_F(PassTest, OpensWithAWholeRowAtTheTopOfItsList) {
+  // The level of the topmost row in sight.
+  const auto opening = [] {
+    const float top = ui::PlacementOf(*Named("HotelPass").Find("#List")).ScreenPoint({0, 1}).y;
+    int first = -1;
+    float firstTop = -1e9f;
+    for (const HotelPassItem* row : engine::World::Instance().FindAll<HotelPassItem>()) {
+      if (!row->GetObject().IsActive()) continue;
+      const ui::Placement place = ui::PlacementOf(row->GetObject());
+      const float high = place.ScreenPoint({0, 1}).y, low = place.ScreenPoint({0, 0}).y;
+      EXPECT_FALSE(low < top - 0.5f && high > top + 0.5f)
+          << "row " << row->Level() << " is cut by the list's top, " << high - top << " px of it out of sight";
+      if (high <= top + 0.5f && high > firstTop) std::tie(first, firstTop) = std::pair(row->Level(), high);
+    }
+    return first;
+  };
+  for (const std::string stars : {"", "60", "400"}) {
+    ThePass().Close();
+    Run("wait 1");
+    if (!stars.empty()) Run("console AddStar " + stars + "\nwait 3");
+    while (ui::FindTapTarget("Collect").screenPoint) Run("tap Collect\nwait 2");
+    Run("tap StorePassButton\nwait 0.5");
+    SCOPED_TRACE(Shop().StoreLevel());
+    EXPECT_EQ(opening(), Shop().StoreLevel() - 1);
+  }
+}
+
 TEST_F(PassTest, TheGardenShopsListHoldsStillUntilTheEliteOfferHasBeenSeen) {
   const auto& list = Named("HotelPass").Find("#List")->Require<ui::ScrollView>();
   EXPECT_FALSE(list.scrollable);

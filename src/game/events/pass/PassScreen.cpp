@@ -95,7 +95,10 @@ void PassScreen::ShowFromArea(int area) {
   CurAreaIdx = area;
   GetAreaHeight();
   areaList->Refresh();
-  Navigate(static_cast<float>((source.record().StoreLevel() - 1) * kRowHeight));
+  // The row of the level before the store's comes first, whole: a row cut by the list's top would stand half hidden
+  // under the tracks' heads. Up to level 1 the list opens at its start.
+  const int level = source.record().StoreLevel();
+  Navigate(level <= 1 ? 0.f : RowTop(level - 1));
   RefreshTrackButtons();
 }
 
@@ -134,6 +137,18 @@ void PassScreen::FindDiscountButton() {
   if (UIManager* hud = UIManager::Instance(); hud && !discountButton) {
     discountButton = hud->GetObject().GetInChildren<HotelPassDiscountButton>(engine::Inactive::Include);
   }
+}
+
+float PassScreen::RowTop(int row) const {
+  const std::vector<int>& thresholds = source.levels().StoreRebrithThresholds;
+  float top = 0;
+  for (int area = 0; area < std::ssize(thresholds); ++area) {
+    const HotelPassAreaLayout layout = HotelPassAreaLayout::Of(area, thresholds, source.record().RebirthLevel,
+                                                               FrontExtraSpaceHeight, BackExtraSpaceHeight);
+    if (row < layout.end) return top + static_cast<float>(layout.top + (row - layout.begin) * kRowHeight);
+    top += layout.Height(kRowHeight);
+  }
+  return top;
 }
 
 float PassScreen::Travel() const {

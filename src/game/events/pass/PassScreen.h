@@ -85,6 +85,8 @@ class PassScreen : public PopCanvasPanelBase {
   float ViewHeight() const;
   // How far the list's content can move.
   float Travel() const;
+  // Where a row begins, from the top of the list, past the room above its area.
+  float RowTop(int row) const;
   void GetAreaHeight();
   engine::Object* OnGetItemByIndex(ui::RecyclingList& list, int index);
 
