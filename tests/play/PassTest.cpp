@@ -1,6 +1,8 @@
 #include <chrono>
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "engine/core/EventBus.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
@@ -28,7 +30,7 @@ using Track = StoreDataGlobal::PassTrack;
 class PassTest : public PlayTest {
  protected:
   // The garden shop at level 4, with the pass open at its first row.
-  PassTest() {
+  explicit PassTest(engine::Screen screen = {}) : PlayTest(screen) {
     Run("wait 3\nconsole AddStar 30\nwait 3\ntap Collect\nwait 2\ntap StorePassButton\nwait 0.5");
     ShowFirstRows();
   }
@@ -198,15 +200,26 @@ TEST_F(PassTest, TheJumpButtonGlidesFromAreaToAreaAndHidesAtTheEnd) {
   EXPECT_EQ(Reading("errors"), 0);
 }
 
-// Wherever the list is scrolled, the jump button leaves every reward that can be claimed in sight, its count and all,
-// and stays within reach itself.
-TEST_F(PassTest, TheJumpButtonCoversNoRewardThatCanBeClaimed) {
+// The pass on each shape of display.
+class PassOnEveryScreenTest : public PassTest, public testing::WithParamInterface<engine::Screen> {
+ protected:
+  PassOnEveryScreenTest() : PassTest(GetParam()) {}
+};
+
+// Wherever the list is scrolled, the jump button leaves every row in sight whole, its level and every reward with its
+// count, and stays within reach itself.
+TEST_P(PassOnEveryScreenTest, TheJumpButtonCoversNoReward) {
   ThePass().OnClickPreviewElitePass();
   Run("wait 0.5\ntap ElitePreview/Close\nwait 0.5");
   const engine::Object& pass = Named("HotelPass");
-  ExpectTheJumpButtonClearOfClaimableRewards(ThePass(), *pass.Find("#List"), *pass.Find("#JumpNext"),
-                                             [this](const std::string& steps) { Run(steps); });
+  ExpectTheJumpButtonClearOfEveryReward(ThePass(), *pass.Find("#List"), *pass.Find("#JumpNext"),
+                                        [this](const std::string& steps) { Run(steps); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, PassOnEveryScreenTest,
+                         testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                         engine::Screen{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 // While the pass is on offer, the HUD's button for the offer wears the pass's own picture with the time left, and
 // opens the pass.
