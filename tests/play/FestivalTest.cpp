@@ -302,9 +302,9 @@ TEST_F(FestivalTest, AnOpenOfferFollowsTheFestivalsStateAndTheMarketsPassJumpsLi
       *engine::Ref(ThePass().GetObject().Find("#JumpNext")), [] { ThePass().Init(); },
       [this](const std::string& steps) { Run(steps); });
   Run("tap ExpertPreview/Close\nwait 0.5");
-  ExpectTheJumpButtonClearOfClaimableRewards(ThePass(), *engine::Ref(ThePass().GetObject().Find("#PassList")),
-                                             *engine::Ref(ThePass().GetObject().Find("#JumpNext")),
-                                             [this](const std::string& steps) { Run(steps); });
+  ExpectTheJumpButtonClearOfEveryReward(ThePass(), *engine::Ref(ThePass().GetObject().Find("#PassList")),
+                                        *engine::Ref(ThePass().GetObject().Find("#JumpNext")),
+                                        [this](const std::string& steps) { Run(steps); });
   EXPECT_EQ(Reading("errors"), 0);
 }
 

@@ -46,12 +46,12 @@ inline void ExpectJumpsThroughEveryArea(Tolvane::Pass::PassScreen& pass, const u
   EXPECT_TRUE(button.IsActive());
 }
 
-// Scrolls either pass from its top to its end and back, a little at a time, and at each stop looks at every reward in
-// the list's view that can be claimed: one whose row is open and that is neither shut nor collected. Its count must lie
-// clear of the jump button, and the button must take a tap.
-inline void ExpectTheJumpButtonClearOfClaimableRewards(Tolvane::Pass::PassScreen& pass, const engine::Object& list,
-                                                       const engine::Object& button,
-                                                       const std::function<void(const std::string&)>& run) {
+// Scrolls either pass from its top to its end, a little at a time, and at each stop looks at every row in the list's
+// view, whatever its state: the part in sight of its level badge and of each cell's picture and count must lie clear of
+// the jump button, and the button must take a tap.
+inline void ExpectTheJumpButtonClearOfEveryReward(Tolvane::Pass::PassScreen& pass, const engine::Object& list,
+                                                  const engine::Object& button,
+                                                  const std::function<void(const std::string&)>& run) {
   struct Box {
     engine::Vec2 min, max;
     explicit Box(const engine::Object& element) {
@@ -59,12 +59,10 @@ inline void ExpectTheJumpButtonClearOfClaimableRewards(Tolvane::Pass::PassScreen
       min = glm::min(place.ScreenPoint({0, 0}), place.ScreenPoint({1, 1}));
       max = glm::max(place.ScreenPoint({0, 0}), place.ScreenPoint({1, 1}));
     }
-    bool Overlaps(const Box& other) const {
-      return glm::all(glm::lessThan(min, other.max) && glm::lessThan(other.min, max));
-    }
-    bool Within(const Box& other) const {
-      return glm::all(glm::greaterThanEqual(min, other.min) && glm::lessThanEqual(max, other.max));
-    }
+    Box(engine::Vec2 low, engine::Vec2 high) : min(low), max(high) {}
+    bool IsEmpty() const { return !glm::all(glm::lessThan(min, max)); }
+    Box Within(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool Overlaps(const Box& other) const { return !Within(other).IsEmpty(); }
   };
   int looked = 0;
   for (float at = 0; at <= pass.MaxScroll() + 40; at += 40) {
@@ -73,15 +71,17 @@ inline void ExpectTheJumpButtonClearOfClaimableRewards(Tolvane::Pass::PassScreen
     if (!button.IsActive()) continue;
     const Box view(list), jump(button);
     for (const Tolvane::Pass::HotelPassItem* row : engine::World::Instance().FindAll<Tolvane::Pass::HotelPassItem>()) {
-      if (row->GetObject().Find("Cover")->IsActive()) continue;
-      for (const char* track : {"FreeReward", "ExpertReward", "EliteReward"}) {
-        const engine::Object& cell = *row->GetObject().Find(track);
-        if (cell.Find("Lock")->IsActive() || cell.Find("Collected")->IsActive()) continue;
-        const Box count(*cell.Find("Count"));
-        if (!count.Within(view)) continue;
+      if (!row->GetObject().IsActive()) continue;
+      const engine::Object& shape = row->GetObject();
+      for (const char* part : {"Badge", "FreeReward/Icon", "FreeReward/Count", "ExpertReward/Icon",
+                               "ExpertReward/Count", "EliteReward/Icon", "EliteReward/Count"}) {
+        const engine::Object& element = *shape.Find(part);
+        if (!element.IsActive()) continue;
+        const Box seen = Box(element).Within(view);
+        if (seen.IsEmpty()) continue;
         ++looked;
-        EXPECT_FALSE(count.Overlaps(jump)) << "the jump button covers the count of level " << row->Level() << "'s "
-                                           << track << ", scrolled " << at << " down";
+        EXPECT_FALSE(seen.Overlaps(jump))
+            << "the jump button covers level " << row->Level() << "'s " << part << ", scrolled " << at << " down";
       }
     }
     const ui::TapTarget target = ui::FindTapTarget(button.Name());

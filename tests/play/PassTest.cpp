@@ -1,16 +1,21 @@
 #include <chrono>
 #include <iostream>
 
+#include <fmt/format.h>
+
 #include "engine/core/EventBus.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/config/HotelPassConfBase.h"
 #include "game/events/pass/HotelPassCanvas.h"
 #include "game/events/pass/HotelPassItem.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "play/PassJumps.h"
 #include "play/PlayTest.h"
@@ -25,7 +30,7 @@ using Track = StoreDataGlobal::PassTrack;
 class PassTest : public PlayTest {
  protected:
   // The garden shop at level 4, with the pass open at its first row.
-  PassTest() {
+  explicit PassTest(engine::Screen screen = {}) : PlayTest(screen) {
     Run("wait 3\nconsole AddStar 30\nwait 3\ntap Collect\nwait 2\ntap StorePassButton\nwait 0.5");
     ShowFirstRows();
   }
@@ -118,6 +123,66 @@ TEST_F(PassTest, TheFirstTrackBoughtWithAdvertsOnRemovesThemInPlaceOfItsFirstRow
   EXPECT_EQ(Reading("errors"), 0);
 }
 
+// A track that is paid for says what it gave, as every purchase does: the track, and the end of adverts when it
+// brought that; the pass is there again behind it. A purchase that fails says nothing of the kind.
+TEST_F(PassTest, ABoughtTrackShowsWhatItGave) {
+  const ClaimPurchaseResultPanel& card = *ClaimPurchaseResultPanel::Find();
+  Run("service store fail");
+  ThePass().OnBuyElitePass();
+  Run("wait 1");
+  EXPECT_FALSE(card.IsShowing());
+  Run("service store ask");
+
+  struct Case {
+    void (HotelPassCanvas::*buy)();
+    const char* track;
+    bool endsAdverts;
+  };
+  for (const Case& c : {Case{&HotelPassCanvas::OnBuyElitePass, "Elite Pass", true},
+                        Case{&HotelPassCanvas::OnBuyExpertPass, "Expert Pass", false}}) {
+    SCOPED_TRACE(c.track);
+    (ThePass().*c.buy)();
+    Run("wait 0.5\ntap StoreBuy\nwait 1");
+    ASSERT_TRUE(card.IsShowing());
+    EXPECT_TRUE(Shows("You got") && Shows(c.track)) << testing::PrintToString(ui::VisibleTexts());
+    EXPECT_EQ(Shows("No more adverts"), c.endsAdverts);
+    Run("tap Claim\nwait 1");
+    EXPECT_FALSE(card.IsShowing());
+    EXPECT_TRUE(ThePass().IsShowing());
+  }
+  EXPECT_TRUE(Shop().IsBuyStoreExpertPass && Shop().IsBuyStoreElitePass);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// The pass opens with the row of the level before the store's at the top of its list, whole: no row stands half
+// hidden under the tracks' heads, at the first showing or later.
+TEST_F(PassTest, OpensWithAWholeRowAtTheTopOfItsList) {
+  // The level of the topmost row in sight.
+  const auto opening = [] {
+    const float top = ui::PlacementOf(*Named("HotelPass").Find("#List")).ScreenPoint({0, 1}).y;
+    int first = -1;
+    float firstTop = -1e9f;
+    for (const HotelPassItem* row : engine::World::Instance().FindAll<HotelPassItem>()) {
+      if (!row->GetObject().IsActive()) continue;
+      const ui::Placement place = ui::PlacementOf(row->GetObject());
+      const float high = place.ScreenPoint({0, 1}).y, low = place.ScreenPoint({0, 0}).y;
+      EXPECT_FALSE(low < top - 0.5f && high > top + 0.5f)
+          << "row " << row->Level() << " is cut by the list's top, " << high - top << " px of it out of sight";
+      if (high <= top + 0.5f && high > firstTop) std::tie(first, firstTop) = std::pair(row->Level(), high);
+    }
+    return first;
+  };
+  for (const std::string stars : {"", "60", "400"}) {
+    ThePass().Close();
+    Run("wait 1");
+    if (!stars.empty()) Run("console AddStar " + stars + "\nwait 3");
+    while (ui::FindTapTarget("Collect").screenPoint) Run("tap Collect\nwait 2");
+    Run("tap StorePassButton\nwait 0.5");
+    SCOPED_TRACE(Shop().StoreLevel());
+    EXPECT_EQ(opening(), Shop().StoreLevel() - 1);
+  }
+}
+
 TEST_F(PassTest, TheGardenShopsListHoldsStillUntilTheEliteOfferHasBeenSeen) {
   const auto& list = Named("HotelPass").Find("#List")->Require<ui::ScrollView>();
   EXPECT_FALSE(list.scrollable);
@@ -135,14 +200,41 @@ TEST_F(PassTest, TheJumpButtonGlidesFromAreaToAreaAndHidesAtTheEnd) {
   EXPECT_EQ(Reading("errors"), 0);
 }
 
-// Wherever the list is scrolled, the jump button leaves every reward that can be claimed in sight, its count and all,
-// and stays within reach itself.
-TEST_F(PassTest, TheJumpButtonCoversNoRewardThatCanBeClaimed) {
+// The pass on each shape of display.
+class PassOnEveryScreenTest : public PassTest, public testing::WithParamInterface<engine::Screen> {
+ protected:
+  PassOnEveryScreenTest() : PassTest(GetParam()) {}
+};
+
+// Wherever the list is scrolled, the jump button leaves every row in sight whole, its level and every reward with its
+// count, and stays within reach itself.
+TEST_P(PassOnEveryScreenTest, TheJumpButtonCoversNoReward) {
   ThePass().OnClickPreviewElitePass();
   Run("wait 0.5\ntap ElitePreview/Close\nwait 0.5");
   const engine::Object& pass = Named("HotelPass");
-  ExpectTheJumpButtonClearOfClaimableRewards(ThePass(), *pass.Find("#List"), *pass.Find("#JumpNext"),
-                                             [this](const std::string& steps) { Run(steps); });
+  ExpectTheJumpButtonClearOfEveryReward(ThePass(), *pass.Find("#List"), *pass.Find("#JumpNext"),
+                                        [this](const std::string& steps) { Run(steps); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, PassOnEveryScreenTest,
+                         testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                         engine::Screen{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+// While the pass is on offer, the HUD's button for the offer wears the pass's own picture with the time left, and
+// opens the pass.
+TEST_F(PassTest, TheOffersButtonShowsThePassThatItOpens) {
+  ThePass().OnClickReward(Row(1), Track::Free);
+  ThePass().debugStartDiscount();
+  ThePass().Close();
+  Run("wait 1");
+  const engine::Object& offer = Named("PassDiscountButton");
+  ASSERT_TRUE(offer.IsActive());
+  EXPECT_EQ(offer.Find("Icon")->Require<ui::Image>().GetSprite().Name(),
+            Named("StorePassButton").Find("Icon")->Require<ui::Image>().GetSprite().Name());
+  EXPECT_THAT(offer.Find("Label")->Require<ui::Text>().GetText(), testing::MatchesRegex("00:59:[0-9]+|01:00:00"));
+  Run("tap PassDiscountButton\nwait 0.5");
+  EXPECT_TRUE(ThePass().IsShowing());
 }
 
 // The pass is one long list, of which only the blocks in sight exist. It opens within a frame, and scrolls through the

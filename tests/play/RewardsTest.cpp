@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/EventBus.h"
+#include "engine/ui/Rect.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/persistence/RealTimer.h"
 #include "game/events/RewardData.h"
@@ -138,8 +139,6 @@ auto ClaimedIn(const globalData& account) {
                     login.OwedGiftBoxDay);
 }
 
-// A claim of several rewards is on disk whole the moment it is made, even right after another save, when the guard
-// drops the saves that its rewards make by themselves: a game killed then has lost none of it.
 // Collecting a task brings up the time to the next tasks, and the rows below stay where the finger is.
 TEST_F(RewardsTest, TheTasksStayPutWhenTheFirstIsCollected) {
   Run("console CompleteAllDailyTasks\ntap DailyTaskButton\nwait 1");
@@ -148,6 +147,24 @@ TEST_F(RewardsTest, TheTasksStayPutWhenTheFirstIsCollected) {
   Run("tap Task2/Go\nwait 1\nexpect-text New tasks in");
   EXPECT_EQ(ui::FindTapTarget("Task3/Go").screenPoint, before);
 }
+
+// While today's gift waits, nothing speaks of a later one: the time to the next gift comes with the claim, and the
+// days stay where they were.
+TEST_F(RewardsTest, TheTimeToTheNextGiftShowsOnlyOnceTodaysIsClaimed) {
+  for (int day = 1; day <= 2; ++day) {
+    SCOPED_TRACE(day);
+    Run("console DailyLogin\nwait 1");
+    EXPECT_FALSE(Shows("New gift in"));
+    const engine::Vec2 cell = ui::ScreenPoint(Named("Day3"));
+    Run("tap Claim\nwait 0.3\nexpect-text New gift in");
+    // The first claim also puts away the note on the first gift.
+    if (day > 1) EXPECT_EQ(ui::ScreenPoint(Named("Day3")), cell);
+    Run("wait 3");
+  }
+}
+
+// A claim of several rewards is on disk whole the moment it is made, even right after another save, when the guard
+// drops the saves that its rewards make by themselves: a game killed then has lost none of it.
 
 TEST_F(RewardsTest, AClaimIsOnDiskWholeTheMomentItIsMade) {
   struct Case {

@@ -166,6 +166,7 @@ void ActivityHotelPassCanvas::OnTrackBought(Track track) {
   RefreshAllAreas();
   // A track paid for is kept on disk at once, not at the next save.
   PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
+  ShowTrackBought(track, false);
 }
 
 void ActivityHotelPassCanvas::RefreshPrices() {

@@ -190,7 +190,8 @@ void HotelPassCanvas::OnBuyElitePassSuccess() { OnTrackBought(Track::Elite); }
 void HotelPassCanvas::OnTrackBought(Track track) {
   StoreDataGlobal& store = Store();
   const bool isExpert = track == Track::Expert;
-  if (!Account().HasPurchaseRemoveAD()) {
+  const bool endsAdverts = !Account().HasPurchaseRemoveAD();
+  if (endsAdverts) {
     Account().SetHasPurchaseRemoveAD(true);
     (isExpert ? store.IsPurchaseRemoveADInExpertPass : store.IsPurchaseRemoveADInElitePass) = true;
     std::vector<bool>& flags = FlagsOf(store, track);
@@ -205,6 +206,7 @@ void HotelPassCanvas::OnTrackBought(Track track) {
   RefreshAllAreas();
   // A track paid for is kept on disk at once, not at the next save.
   PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
+  ShowTrackBought(track, endsAdverts);
 }
 
 void HotelPassCanvas::SetIapIds(bool discount) {

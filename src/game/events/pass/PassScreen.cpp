@@ -20,6 +20,7 @@
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/TranslateUtil.h"
 
@@ -94,7 +95,10 @@ void PassScreen::ShowFromArea(int area) {
   CurAreaIdx = area;
   GetAreaHeight();
   areaList->Refresh();
-  Navigate(static_cast<float>((source.record().StoreLevel() - 1) * kRowHeight));
+  // The row of the level before the store's comes first, whole: a row cut by the list's top would stand half hidden
+  // under the tracks' heads. Up to level 1 the list opens at its start.
+  const int level = source.record().StoreLevel();
+  Navigate(level <= 1 ? 0.f : RowTop(level - 1));
   RefreshTrackButtons();
 }
 
@@ -135,6 +139,18 @@ void PassScreen::FindDiscountButton() {
   }
 }
 
+float PassScreen::RowTop(int row) const {
+  const std::vector<int>& thresholds = source.levels().StoreRebrithThresholds;
+  float top = 0;
+  for (int area = 0; area < std::ssize(thresholds); ++area) {
+    const HotelPassAreaLayout layout = HotelPassAreaLayout::Of(area, thresholds, source.record().RebirthLevel,
+                                                               FrontExtraSpaceHeight, BackExtraSpaceHeight);
+    if (row < layout.end) return top + static_cast<float>(layout.top + (row - layout.begin) * kRowHeight);
+    top += layout.Height(kRowHeight);
+  }
+  return top;
+}
+
 float PassScreen::Travel() const {
   return std::max(scrollRect->content->Size().y - ui::PlacementOf(scrollRect->GetObject()).size.y, 0.f);
 }
@@ -157,6 +173,16 @@ void PassScreen::SendClaimEvent(int storeIndex, StoreDataGlobal::PassReward cell
       .Record("s_reward_type", HotelPassCanvas::RewardOf(source.table(), cell).GetRewardTypeString())
       .Record("s_pass_type", std::string(passType(cell.track)))
       .Send(Analytics::ReportPlatform::EventAnalytics);
+}
+
+void PassScreen::ShowTrackBought(StoreDataGlobal::PassTrack track, bool endedAdverts) {
+  ClaimPurchaseResultPanel* card = ClaimPurchaseResultPanel::Find();
+  if (!card) return;
+  // The card knows each track by these names, under which it keeps the track's picture.
+  const char* shown = track == StoreDataGlobal::PassTrack::Expert ? "pass_expert" : "pass_elite";
+  std::vector<ShopItemContent> gave;
+  if (endedAdverts) gave.push_back({.type = ShopItemContentType::noads});
+  card->Open(shown, gave, ShopItemManager::PurchaseResult::Success, nullptr);
 }
 
 void PassScreen::Navigate(float distance) {

@@ -67,6 +67,9 @@ class PassScreen : public PopCanvasPanelBase {
   void FindDiscountButton();
   // The analytics of one cell paid, with the store it was paid in and the pass's level.
   void SendClaimEvent(int storeIndex, StoreDataGlobal::PassReward cell) const;
+  // Says what a track that was paid for gave, as every purchase does: the track, and the end of adverts when it
+  // brought that.
+  static void ShowTrackBought(StoreDataGlobal::PassTrack track, bool endedAdverts);
 
   PassSource source;
   std::vector<engine::Ref<ui::Image>> Imgs_Diamond;
@@ -82,6 +85,8 @@ class PassScreen : public PopCanvasPanelBase {
   float ViewHeight() const;
   // How far the list's content can move.
   float Travel() const;
+  // Where a row begins, from the top of the list, past the room above its area.
+  float RowTop(int row) const;
   void GetAreaHeight();
   engine::Object* OnGetItemByIndex(ui::RecyclingList& list, int index);
 
