@@ -16,6 +16,9 @@ using Kind = BoostRewardType;
 
 class BoostCirclesTest : public PlayTest {
  protected:
+  // Where the player comes in, on no spot.
+  static constexpr engine::Vec3 kDoor{0, 0, -4};
+
   // Opening everything brings its windows up, and a circle offers nothing under them. The managers' bundle, which
   // the first manager's stand would offer, is taken as seen.
   BoostCirclesTest() {
@@ -30,9 +33,10 @@ class BoostCirclesTest : public PlayTest {
     return nullptr;
   }
 
-  // Waits for a circle of that kind, declines the offers that came meanwhile, and steps into it from the side and
-  // stops.
+  // Waits at the store's door for a circle of that kind, declines the offers that came meanwhile, and steps into it
+  // from the side and stops.
   void StepInto(Kind kind) {
+    engine::World::Instance().FindByTag("Player")->SetPosition(kDoor);
     Spot* spot = nullptr;
     for (int second = 0; second < 200 && !(spot = ShowingOf(kind)); ++second) Run("wait 1");
     ASSERT_TRUE(spot);
@@ -60,6 +64,34 @@ class BoostCirclesTest : public PlayTest {
     for (int popups = 0; popups < 5 && Reading("shop") > 0; ++popups) Run("key escape\nwait 1");
   }
 };
+
+// A circle comes up only where the player can see it come and step in: never round his feet, where it would open its
+// offer as he shuffles, while he still takes it for the circle that lay there before.
+TEST_F(BoostCirclesTest, NoCircleComesUpRoundThePlayer) {
+  const auto manager = CircleAdReward::CircleAdRewardManager::Instance();
+  ASSERT_TRUE(manager);
+  // A free spot that takes money, speed and carrying.
+  const auto freeSpot = [] {
+    for (Spot* spot : engine::World::Instance().FindAll<Spot>()) {
+      if (!spot->IsShown() && (static_cast<int>(spot->Accepts()) & 7) == 7) return spot;
+    }
+    return static_cast<Spot*>(nullptr);
+  };
+  Spot* underfoot = nullptr;
+  for (int second = 0; second < 200 && !(underfoot = freeSpot()); ++second) Run("wait 1");
+  ASSERT_TRUE(underfoot);
+  const engine::Vec3 feet = engine::Flat(underfoot->GetObject().Position());
+  for (const Kind kind : {Kind::Money, Kind::Movement, Kind::Carry}) {
+    EXPECT_EQ(manager->FindPoint(kind, feet + engine::kRight * 0.9f), underfoot);
+    EXPECT_NE(manager->FindPoint(kind, feet + engine::kRight * 0.5f), underfoot);
+  }
+  engine::World::Instance().FindByTag("Player")->SetPosition(feet);
+  for (int second = 0; second < 200; second += 2) {
+    Run("wait 2");
+    for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    ASSERT_FALSE(underfoot->IsShown()) << second;
+  }
+}
 
 TEST_F(BoostCirclesTest, ASpeedCircleOffersHalfAgainForThreeMinutesAndGivesIt) {
   StepInto(Kind::Movement);

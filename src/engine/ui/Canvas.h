@@ -41,7 +41,7 @@ class Canvas final : public engine::Component {
   // At the default, a unit is about as large on screen as on an overlay.
   float unitsPerMetre = 120;
   bool faceCamera = false;
-  // Shows through whatever stands in front of it.
+  // Shows through whatever stands in front of it, as every canvas that faces the camera does.
   bool onTop = false;
   // An overlay that covers the whole screen when fully faded in: nothing of the world behind it is drawn meanwhile.
   bool hidesWorld = false;
@@ -49,6 +49,8 @@ class Canvas final : public engine::Component {
   // there before it lands on nothing of it.
   float settleSeconds = 0;
 
+  // A label that faces the camera is read over the world, never hidden by what stands before it.
+  bool IsOnTop() const { return onTop || faceCamera; }
   // Whether it came up too lately to take a press.
   bool IsSettling() const;
 

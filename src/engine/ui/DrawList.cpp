@@ -23,7 +23,7 @@ float PixelsPerUnit(const Canvas& canvas, const Viewpoint& viewpoint) {
 
 Batch& BatchOf(const Canvas& canvas, DrawList& list) {
   if (canvas.mode == Canvas::Mode::Overlay) return list.overlay;
-  return canvas.onTop ? list.worldOnTop : list.world;
+  return canvas.IsOnTop() ? list.worldOnTop : list.world;
 }
 
 void PaintAll(const std::vector<Placement>& elements, const Viewpoint& viewpoint, Easel& easel) {

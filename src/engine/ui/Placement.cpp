@@ -192,7 +192,7 @@ std::vector<Placement> Survey(const std::optional<Viewpoint>& viewpoint) {
   for (const Canvas* root : roots) SurveyFrom(PlaceRoot(*root), found);
   std::ranges::stable_sort(found, {}, [](const Placement& place) {
     const bool overlay = !IsInWorld(place.root);
-    return std::tuple(overlay, overlay || place.root->onTop, place.sortOrder);
+    return std::tuple(overlay, overlay || place.root->IsOnTop(), place.sortOrder);
   });
   return found;
 }

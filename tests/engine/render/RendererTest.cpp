@@ -146,6 +146,14 @@ TEST_F(RendererTest, TheOverlayCoversTheWorldAndSceneryCoversFloorCanvases) {
   EXPECT_EQ(ColorAt(0, 4), kBlue);
 }
 
+// A label is read over the world: what stands between it and the camera never hides it.
+TEST_F(RendererTest, ALabelThatFacesTheCameraShowsOverTheSceneryInFrontOfIt) {
+  Spawn(R"({"name": "Mat", "at": [0, 1, 0], "Model": "test/mat"})");
+  Spawn(R"({"name": "Label", "at": [0, 0.5, 0], "Canvas": {"mode": "World", "size": 300, "faceCamera": true},
+            "Image": {"color": "#00ff00"}})");
+  EXPECT_EQ(ColorAt(0, 0), kGreen);
+}
+
 TEST(Picture, SaysWhichFileItCannotWrite) {
   EXPECT_THAT([] { Picture({2, 2}).SavePng("/no/such/folder/shot.png"); },
               testing::ThrowsMessage<std::exception>(testing::HasSubstr("/no/such/folder/shot.png")));

@@ -141,6 +141,17 @@ TEST_F(TutorialTest, AnEndThatComesFirstFinishesTheStageUnseenAndALateStartChang
   EXPECT_FALSE(Shows("Hand"));
 }
 
+// What the player did before its stage came needs no teaching: the stage shows nothing and the next one starts.
+TEST_F(TutorialTest, AStageWhoseEndIsReachedBeforeItComesMovesOnAtOnceUnseen) {
+  Trigger::PublishAndSave("done");
+  const std::string seen = R"(, "StageStartTrigger": "AutomaticRun", "endDelay": 4, "MyModules": ["/Canvas/Hand"])";
+  Enter(Scene(Lesson("One", Stage("A", OnId("End", "a") + ", " + OnId("Alternative", "done") + seen) + "," +
+                                Stage("B", OnId("End", "done") + seen) + "," + Stage("C", OnId("End", "c")))));
+  EXPECT_EQ(started, "C:0:2 ");
+  EXPECT_EQ(ended, "0:0 0:1 ");
+  EXPECT_FALSE(Shows("Hand"));
+}
+
 TEST_F(TutorialTest, AButtonStartsItsStageOnceHoweverOftenItIsPressed) {
   Enter(Scene(Lesson("One", Stage("A", R"("StageStartTrigger": "ButtonClick", "StartButtonTarget": "/Canvas/Button",
                                           "StageEndTrigger": "AutomaticRun", "endDelay": 1)") +
