@@ -1,6 +1,13 @@
+#include <set>
+
 #include "PlayTest.h"
+#include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/shop/ClaimPurchaseResultPanel.h"
+#include "game/shop/InShopContent.h"
+#include "game/shop/PackLines.h"
 #include "game/shop/PackPanelCanvas.h"
+#include "game/shop/PackPanels.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopPanel.h"
 
@@ -13,6 +20,31 @@ class PackOffersTest : public PlayTest {
   PackOffersTest() { Run("console ShopUnlock\nwait 1"); }
 
   static ShopItemManager& Shop() { return *ShopItemManager::Instance(); }
+  static ClaimPurchaseResultPanel& Card() { return *ClaimPurchaseResultPanel::Find(); }
+
+  // The lines that a view of a pack shows, by the kind that each names, with their texts.
+  static std::map<std::string, std::string> ShownLines(const engine::Object& view) {
+    std::map<std::string, std::string> lines;
+    for (const engine::Object* line : view.Find("#Lines")->Children()) {
+      if (!line->ActiveSelf()) continue;
+      std::string& text = lines[line->Name()];
+      for (const ui::Text* part : line->GetAllInChildren<ui::Text>()) text += part->GetText();
+    }
+    return lines;
+  }
+  static std::set<std::string> KindsOf(const std::map<std::string, std::string>& lines) {
+    std::set<std::string> kinds;
+    for (const auto& [kind, text] : lines) kinds.insert(kind);
+    return kinds;
+  }
+  // What the card shows of a purchase of the entry, claimed at once.
+  std::map<std::string, std::string> CardOf(const ShopItem& item) {
+    Card().Open(item.id, item.contents, ShopItemManager::PurchaseResult::Success, nullptr);
+    Run("wait 0.5");
+    std::map<std::string, std::string> lines = ShownLines(Card().GetObject());
+    Run("tap Claim\nwait 0.5");
+    return lines;
+  }
 
   // The entries that sell what this one sells: itself, and the same pack at another price.
   static std::vector<const ShopItem*> SameProduct(const std::string& id) {
@@ -96,6 +128,59 @@ INSTANTIATE_TEST_SUITE_P(
                     Pack{"SequencePack", "wait 1", "pack_seq_a1"}, Pack{"NoAdverts", "wait 1", "pack_noads"},
                     Pack{"Guard", "wait 1", "patrol_1", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every pack says in its offer and in its cell in the shop all that its card then shows it gave, each amount with
+// what it is an amount of.
+TEST_F(PackOffersTest, WhatAPackOffersIsAllThatItsCardShows) {
+  using Kind = ShopItemContentType;
+  PackPanelBase& offer = PackPanelCanvas::Find()->GetObject().Find("#Normal/Starter")->Require<PackPanelBase>();
+  InShopContentPack& cell = ShopPanel::Find()->GetObject().Find("#StarterPack")->Require<InShopContentPack>();
+  const std::set<Kind> listed = {Kind::cash,
+                                 Kind::gem,
+                                 Kind::star,
+                                 Kind::token,
+                                 Kind::noads,
+                                 Kind::special,
+                                 Kind::permanent_increase_speed,
+                                 Kind::permanent_increase_capacity,
+                                 Kind::permanent_particle};
+  int packs = 0;
+  for (const ShopItem& item : Shop().ShopItems()) {
+    // Staff come with their own windows, which name and picture them.
+    if (!std::ranges::all_of(item.contents, [&](const ShopItemContent& c) { return listed.contains(c.type); })) {
+      continue;
+    }
+    SCOPED_TRACE(item.id);
+    ++packs;
+    ASSERT_TRUE(offer.Refresh(item.id));
+    ShowPackLines(cell, item, "Shop_NoadsDescriptionShort");
+    const auto card = CardOf(item);
+    for (const auto& view : {ShownLines(offer.GetObject()), ShownLines(cell.GetObject())}) {
+      EXPECT_EQ(KindsOf(view), KindsOf(card));
+      for (const auto& [kind, text] : view) EXPECT_THAT(text, testing::ContainsRegex("[a-z]")) << kind;
+    }
+  }
+  EXPECT_GE(packs, 20);
+}
+
+// A pack that holds the trail, bought once the trail is owned, neither offers it nor shows it on its card again: it
+// gives the rest of what it holds.
+TEST_F(PackOffersTest, AnOwnedTrailIsLeftOutOfEveryPack) {
+  rig.SetServiceMode("store", "succeed");
+  Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
+  Run("console MoveTimeToChristmas\nwait 1\nbuy pack_starter\nwait 1.5");
+  EXPECT_TRUE(KindsOf(ShownLines(Card().GetObject())).contains("Trail"));
+  Run("tap Claim\nwait 2");
+  ASSERT_TRUE(Data().GlobalData.HasPurchasePermanentParticleEffect());
+  for (const ShopItem& item : Shop().ShopItems()) {
+    EXPECT_FALSE(item.HasContentType(ShopItemContentType::permanent_particle)) << item.id;
+  }
+  const int diamonds = Data().GetDiamond();
+  Run("buy pack_christmas_1_full\nwait 1.5");
+  EXPECT_THAT(KindsOf(ShownLines(Card().GetObject())), testing::ElementsAre("Gems", "Tokens"));
+  Run("tap Claim\nwait 2");
+  EXPECT_EQ(Data().GetDiamond(), diamonds + 160);
+}
 
 }  // namespace
 }  // namespace Tolvane

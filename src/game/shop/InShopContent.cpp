@@ -151,8 +151,8 @@ void InShopContentCharacterArea::UpdateHeight() {
 void InShopContentPack::Describe(engine::Fields<InShopContentPack>& fields) {
   ENGINE_FIELDS(fields, title, buyButton, buyButtonText, removeAdReward, gemReward, tokenReward, addCapacityReward,
                 addSpeedReward, cashReward, starReward, removeAdRewardText, gemRewardText, tokenRewardText,
-                addCapacityRewardText, addSpeedRewardText, cashRewardText, starRewardText, Discount, LeftTime,
-                OriginalPrice, PriceLoadingIcon, DiscountText, LeftTimeText, OriginalPriceText);
+                addCapacityRewardText, addSpeedRewardText, cashRewardText, starRewardText, trailReward, trailRewardText,
+                Discount, LeftTime, OriginalPrice, PriceLoadingIcon, DiscountText, LeftTimeText, OriginalPriceText);
 }
 ENGINE_REGISTER(InShopContentPack);
 

@@ -138,6 +138,8 @@ class InShopContentPack final : public engine::Component {
   engine::Ref<ui::Text> addSpeedRewardText;
   engine::Ref<ui::Text> cashRewardText;
   engine::Ref<ui::Text> starRewardText;
+  engine::Ref<engine::Object> trailReward;
+  engine::Ref<ui::Text> trailRewardText;
   engine::Ref<engine::Object> Discount;
   engine::Ref<engine::Object> LeftTime;
   engine::Ref<engine::Object> OriginalPrice;

@@ -11,6 +11,7 @@
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/InShopContent.h"
+#include "game/shop/PackLines.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopTexts.h"
@@ -24,10 +25,6 @@ void ShowLine(const engine::Ref<engine::Object>& line, const engine::Ref<ui::Tex
               const std::string& value = {}) {
   SetActive(line, show);
   if (show && text) text->SetText(value);
-}
-
-std::string CountText(const ShopItem& item, ShopItemContentType kind, std::string_view key) {
-  return engine::Format(TranslateUtil::GetTranslationByKey(key), engine::ToText(item.GetContentValue(kind)));
 }
 
 // The robots of the open store, sold together: gone once fewer than two are left to buy.
@@ -45,7 +42,8 @@ void PackPanelBase::Describe(engine::Fields<PackPanelBase>& fields) {
   ENGINE_FIELDS(fields, title, buyButtonText, closeButton, buyButton, priceLoadingIcon, LeftTime, LeftTimeText,
                 removeAdReward, removeAdRewardText, tokenReward, tokenRewardText, gemReward, gemRewardText, cashReward,
                 cashRewardText, starReward, starRewardText, addSpeedReward, addSpeedRewardText, addCapacityReward,
-                addCapacityRewardText, discount, discountText, originalPrice, originalPriceText);
+                addCapacityRewardText, trailReward, trailRewardText, discount, discountText, originalPrice,
+                originalPriceText);
 }
 ENGINE_REGISTER(PackPanelBase);
 
@@ -56,19 +54,7 @@ bool PackPanelBase::Refresh(const std::string& shopItemId) {
   if (!item || shop.HasReachPurchaseLimit(*item)) return false;
   title->SetText(item->GetName());
 
-  using Kind = ShopItemContentType;
-  ShowLine(removeAdReward, removeAdRewardText, item->HasContentType(Kind::noads) && !Account().HasPurchaseRemoveAD(),
-           TranslateUtil::GetTranslationByKey("Shop_NoadsDescriptionLong"));
-  ShowLine(tokenReward, tokenRewardText, item->HasContentType(Kind::token),
-           CountText(*item, Kind::token, "Shop_Token"));
-  ShowLine(gemReward, gemRewardText, item->HasContentType(Kind::gem), CountText(*item, Kind::gem, "Shop_Gem"));
-  ShowLine(cashReward, cashRewardText, item->HasContentType(Kind::cash),
-           NumberToString::ToString(item->GetContentValue(Kind::cash)));
-  ShowLine(starReward, starRewardText, item->HasContentType(Kind::star), CountText(*item, Kind::star, "Shop_Star"));
-  ShowLine(addSpeedReward, addSpeedRewardText, item->HasContentType(Kind::permanent_increase_speed),
-           TranslateUtil::GetTranslationByKey("Shop_IncreaseSpeed"));
-  ShowLine(addCapacityReward, addCapacityRewardText, item->HasContentType(Kind::permanent_increase_capacity),
-           TranslateUtil::GetTranslationByKey("Shop_IncreaseCapacity"));
+  ShowPackLines(*this, *item, "Shop_NoadsDescriptionLong");
 
   SetActive(discount, HasDiscount(*item));
   if (discountText) discountText->SetText(DiscountText(item->price_display_discount));

@@ -47,6 +47,8 @@ class PackPanelBase final : public engine::Component {
   engine::Ref<ui::Text> addSpeedRewardText;
   engine::Ref<engine::Object> addCapacityReward;
   engine::Ref<ui::Text> addCapacityRewardText;
+  engine::Ref<engine::Object> trailReward;
+  engine::Ref<ui::Text> trailRewardText;
   engine::Ref<engine::Object> discount;
   engine::Ref<ui::Text> discountText;
   engine::Ref<engine::Object> originalPrice;
