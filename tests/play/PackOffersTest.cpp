@@ -1,6 +1,7 @@
 #include <set>
 
 #include "PlayTest.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/shop/ClaimPurchaseResultPanel.h"
@@ -180,6 +181,43 @@ TEST_F(PackOffersTest, AnOwnedTrailIsLeftOutOfEveryPack) {
   EXPECT_THAT(KindsOf(ShownLines(Card().GetObject())), testing::ElementsAre("Gems", "Tokens"));
   Run("tap Claim\nwait 2");
   EXPECT_EQ(Data().GetDiamond(), diamonds + 160);
+}
+
+// One pack, one picture: its button on the top bar, its offer, its cell in the shop and its card show the same one, and
+// two packs are told apart by theirs, in the festive look as in the usual one.
+TEST_F(PackOffersTest, APackShowsOnePictureEverywhere) {
+  Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
+  Run("console MoveTimeToChristmas\nwait 1\nconsole UnlockUntil 1 110 Shelf_Plant_2\nwait 3");
+  for (int popups = 0; popups < 6 && CloseTopPopup(); ++popups) Run("wait 1");
+  const auto pictureOf = [](const engine::Object* object) {
+    return object ? object->Require<ui::Image>().GetSprite().Name() : std::string("none");
+  };
+  struct Place {
+    std::string button, cell, id;
+  };
+  std::set<std::string> packs;
+  for (const Place& place :
+       {Place{"Starter", "#StarterPack", "pack_starter"}, Place{"Default1", "#DefaultPack1", "pack_christmas_1"}}) {
+    SCOPED_TRACE(place.id);
+    std::map<std::string, std::string> pictures;
+    pictures["button"] = pictureOf(Named("Packs").Find(place.button + "/Icon"));
+    Run("tap " + place.button + "\nwait 1");
+    for (const PackPanelBase* offer : engine::World::Instance().FindAll<PackPanelBase>()) {
+      if (offer->GetObject().IsActive()) pictures["offer"] = pictureOf(offer->GetObject().Find("#Stage/Art"));
+    }
+    Run("tap NotNow\nwait 1\ntap ShopButton\nwait 1");
+    pictures["shop"] = pictureOf(ShopPanel::Find()->GetObject().Find(place.cell + "/#Art"));
+    Run("key escape\nwait 1");
+    const ShopItem& item = *Shop().GetShopItemByID(place.id);
+    Card().Open(item.id, item.contents, ShopItemManager::PurchaseResult::Success, nullptr);
+    Run("wait 0.5");
+    pictures["card"] = pictureOf(Card().GetObject().Find("#Main/Pack"));
+    Run("tap Claim\nwait 0.5");
+    ASSERT_EQ(pictures.size(), 4u);
+    for (const auto& [place, picture] : pictures) EXPECT_EQ(picture, pictures["card"]) << place;
+    packs.insert(pictures["card"]);
+  }
+  EXPECT_EQ(packs.size(), 2u);
 }
 
 }  // namespace

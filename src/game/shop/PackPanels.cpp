@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
@@ -39,7 +40,7 @@ ShopItem* FindCleanBotBundle() {
 }  // namespace
 
 void PackPanelBase::Describe(engine::Fields<PackPanelBase>& fields) {
-  ENGINE_FIELDS(fields, title, buyButtonText, closeButton, buyButton, priceLoadingIcon, LeftTime, LeftTimeText,
+  ENGINE_FIELDS(fields, title, picture, buyButtonText, closeButton, buyButton, priceLoadingIcon, LeftTime, LeftTimeText,
                 removeAdReward, removeAdRewardText, tokenReward, tokenRewardText, gemReward, gemRewardText, cashReward,
                 cashRewardText, starReward, starRewardText, addSpeedReward, addSpeedRewardText, addCapacityReward,
                 addCapacityRewardText, trailReward, trailRewardText, discount, discountText, originalPrice,
@@ -53,6 +54,7 @@ bool PackPanelBase::Refresh(const std::string& shopItemId) {
   buyButton->onClick.Clear();
   if (!item || shop.HasReachPurchaseLimit(*item)) return false;
   title->SetText(item->GetName());
+  ShowShopItemPicture(picture, item->id);
 
   ShowPackLines(*this, *item, "Shop_NoadsDescriptionLong");
 

@@ -7,6 +7,7 @@
 
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 
@@ -27,6 +28,7 @@ class PackPanelBase final : public engine::Component {
   bool Refresh(const std::string& shopItemId);
 
   engine::Ref<ui::Text> title;
+  engine::Ref<ui::Image> picture;
   engine::Ref<ui::Text> buyButtonText;
   engine::Ref<ui::Button> closeButton;
   engine::Ref<ui::Button> buyButton;

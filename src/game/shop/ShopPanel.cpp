@@ -289,6 +289,7 @@ void ShopPanel::OnClickBuy(const std::string& shopItemId, bool countsAsOperated)
 
 void ShopPanel::RefreshPack(InShopContentPack& cell, const ShopItem& item) {
   if (cell.title) cell.title->SetText(item.GetName());
+  ShowShopItemPicture(cell.picture, item.id);
   ShowPackLines(cell, item, "Shop_NoadsDescriptionShort");
 
   const bool isDiscounted = HasDiscount(item);
