@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/events/pass/HotelPassPreviewPanel.h"
 #include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/shop/InShopContent.h"
 #include "game/shop/PackLines.h"
@@ -11,6 +12,7 @@
 #include "game/shop/PackPanels.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopPanel.h"
+#include "game/shop/StoreDialog.h"
 
 namespace Tolvane {
 namespace {
@@ -218,6 +220,38 @@ TEST_F(PackOffersTest, APackShowsOnePictureEverywhere) {
     packs.insert(pictures["card"]);
   }
   EXPECT_EQ(packs.size(), 2u);
+}
+
+// The app store's question names a product as the window that sells it does: a store pass's track by its season's name
+// while a season runs, and an upgrade for good by the words that its card then gives it.
+TEST_F(PackOffersTest, TheStoreDialogNamesAProductAsTheGameDoes) {
+  IAP::StoreDialog& dialog = *engine::World::Instance().FindFirst<IAP::StoreDialog>(engine::Inactive::Include);
+  const auto asked = [&](const std::string& product) {
+    dialog.Ask({product, "$1.00"}, [](platform::StoreChoice) {});
+    Run("wait 0.1");
+    std::vector<std::string> texts = ui::VisibleTexts();
+    Run("tap StoreCancel\nwait 0.1");
+    return texts;
+  };
+  for (const char* id : {"SingleItem_carry", "SingleItem_speed"}) {
+    SCOPED_TRACE(id);
+    const ShopItem& item = *Shop().GetShopItemByID(id);
+    const auto card = CardOf(item);
+    ASSERT_EQ(card.size(), 1u);
+    EXPECT_THAT(asked(item.iapID), testing::Contains(card.begin()->second));
+  }
+
+  Run("console MoveTimeToChristmas\nwait 1");
+  std::map<std::string, std::string> titles;  // of the season's previews, by track
+  for (const Pass::HotelPassPreviewPanel* preview :
+       engine::World::Instance().FindAll<Pass::HotelPassPreviewPanel>(engine::Inactive::Include)) {
+    const engine::Object& window = preview->GetObject();
+    if (preview->specialEventType != ActivityPeriodConfig::SpecialEventType::Christmas) continue;
+    titles[window.Name()] = window.Find("#Band/#Title")->Require<ui::Text>().GetText();
+  }
+  ASSERT_TRUE(titles.contains("EliteChristmas") && titles.contains("ExpertChristmas"));
+  EXPECT_THAT(asked("quib.fund.elite.store.0"), testing::Contains(titles["EliteChristmas"]));
+  EXPECT_THAT(asked("quib.fund.pro.store.0"), testing::Contains(titles["ExpertChristmas"]));
 }
 
 }  // namespace
