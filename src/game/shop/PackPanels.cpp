@@ -16,7 +16,6 @@
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopTexts.h"
-#include "game/util/NumberToString.h"
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane {
