@@ -75,7 +75,7 @@ void ClaimPurchaseResultPanel::MainAreaConfig::Describe(engine::Fields<MainAreaC
 }
 
 void ClaimPurchaseResultPanel::MainArea::Describe(engine::Fields<MainArea>& fields) {
-  ENGINE_FIELDS(fields, mainObjectsParent, mainAreaConfigs);
+  ENGINE_FIELDS(fields, mainObjectsParent, mainAreaConfigs, packPicture);
 }
 
 void ClaimPurchaseResultPanel::OtherArea::Describe(engine::Fields<OtherArea>& fields) {
@@ -143,6 +143,7 @@ void ClaimPurchaseResultPanel::Open(const std::string& shopItemId, const std::ve
     for (const auto& icon : claimPurchaseResultShopItemIconActives) icon->Set(contents);
     shown = &config;
   }
+  if (shown) ShowShopItemPicture(mainArea.packPicture, shopItemId);
   _purchaseResultCallback = std::move(callback);
   isClaimPending = true;
   if (!shown || !shown->dontShowSmallIcon) ShowLines(contents);

@@ -49,6 +49,8 @@ class ClaimPurchaseResultPanel final : public PopCanvasPanelBase {
 
     engine::Ref<engine::Object> mainObjectsParent;
     std::vector<MainAreaConfig> mainAreaConfigs;
+    // The large picture of a pack, which takes the pack's own picture from the shop's table.
+    engine::Ref<ui::Image> packPicture;
   };
 
   // A line for each kind of content. Staff are named one by one, so a bundle of them gets a line each, with the

@@ -15,6 +15,11 @@
 
 namespace Tolvane {
 
+void ShowShopItemPicture(const engine::Ref<ui::Image>& picture, const std::string& shopItemId) {
+  if (!picture) return;
+  if (const auto icon = ShopItemManager::shopPanelConfigSO().GetIconByShopItemId(shopItemId)) picture->SetSprite(*icon);
+}
+
 void SetActive(const engine::Ref<engine::Object>& object, bool active) {
   if (object) object->SetActive(active);
 }
@@ -149,10 +154,11 @@ void InShopContentCharacterArea::UpdateHeight() {
 }
 
 void InShopContentPack::Describe(engine::Fields<InShopContentPack>& fields) {
-  ENGINE_FIELDS(fields, title, buyButton, buyButtonText, removeAdReward, gemReward, tokenReward, addCapacityReward,
-                addSpeedReward, cashReward, starReward, removeAdRewardText, gemRewardText, tokenRewardText,
-                addCapacityRewardText, addSpeedRewardText, cashRewardText, starRewardText, Discount, LeftTime,
-                OriginalPrice, PriceLoadingIcon, DiscountText, LeftTimeText, OriginalPriceText);
+  ENGINE_FIELDS(fields, title, picture, buyButton, buyButtonText, removeAdReward, gemReward, tokenReward,
+                addCapacityReward, addSpeedReward, cashReward, starReward, removeAdRewardText, gemRewardText,
+                tokenRewardText, addCapacityRewardText, addSpeedRewardText, cashRewardText, starRewardText, trailReward,
+                trailRewardText, Discount, LeftTime, OriginalPrice, PriceLoadingIcon, DiscountText, LeftTimeText,
+                OriginalPriceText);
 }
 ENGINE_REGISTER(InShopContentPack);
 

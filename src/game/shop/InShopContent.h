@@ -122,6 +122,7 @@ class InShopContentPack final : public engine::Component {
   static void Describe(engine::Fields<InShopContentPack>& fields);
 
   engine::Ref<ui::Text> title;
+  engine::Ref<ui::Image> picture;
   engine::Ref<ui::Button> buyButton;
   engine::Ref<ui::Text> buyButtonText;
   engine::Ref<engine::Object> removeAdReward;
@@ -138,6 +139,8 @@ class InShopContentPack final : public engine::Component {
   engine::Ref<ui::Text> addSpeedRewardText;
   engine::Ref<ui::Text> cashRewardText;
   engine::Ref<ui::Text> starRewardText;
+  engine::Ref<engine::Object> trailReward;
+  engine::Ref<ui::Text> trailRewardText;
   engine::Ref<engine::Object> Discount;
   engine::Ref<engine::Object> LeftTime;
   engine::Ref<engine::Object> OriginalPrice;
@@ -244,6 +247,10 @@ class InShopContentDailyArea final : public engine::Component {
   engine::Ref<engine::Object> alert;
   std::vector<engine::Ref<InShopContentDailyAreaItem>> inShopContentDailyAreaItems;
 };
+
+// A pack looks the same wherever it is offered or given: its picture is the shop's icon for its entry, where the
+// shop's table names one, and otherwise the one that the view was made with.
+void ShowShopItemPicture(const engine::Ref<ui::Image>& picture, const std::string& shopItemId);
 
 // Cells leave out the parts they do not need, so these skip an element that is not there.
 void SetActive(const engine::Ref<engine::Object>& object, bool active);

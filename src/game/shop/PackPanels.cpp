@@ -5,16 +5,17 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/InShopContent.h"
+#include "game/shop/PackLines.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopTexts.h"
-#include "game/util/NumberToString.h"
 #include "game/util/TranslateUtil.h"
 
 namespace Tolvane {
@@ -24,10 +25,6 @@ void ShowLine(const engine::Ref<engine::Object>& line, const engine::Ref<ui::Tex
               const std::string& value = {}) {
   SetActive(line, show);
   if (show && text) text->SetText(value);
-}
-
-std::string CountText(const ShopItem& item, ShopItemContentType kind, std::string_view key) {
-  return engine::Format(TranslateUtil::GetTranslationByKey(key), engine::ToText(item.GetContentValue(kind)));
 }
 
 // The robots of the open store, sold together: gone once fewer than two are left to buy.
@@ -42,10 +39,11 @@ ShopItem* FindCleanBotBundle() {
 }  // namespace
 
 void PackPanelBase::Describe(engine::Fields<PackPanelBase>& fields) {
-  ENGINE_FIELDS(fields, title, buyButtonText, closeButton, buyButton, priceLoadingIcon, LeftTime, LeftTimeText,
+  ENGINE_FIELDS(fields, title, picture, buyButtonText, closeButton, buyButton, priceLoadingIcon, LeftTime, LeftTimeText,
                 removeAdReward, removeAdRewardText, tokenReward, tokenRewardText, gemReward, gemRewardText, cashReward,
                 cashRewardText, starReward, starRewardText, addSpeedReward, addSpeedRewardText, addCapacityReward,
-                addCapacityRewardText, discount, discountText, originalPrice, originalPriceText);
+                addCapacityRewardText, trailReward, trailRewardText, discount, discountText, originalPrice,
+                originalPriceText);
 }
 ENGINE_REGISTER(PackPanelBase);
 
@@ -55,20 +53,9 @@ bool PackPanelBase::Refresh(const std::string& shopItemId) {
   buyButton->onClick.Clear();
   if (!item || shop.HasReachPurchaseLimit(*item)) return false;
   title->SetText(item->GetName());
+  ShowShopItemPicture(picture, item->id);
 
-  using Kind = ShopItemContentType;
-  ShowLine(removeAdReward, removeAdRewardText, item->HasContentType(Kind::noads) && !Account().HasPurchaseRemoveAD(),
-           TranslateUtil::GetTranslationByKey("Shop_NoadsDescriptionLong"));
-  ShowLine(tokenReward, tokenRewardText, item->HasContentType(Kind::token),
-           CountText(*item, Kind::token, "Shop_Token"));
-  ShowLine(gemReward, gemRewardText, item->HasContentType(Kind::gem), CountText(*item, Kind::gem, "Shop_Gem"));
-  ShowLine(cashReward, cashRewardText, item->HasContentType(Kind::cash),
-           NumberToString::ToString(item->GetContentValue(Kind::cash)));
-  ShowLine(starReward, starRewardText, item->HasContentType(Kind::star), CountText(*item, Kind::star, "Shop_Star"));
-  ShowLine(addSpeedReward, addSpeedRewardText, item->HasContentType(Kind::permanent_increase_speed),
-           TranslateUtil::GetTranslationByKey("Shop_IncreaseSpeed"));
-  ShowLine(addCapacityReward, addCapacityRewardText, item->HasContentType(Kind::permanent_increase_capacity),
-           TranslateUtil::GetTranslationByKey("Shop_IncreaseCapacity"));
+  ShowPackLines(*this, *item, "Shop_NoadsDescriptionLong");
 
   SetActive(discount, HasDiscount(*item));
   if (discountText) discountText->SetText(DiscountText(item->price_display_discount));

@@ -7,6 +7,7 @@
 
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 
@@ -27,6 +28,7 @@ class PackPanelBase final : public engine::Component {
   bool Refresh(const std::string& shopItemId);
 
   engine::Ref<ui::Text> title;
+  engine::Ref<ui::Image> picture;
   engine::Ref<ui::Text> buyButtonText;
   engine::Ref<ui::Button> closeButton;
   engine::Ref<ui::Button> buyButton;
@@ -47,6 +49,8 @@ class PackPanelBase final : public engine::Component {
   engine::Ref<ui::Text> addSpeedRewardText;
   engine::Ref<engine::Object> addCapacityReward;
   engine::Ref<ui::Text> addCapacityRewardText;
+  engine::Ref<engine::Object> trailReward;
+  engine::Ref<ui::Text> trailRewardText;
   engine::Ref<engine::Object> discount;
   engine::Ref<ui::Text> discountText;
   engine::Ref<engine::Object> originalPrice;

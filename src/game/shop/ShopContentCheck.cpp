@@ -26,9 +26,17 @@ bool IsCountable(Type type) {
   return type == Type::cash || type == Type::gem || type == Type::star || type == Type::token;
 }
 
+bool HasOneLimit(const ShopItem& one, const ShopItem& other) {
+  return one.shopItemPurchaseLimitType == other.shopItemPurchaseLimitType &&
+         one.readShopItemPurchaseLimitIntValue == other.readShopItemPurchaseLimitIntValue &&
+         one.readShopItemPurchaseLimitStringValue == other.readShopItemPurchaseLimitStringValue;
+}
+
 void CheckItems(const std::vector<ShopItem>& items, const IAPConfigDatabase& products, int storeCount) {
   std::set<std::string> ids;
   for (const ShopItem& item : items) ids.insert(item.id);
+  // Entries that sell one store product are one pack at two prices: a purchase of either counts for both.
+  std::map<std::string, const ShopItem*> sellers;
   for (std::size_t index = 0; index < items.size(); ++index) {
     const ShopItem& item = items[index];
     const std::string row = engine::Format("row {0} (\"{1}\")", index + 1, item.id);
@@ -57,6 +65,12 @@ void CheckItems(const std::vector<ShopItem>& items, const IAPConfigDatabase& pro
     }
     if (item.price_type == ShopItemPriceType::real_money && !products.GetIAPConfigByID(item.iapID)) {
       refuse("an iapID that store_products.json has, as it is sold for real money");
+    }
+    if (!item.iapID.empty()) {
+      const auto [seller, isFirst] = sellers.emplace(item.iapID, &item);
+      if (!isFirst && !HasOneLimit(*seller->second, item)) {
+        refuse("the purchase limit of \"" + seller->second->id + "\", which sells the same product");
+      }
     }
     if ((item.price_type == ShopItemPriceType::gem || item.price_type == ShopItemPriceType::cash) &&
         item.price_value <= 0) {

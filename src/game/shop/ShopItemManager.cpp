@@ -131,6 +131,9 @@ void ShopItemManager::UpdateAllShopItemContent() {
           return account.HasPurchasePermanentIncreaseCapacity();
         case ShopItemContentType::permanent_increase_speed:
           return account.HasPurchasePermanentIncreaseSpeed();
+        // A trail already owned would be given again for nothing: the pack leaves it out, as it does the upgrades.
+        case ShopItemContentType::permanent_particle:
+          return account.HasPurchasePermanentParticleEffect();
         default:
           return false;
       }

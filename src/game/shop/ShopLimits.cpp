@@ -21,6 +21,15 @@ bool Lists(const std::vector<std::string>& list, const std::string& value) {
 bool OwnsCapacity() { return Account().HasPurchasePermanentIncreaseCapacity(); }
 bool OwnsSpeed() { return Account().HasPurchasePermanentIncreaseSpeed(); }
 
+// A pack sold at a discount and at its full price is one pack under two entries that sell one store product: a
+// purchase of either is a purchase of both, so that what the limit says was bought once is not sold again by the other.
+bool IsPurchaseOf(const PurchaseActivity& record, const ShopItem& shopItem) {
+  if (record.shopItemId == shopItem.id) return true;
+  if (shopItem.iapID.empty()) return false;
+  const ShopItem* bought = ShopItemManager::Instance()->GetShopItemByID(record.shopItemId);
+  return bought && bought->iapID == shopItem.iapID;
+}
+
 }  // namespace
 
 bool ShopItemManager::HasReachPurchaseLimit(const ShopItem& shopItem) {
@@ -31,7 +40,7 @@ bool ShopItemManager::HasReachPurchaseLimit(const ShopItem& shopItem) {
     return true;
   }
   const std::vector<PurchaseActivity>& log = ShopSaveData().purchaseActivityList;
-  const auto logged = [&](const PurchaseActivity& record) { return record.shopItemId == shopItem.id; };
+  const auto logged = [&](const PurchaseActivity& record) { return IsPurchaseOf(record, shopItem); };
   switch (shopItem.shopItemPurchaseLimitType) {
     case ShopItemPurchaseLimitType::no: {
       if (!IsShopItemUnlockNewAreaPackStatic(shopItem.id)) return false;
@@ -144,13 +153,13 @@ void ShopItemManager::AddPurchasePackageGroup(const std::string& groupID) {
 
 bool ShopItemManager::HasPurchaseThisShopItemInStore(const ShopItem& shopItem, int storeIndex) {
   return std::ranges::any_of(ShopSaveData().purchaseActivityList, [&](const PurchaseActivity& record) {
-    return record.shopItemId == shopItem.id && record.onStoreIndex == storeIndex;
+    return IsPurchaseOf(record, shopItem) && record.onStoreIndex == storeIndex;
   });
 }
 
 bool ShopItemManager::HasPurchaseThisShopItemInAnyStore(const ShopItem& shopItem) {
   return std::ranges::any_of(ShopSaveData().purchaseActivityList,
-                             [&](const PurchaseActivity& record) { return record.shopItemId == shopItem.id; });
+                             [&](const PurchaseActivity& record) { return IsPurchaseOf(record, shopItem); });
 }
 
 bool ShopItemManager::HasPurchaseThisShopItemInFestivalStore(const ShopItem& shopItem, int storeIndex) {
@@ -160,7 +169,7 @@ bool ShopItemManager::HasPurchaseThisShopItemInFestivalStore(const ShopItem& sho
   if (store == stores.end()) return false;
   const auto& log = store->second.SceneShopSaveData.festivalStorePurchaseActivityList;
   return std::ranges::any_of(log, [&](const PurchaseActivity& record) {
-    return record.shopItemId == shopItem.id && record.onStoreIndex == storeIndex;
+    return IsPurchaseOf(record, shopItem) && record.onStoreIndex == storeIndex;
   });
 }
 

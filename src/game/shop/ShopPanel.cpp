@@ -18,6 +18,7 @@
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/InShopContent.h"
+#include "game/shop/PackLines.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopPanelConfigSO.h"
@@ -288,26 +289,8 @@ void ShopPanel::OnClickBuy(const std::string& shopItemId, bool countsAsOperated)
 
 void ShopPanel::RefreshPack(InShopContentPack& cell, const ShopItem& item) {
   if (cell.title) cell.title->SetText(item.GetName());
-  const auto line = [&item](const engine::Ref<engine::Object>& object, const engine::Ref<ui::Text>& text, Kind kind,
-                            const std::function<std::string()>& value) {
-    const bool holds = item.HasContentType(kind);
-    SetActive(object, holds);
-    if (holds && text) text->SetText(value());
-  };
-  const auto count = [&item](Kind kind, std::string_view key) {
-    return [&item, kind, key] { return engine::Format(Translate(key), engine::ToText(item.GetContentValue(kind))); };
-  };
-  SetActive(cell.removeAdReward, item.HasContentType(Kind::noads) && !Account().HasPurchaseRemoveAD());
-  if (cell.removeAdRewardText) cell.removeAdRewardText->SetText(Translate("Shop_NoadsDescriptionShort"));
-  line(cell.tokenReward, cell.tokenRewardText, Kind::token, count(Kind::token, "Shop_Token"));
-  line(cell.gemReward, cell.gemRewardText, Kind::gem, count(Kind::gem, "Shop_Gem"));
-  line(cell.starReward, cell.starRewardText, Kind::star, count(Kind::star, "Shop_Star"));
-  line(cell.addSpeedReward, cell.addSpeedRewardText, Kind::permanent_increase_speed,
-       [] { return Translate("Shop_IncreaseSpeed"); });
-  line(cell.addCapacityReward, cell.addCapacityRewardText, Kind::permanent_increase_capacity,
-       [] { return Translate("Shop_IncreaseCapacity"); });
-  line(cell.cashReward, cell.cashRewardText, Kind::cash,
-       [&item] { return NumberToString::ToString(item.GetContentValue(Kind::cash)); });
+  ShowShopItemPicture(cell.picture, item.id);
+  ShowPackLines(cell, item, "Shop_NoadsDescriptionShort");
 
   const bool isDiscounted = HasDiscount(item);
   SetActive(cell.Discount, isDiscounted);

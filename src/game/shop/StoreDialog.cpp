@@ -1,5 +1,6 @@
 #include "game/shop/StoreDialog.h"
 
+#include "engine/core/Codec.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,15 @@
 namespace Tolvane::IAP {
 namespace {
 
+// A store pass's track as the window that sells it calls it: by the season's own name while a season runs. The
+// festival's pass keeps its plain name.
+std::string PassTrackName(const IAPConfig& product) {
+  std::string key = product.IsEliteHotelPass ? "HotelPass_Elite" : "HotelPass_Expert";
+  const auto season = ShopItemManager::GetCurrentSpecialEventPeriod();
+  if (season && !product.IsActivity) key += engine::EnumName(season->type);
+  return TranslateUtil::GetTranslationByKey(key);
+}
+
 // The name the player knows the product by: that of the shop entry that sells it, or of the pass track that it opens.
 std::string ProductName(const std::string& storeId) {
   const IAPConfig* row = GlobalConfigManager::Instance()->IAPConfigDatabase().GetIAPConfigByStoreID(storeId);
@@ -21,8 +31,7 @@ std::string ProductName(const std::string& storeId) {
       if (item.iapID == row->ID && !item.GetName().empty()) return item.GetName();
     }
   }
-  if (row->IsEliteHotelPass) return TranslateUtil::GetTranslationByKey("HotelPass_Elite");
-  if (row->IsExpertHotelPass) return TranslateUtil::GetTranslationByKey("HotelPass_Expert");
+  if (row->IsEliteHotelPass || row->IsExpertHotelPass) return PassTrackName(*row);
   return storeId;
 }
 

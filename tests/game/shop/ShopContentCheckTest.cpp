@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                 t.items.RawShopItemConfigs[0].content_value = {"1", "2"};
               },
               "at most one content"},
+        Fault{"TwinWithAnotherLimit",
+              [](Tables& t) {
+                RawShopItemConfig twin = t.items.RawShopItemConfigs[0];
+                twin.id = "gem_20_full";
+                twin.shopItemPurchaseLimitType = "oncePerAccount";
+                t.items.RawShopItemConfigs.push_back(twin);
+              },
+              "row 4 (\"gem_20_full\"): the purchase limit of \"gem_20\""},
         Fault{"DiscountOfOne", [](Tables& t) { t.items.RawShopItemConfigs[0].price_display_discount = 1; }, "below 1"},
         Fault{"ProductIdForm", [](Tables& t) { t.products.IAPConfigs[0].StoreID = "Gem20"; },
               "store_products.json, row 1"},

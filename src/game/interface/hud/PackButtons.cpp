@@ -2,10 +2,12 @@
 
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/sound/ClickFeedback.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/InShopContent.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/ShopTexts.h"
@@ -29,11 +31,12 @@ void Show(const engine::Component& button, bool show) { button.GetObject().SetAc
 }  // namespace
 
 void PackButtonBase::Describe(engine::Fields<PackButtonBase>& fields) {
-  ENGINE_FIELDS(fields, button, discountText, discount, LeftTimeText);
+  ENGINE_FIELDS(fields, button, picture, discountText, discount, LeftTimeText);
 }
 ENGINE_REGISTER(PackButtonBase);
 
-void PackButtonBase::SetDiscount(const ShopItem& item) const {
+void PackButtonBase::ShowPack(const ShopItem& item) const {
+  ShowShopItemPicture(picture, item.id);
   const bool isDiscounted = HasDiscount(item);
   if (discount) discount->SetActive(isDiscounted);
   if (isDiscounted && discountText) discountText->SetText(DiscountText(item.price_display_discount));
@@ -77,7 +80,7 @@ void PackButtonManager::Refresh() {
   Show(*starterPackButton, starter != nullptr);
   if (starter) {
     Bind(*starterPackButton->packButtonBase, *this, &PackPanelCanvas::OpenStarterPackPanel, starterId);
-    starterPackButton->packButtonBase->SetDiscount(*starter);
+    starterPackButton->packButtonBase->ShowPack(*starter);
   }
 
   const std::string newAreaId = shop.GetCurrentAvaliableUnlockNewAreaPack().value_or("");
@@ -87,7 +90,7 @@ void PackButtonManager::Refresh() {
     PackButtonBase& look = *unlockNewAreaPackButton->packButtonBase;
     Bind(look, *this, &PackPanelCanvas::OpenUnlockNewAreaPackPanel, newAreaId);
     if (look.LeftTimeText) look.LeftTimeText->SetText(shop.GetCurrentAvaliableUnlockNewAreaLeftTime());
-    look.SetDiscount(*newArea);
+    look.ShowPack(*newArea);
   }
 
   defaultPackShopItems.clear();
@@ -100,7 +103,7 @@ void PackButtonManager::Refresh() {
     if (match == defaultPackButton.end()) continue;
     PackButtonBase& look = *(*match)->packButtonBase;
     Show(**match, true);
-    look.SetDiscount(*item);
+    look.ShowPack(*item);
     Bind(look, *this, &PackPanelCanvas::OpenDefaultPackPanel, item->id);
     if (!look.LeftTimeText) continue;
     const bool isEndless = shop.IsCurrentDefaultPackHasInfinityTime(item->id);
@@ -116,7 +119,7 @@ void PackButtonManager::Refresh() {
     Show(*button, isListed);
     if (!isListed) continue;
     Bind(*button->packButtonBase, *this, &PackPanelCanvas::OpenSequencePackPanel, button->shopItemId);
-    button->packButtonBase->SetDiscount(*item);
+    button->packButtonBase->ShowPack(*item);
   }
 
   bool anyShown = false;

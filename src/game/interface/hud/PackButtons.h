@@ -7,6 +7,7 @@
 
 namespace ui {
 class Button;
+class Image;
 class Text;
 }  // namespace ui
 
@@ -21,10 +22,11 @@ class PackButtonBase final : public engine::Component {
  public:
   static void Describe(engine::Fields<PackButtonBase>& fields);
 
-  // Shows the badge only for a pack that is cheaper than usual.
-  void SetDiscount(const ShopItem& item) const;
+  // Shows the pack's picture, and its badge only when it is cheaper than usual.
+  void ShowPack(const ShopItem& item) const;
 
   engine::Ref<ui::Button> button;
+  engine::Ref<ui::Image> picture;
   engine::Ref<ui::Text> discountText;
   engine::Ref<engine::Object> discount;
   engine::Ref<ui::Text> LeftTimeText;
