@@ -12,6 +12,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Placement.h"
 #include "game/gameplay/actors/UIJoystick.h"
+#include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/views/Payloads.h"
 #include "game/store/facilities/Shelf.h"
@@ -137,6 +138,26 @@ TEST_F(TutorialTest, APadThatWantsMoreMoneyThanThePlayerHoldsHasItsLessonSayHowT
   // Paying part of the price on the pad leaves the rest to earn.
   Run("console NoMoney\nconsole AddMoney 30\nwalk-to Cashier_1\nwait 3");
   EXPECT_TRUE(Shows("Earn 20 more: fill the shelf, serve guests and take their cash."));
+}
+
+// A shelf on the way takes goods from a passing player, so he may reach a pad that wants them with fewer than he took.
+// While the pad wants more than he carries, its lesson says how many more and where to get them.
+TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWhereToGetThem) {
+  Run("autoplay 900 until tutorial >= 20\nconsole UnlockUntil 1 120 StorageDoor_1\nconsole AddMoney 1000\nwait 4");
+  SeeOffTheOpeningOffers();
+  ASSERT_TRUE(Named("Hint_Goods_BagPad").IsActive());
+  auto& hands = Player().Require<Brimwork::InventoryManager>();
+  hands.ReleaseAll();
+  Run("wait 0.5");
+  EXPECT_TRUE(Shows("Bring 2 more from the seed stock. Shelves on the way take bags!"));
+  if (ui::FindTapTarget("Close").screenPoint) Run("tap Close\nwait 1");
+  Run("walk-to -3.1 5.3\nwait 1.5");
+  ASSERT_EQ(Reading("carrying"), 2);
+  EXPECT_TRUE(Shows("This pad wants seed bags as well as cash. Bring two!"));
+  Run("walk-to 0 5");
+  hands.ReleasePickable(*hands.GetPickables().front());
+  Run("wait 0.5");
+  EXPECT_TRUE(Shows("Bring 1 more from the seed stock. Shelves on the way take bags!"));
 }
 
 // A newcomer steers where the arrow on the ground points and nowhere else, closing what comes up on the way. That takes

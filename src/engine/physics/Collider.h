@@ -30,6 +30,9 @@ class Collider final : public Component {
 
   // Where it stands now; none when it is scaled to nothing.
   std::optional<Volume> WorldVolume() const;
+  // Whether it moved, appeared or changed in the last physics step. An actor that hears an enter without having moved
+  // stood still while the other's volume came round it.
+  bool MovedInLastStep() const { return movedInLastStep; }
 
  private:
   friend class Contacts;
@@ -47,6 +50,8 @@ class Collider final : public Component {
 
   Shape shape = Shape::Box;
   Vec3 center{0};
+  // Euler degrees of the shape within its object, so that a zone can face another way than what it belongs to.
+  Vec3 turn{0};
   Vec3 size{1};         // of a box
   float radius = 0.5f;  // of a sphere or a capsule
   float height = 1.5f;  // of a capsule, caps included
@@ -62,6 +67,7 @@ class Collider final : public Component {
   std::uint32_t poseVersion = 0;
   bool reshaped = true;
   bool movedSinceStep = false;
+  bool movedInLastStep = false;
 };
 
 // Puts every collider of the object itself on that layer.

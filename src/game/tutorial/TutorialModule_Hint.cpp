@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
+#include "game/gameplay/inventory/InventoryManager.h"
+#include "game/store/facilities/InstanceManager.h"
 #include "game/util/NumberToString.h"
 #include "game/util/TextAutoSize.h"
 
@@ -32,14 +34,16 @@ void CollectInto(engine::Object& root, std::vector<engine::Ref<Graphic>>& into) 
 void TutorialModule_Hint::Describe(engine::Fields<TutorialModule_Hint>& fields) {
   fields.Inherit<TutorialModule>();
   fields.Add<&TutorialModule_Hint::popUpType>("PopUpType");
-  ENGINE_FIELDS(fields, startDelay, speed, OnPopUpOpened, OnPopUpClosed, shortOfMoneyKey);
+  ENGINE_FIELDS(fields, startDelay, speed, OnPopUpOpened, OnPopUpClosed, shortOfMoneyKey, shortOfGoodsKey);
   fields.Operation<&TutorialModule_Hint::CloseMe>("CloseMe");
 }
 ENGINE_REGISTER(TutorialModule_Hint);
 
 void TutorialModule_Hint::Validate() const {
-  if (!shortOfMoneyKey.empty() && !ui::Localization::Instance().Find(shortOfMoneyKey)) {
-    throw engine::ContentError("no table under text/ has the key \"" + shortOfMoneyKey + "\"");
+  for (const std::string& key : {shortOfMoneyKey, shortOfGoodsKey}) {
+    if (!key.empty() && !ui::Localization::Instance().Find(key)) {
+      throw engine::ContentError("no table under text/ has the key \"" + key + "\"");
+    }
   }
 }
 
@@ -52,13 +56,27 @@ void TutorialModule_Hint::SetPad(Tolvane::Brimwork::Interactables::Unlocker* les
   if (!pad && words) ShowWords(lessonKey, 0);
 }
 
+// Goods come first: a shelf on the way takes them from a passing player, who may arrive with fewer than he took.
 // Money lying on the floor cannot pay a pad until it is picked up, so only what the player holds counts; the words
 // name picking it up among the ways to earn.
 void TutorialModule_Hint::OnUpdate() {
-  if (!pad || !words || shortOfMoneyKey.empty()) return;
+  if (!pad || !words) return;
+  if (const int goods = GoodsToFetch(*pad); goods > 0 && !shortOfGoodsKey.empty()) {
+    return ShowWords(shortOfGoodsKey, goods);
+  }
   const int owed = std::max(0, pad->RequiredResource() - pad->CollectedResource());
-  const int missing = owed - Tolvane::PersistenceData::Instance().CurrentStoreMoney();
-  ShowWords(missing > 0 ? shortOfMoneyKey : lessonKey, std::max(0, missing));
+  const int money = owed - Tolvane::PersistenceData::Instance().CurrentStoreMoney();
+  ShowWords(money > 0 && !shortOfMoneyKey.empty() ? shortOfMoneyKey : lessonKey, std::max(0, money));
+}
+
+int TutorialModule_Hint::GoodsToFetch(const Tolvane::Brimwork::Interactables::Unlocker& lessonPad) {
+  const auto store = Tolvane::InstanceManager::Instance();
+  const auto* hands = store && store->Player ? store->Player->Get<Tolvane::Brimwork::InventoryManager>() : nullptr;
+  int missing = 0;
+  for (const auto& kind : lessonPad.RequiredPickableDefinitions) {
+    missing += std::max(0, lessonPad.MissingAmount(*kind) - (hands ? hands->GetPickableCount(*kind) : 0));
+  }
+  return missing;
 }
 
 void TutorialModule_Hint::ShowWords(const std::string& key, int missing) {

@@ -26,8 +26,8 @@ class TutorialModule_Hint : public TutorialModule {
 
   void CloseMe();
   void Closed();
-  // The pad that its lesson sends the player to. While that pad wants more money than the player holds, the box says
-  // how to earn the rest instead of its own words.
+  // The pad that its lesson sends the player to. While that pad wants goods that the player does not carry, or more
+  // money than he holds, the box says where to get the rest instead of its own words.
   void SetPad(Tolvane::Brimwork::Interactables::Unlocker* lessonPad);
 
   PopUpType popUpType = PopUpType::Scale;
@@ -37,6 +37,8 @@ class TutorialModule_Hint : public TutorialModule {
   StandardAction OnPopUpClosed;
   // Its words while the player is short of money for the pad; "{missing}" is the amount still to earn.
   std::string shortOfMoneyKey;
+  // Its words while the pad wants more goods than the player carries; "{missing}" is how many more to fetch.
+  std::string shortOfGoodsKey;
 
  protected:
   virtual void AnnounceNext() {}
@@ -45,6 +47,8 @@ class TutorialModule_Hint : public TutorialModule {
   void Validate() const override;
   void OnUpdate() override;
   void ShowWords(const std::string& key, int missing);
+  // The goods that the pad still wants beyond what the player carries of them.
+  static int GoodsToFetch(const Tolvane::Brimwork::Interactables::Unlocker& lessonPad);
   engine::Routine ActiveTheModuleEnum() override;
   engine::Routine Open();
   engine::Routine Scale(float startScale, float endScale);

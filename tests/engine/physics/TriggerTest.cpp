@@ -86,6 +86,23 @@ TEST_F(TriggerTest, AnActorPooledAndReusedWithinOneFrameLeavesAndEntersAnew) {
   EXPECT_THAT(zone.heard, ElementsAre("+Actor", "-Actor", "+Actor", "-Actor"));
 }
 
+// A zone can tell an actor who walked in from one that it came up round.
+TEST_F(TriggerTest, AnEnterSaysWhichSideMovedIntoTheOther) {
+  ContactLog& zone = Zone();
+  zone.GetObject().SetActive(false);
+  Object& actor = Actor().GetObject();
+  std::vector<bool> actorMoved;
+  zone.onEnter = [&actorMoved](Collider& other) { actorMoved.push_back(other.MovedInLastStep()); };
+  Play(0.5);
+  zone.GetObject().SetActive(true);
+  Play(0.1);
+  actor.SetPosition({5, 0, 0});
+  Play(0.1);
+  actor.SetPosition({0.5f, 0, 0});
+  Play(0.1);
+  EXPECT_THAT(actorMoved, ElementsAre(false, true));
+}
+
 TEST_F(TriggerTest, AHandlerThatPoolsTheActorLeavesEveryListenerBalanced) {
   ContactLog& first = Zone("First");
   ContactLog& neighbour = first.GetObject().Add<ContactLog>();
@@ -105,6 +122,16 @@ TEST_F(TriggerTest, ShapesCountRatherThanTheirBoundingBoxes) {
   Actor({1.1f, 0, 1.1f});
   Play(0.1);
   EXPECT_THAT(zone.heard, IsEmpty());
+}
+
+TEST_F(TriggerTest, AShapeTurnedWithinItsObjectReachesWhereItsTurnPutsIt) {
+  Object& zone = Spawn(R"({"name": "Zone", "turn": 90,
+    "Collider": {"size": [4, 1, 0.5], "center": [0, 0, 1], "turn": [0, -90, 0], "isTrigger": true, "layer": "DetectZone"}})");
+  ContactLog& log = zone.Add<ContactLog>();
+  Actor({2.8f, 0, 0}).GetObject().SetName("Along");
+  Actor({1, 0, 1}).GetObject().SetName("Across");
+  Play(0.1);
+  EXPECT_THAT(log.heard, ElementsAre("+Along"));
 }
 
 TEST_F(TriggerTest, EachColliderOfOneObjectReachesOnlyItsOwnLayers) {
