@@ -109,6 +109,24 @@ TEST_F(CloudSaveTest, OnceReconciledADeviceWinsUnasked) {
   EXPECT_EQ(CloudDiamonds(), kTablet);
 }
 
+// Its first upload reconciles a device with a cloud that held nothing, and that is on its disk at once: a start before
+// the next save would otherwise ask the player to choose between his progress and the copy of it just made.
+TEST_F(CloudSaveTest, TheFirstUploadToAnEmptyCloudIsRememberedAtOnce) {
+  std::filesystem::remove(folder.Path() / "cloud" / CloudSaveManager::kSaveKey);
+  PlayOnPhone();
+  SignIn();
+  EXPECT_FALSE(Asks());
+  Data().SetDiamond(kPhone + 1);
+  Command("Save");
+  Step(30);
+  ASSERT_EQ(CloudDiamonds(), kPhone + 1);
+  Drop();
+  StaySignedIn();
+  Boot();
+  EXPECT_FALSE(Asks());
+  EXPECT_EQ(Scene(), "Store0");
+}
+
 TEST_F(CloudSaveTest, ARestoreIntoTheStoreBeingPlayedSurvivesSavingAndRestarting) {
   PlayOnPhone();
   SignIn();

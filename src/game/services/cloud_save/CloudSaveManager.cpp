@@ -1,5 +1,7 @@
 #include "game/services/cloud_save/CloudSaveManager.h"
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "engine/core/World.h"
 #include "game/data/config/ConfigManager.h"
@@ -253,7 +255,12 @@ void CloudSaveManager::SaveToCloud(std::string blob) {
 void CloudSaveManager::Upload(std::string blob, double playedSeconds) {
   gameServices->SaveGame(
       {engine::TimeSpan::FromSeconds(playedSeconds), ServerTimeLoader::NowLocalDateTime(), std::move(blob)},
-      [] { Account().HasFirstSelectCloudSave = true; },
+      [] {
+        // The device is reconciled from now on, and its files say so at once: a start before the next save would
+        // otherwise ask the player to choose between his progress and the copy of it just made.
+        if (std::exchange(Account().HasFirstSelectCloudSave, true)) return;
+        PersistenceData::Instance().Save(PersistenceData::OnSaveState::OnProcessingCloudSave);
+      },
       [](const std::string& reason) { Log::Warning(Format("CloudSaveManager: Save Game Failure: {0} ", reason)); });
 }
 
