@@ -30,9 +30,6 @@ class Collider final : public Component {
 
   // Where it stands now; none when it is scaled to nothing.
   std::optional<Volume> WorldVolume() const;
-  // Whether it moved, appeared or changed in the last physics step. An actor that hears an enter without having moved
-  // stood still while the other's volume came round it.
-  bool MovedInLastStep() const { return movedInLastStep; }
 
  private:
   friend class Contacts;
@@ -67,7 +64,6 @@ class Collider final : public Component {
   std::uint32_t poseVersion = 0;
   bool reshaped = true;
   bool movedSinceStep = false;
-  bool movedInLastStep = false;
 };
 
 // Puts every collider of the object itself on that layer.

@@ -67,7 +67,7 @@ void Physics::Step() {
       if (collider->leaf && collider->movedSinceStep) FindOverlaps(*collider, overlapping);
     }
   }
-  for (Collider* collider : colliders) collider->movedInLastStep = std::exchange(collider->movedSinceStep, false);
+  for (Collider* collider : colliders) collider->movedSinceStep = false;
   contacts.Update(std::move(overlapping));
 }
 

@@ -86,23 +86,6 @@ TEST_F(TriggerTest, AnActorPooledAndReusedWithinOneFrameLeavesAndEntersAnew) {
   EXPECT_THAT(zone.heard, ElementsAre("+Actor", "-Actor", "+Actor", "-Actor"));
 }
 
-// A zone can tell an actor who walked in from one that it came up round.
-TEST_F(TriggerTest, AnEnterSaysWhichSideMovedIntoTheOther) {
-  ContactLog& zone = Zone();
-  zone.GetObject().SetActive(false);
-  Object& actor = Actor().GetObject();
-  std::vector<bool> actorMoved;
-  zone.onEnter = [&actorMoved](Collider& other) { actorMoved.push_back(other.MovedInLastStep()); };
-  Play(0.5);
-  zone.GetObject().SetActive(true);
-  Play(0.1);
-  actor.SetPosition({5, 0, 0});
-  Play(0.1);
-  actor.SetPosition({0.5f, 0, 0});
-  Play(0.1);
-  EXPECT_THAT(actorMoved, ElementsAre(false, true));
-}
-
 TEST_F(TriggerTest, AHandlerThatPoolsTheActorLeavesEveryListenerBalanced) {
   ContactLog& first = Zone("First");
   ContactLog& neighbour = first.GetObject().Add<ContactLog>();

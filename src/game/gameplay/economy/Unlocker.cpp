@@ -177,7 +177,6 @@ void Unlocker::OnTriggerEnter(engine::Collider& other) {
   if (!IsPayer(body)) return;
   unlockManager->playerUsingUnlockerInstance = this;
   OnEnterPosition = body.Position();
-  laidUnderFeet = !other.MovedInLastStep();
   _OnEnterCollectedResource = _collectedResource;
   _inventoryManager = body.Get<InventoryManager>();
   _resourceSpender = body.Get<ResourceSpender>();
@@ -204,13 +203,12 @@ engine::Routine Unlocker::CheckInventory() {
 }
 
 // A player who stops near the middle of a pad means to pay, however short the step that took them there: one who
-// woke up on it takes that step. Stopping on its rim takes the full step. One who stood still while the pad came up
-// under their feet already stands where it asks them to, and takes none.
+// woke up on it, or had it laid under their feet, takes that step. Stopping on its rim takes the full step.
 bool Unlocker::IsPlayerReadyToPay() const {
   const engine::Vec3 at = _inventoryManager->GetObject().Position();
   const float moved = engine::SquaredDistance(at, OnEnterPosition);
   const float fromMiddle = engine::Distance(engine::Flat(at), engine::Flat(GetObject().Position()));
-  const bool steppedIn = laidUnderFeet || moved >= TriggerDistance ||
+  const bool steppedIn = moved >= TriggerDistance ||
                          (moved >= kLeastStep * kLeastStep && fromMiddle <= kMiddleRadius * GetObject().WorldScale().x);
   return steppedIn && _inventoryManager->IsInteractable() && _inventoryManager->IsNotMoving();
 }

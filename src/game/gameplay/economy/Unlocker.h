@@ -155,8 +155,6 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   int _collectedResource = 0;
   int _OnEnterCollectedResource = 0;
   engine::Vec3 OnEnterPosition;
-  // The pad came up round the player where they stood, rather than the player stepping onto it.
-  bool laidUnderFeet = false;
   engine::Ref<InventoryManager> _inventoryManager;
   engine::Ref<Economy::ResourceSpender> _resourceSpender;
   engine::Ref<UseGemUnlockPanel> useGemUnlockPanel;

@@ -97,8 +97,8 @@ TEST_F(UnlockerTest, BrushingOrCrossingAPadCostsNothing) {
   EXPECT_EQ(Data().GetMoney(), 100);
 }
 
-// A player who starts a game standing on a pad's edge pays only after stepping onto it, and then even for a short step
-// that ends near its middle.
+// A player who starts a game standing on a pad's edge, or has one laid under them, pays only after stepping onto it,
+// and then even for a short step that ends near its middle.
 TEST_F(UnlockerTest, AShortStepToThePadsMiddlePays) {
   AddPad(100);
   Data().SetMoney(100);
@@ -108,22 +108,6 @@ TEST_F(UnlockerTest, AShortStepToThePadsMiddlePays) {
   Put(Player(), kMiddle);
   Play(2);
   EXPECT_EQ(Data().GetMoney(), 0);
-}
-
-// One who stands still where a pad comes up, in its middle or on its rim, already stands where it asks him to.
-TEST_F(UnlockerTest, APadLaidUnderAStandingPlayerTakesHisMoney) {
-  for (const engine::Vec3 standing : {kMiddle, kEdge}) {
-    SCOPED_TRACE(standing.x);
-    Put(Player(), standing);
-    Play(0.5);
-    Unlocker& pad = AddPad(100);
-    Data().SetMoney(100);
-    Play(2);
-    EXPECT_EQ(Data().GetMoney(), 0);
-    EXPECT_EQ(unlocks, 1);
-    pad.Hide(false);
-    unlocks = 0;
-  }
 }
 
 // Seen from above and in front, a player standing just before a pad hides it with their body: the step onto it counts
