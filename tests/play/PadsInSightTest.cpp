@@ -96,6 +96,8 @@ int RowsApart() {
   const char* every = std::getenv("QUIB_PADS_IN_SIGHT_EVERY");
   return every ? std::max(std::atoi(every), 1) : 3;
 }
+// And on the way to a pad that a lesson names, a stop every metre with it, and every four by default.
+float MetresApart() { return std::getenv("QUIB_PADS_IN_SIGHT_EVERY") ? 1 : 4; }
 
 // Every store bought row by row with its lessons running, the player standing on each pad on show in turn, with every
 // button that the HUD can stand round the world and the banner advert showing, on a phone, a tall phone and a tablet.
@@ -172,10 +174,12 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
                   << engine::VirtualCamera::Live()->GetObject().Path();
   }
 
-  // What a pad shows that the player must read: its plate and what it asks for.
-  static std::vector<Seen> Readable(const Unlocker& pad) {
+  // What a pad shows that the player must read: its plate and what it asks for, and with its name where that is asked.
+  static std::vector<Seen> Readable(const Unlocker& pad, bool named = false) {
     std::vector<Seen> parts;
-    for (const char* name : {"Face/Plate", "Face/MoneyOnly/Cost", "Face/WithGoods/Needs"}) {
+    std::vector<const char*> names = {"Face/Plate", "Face/MoneyOnly/Cost", "Face/WithGoods/Needs"};
+    if (named) names.insert(names.end(), {"Face/MoneyOnly/Caption", "Face/WithGoods/Caption"});
+    for (const char* name : names) {
       const engine::Object* part = pad.GetObject().Find(name);
       if (part && part->IsActive()) parts.push_back({part->Name() + " of " + pad.ID(), Bounds::Of(*part)});
     }
@@ -201,6 +205,45 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       if (stage == lesson.TutorialStageName) name(*engine::World::Instance().Find("/" + thing));
     }
     return named;
+  }
+
+  // The pad on show that the running lesson's arrow points at.
+  static const Unlocker* PadThatItNames(const TutorialStage& lesson) {
+    for (const auto& module : lesson.MyModules) {
+      const auto* arrow = dynamic_cast<const Quenby::TUTORIAL_SYSTEM::TutorialModule_Arrow*>(module.Get());
+      if (!arrow || !arrow->IsActive || !arrow->Target) continue;
+      if (const auto* pad = arrow->Target->Get<Unlocker>(); pad && pad->GetObject().Find("Face/Plate")->IsActive()) {
+        return pad;
+      }
+    }
+    return nullptr;
+  }
+
+  // Walks the player from where he starts to the pad that the lesson names, standing a while every few metres, and says
+  // wherever a button of the HUD covers any of that pad, its name or its price while some of it is on screen.
+  void WalkToThePadThatItNames(const TutorialStage& lesson) {
+    const Unlocker* pad = PadThatItNames(lesson);
+    if (!pad) return;
+    const engine::Path way = engine::Navigation::Instance().FindPath(start, pad->GetObject().Position());
+    const Bounds screen{Vec2(0), engine::Screen::Instance().Size()};
+    float walked = 0;
+    for (std::size_t leg = 1; leg < way.corners.size(); ++leg) {
+      const engine::Vec3 from = way.corners[leg - 1], to = way.corners[leg];
+      for (; walked < engine::Distance(from, to); walked += MetresApart()) {
+        const engine::Vec3 place = from + engine::Normalized(to - from) * walked;
+        const std::string where = fmt::format("{:.1f} {:.1f} on the way to {} in the lesson {}", place.x, place.z,
+                                              pad->ID(), lesson.TutorialStageName);
+        StandAt(place, where);
+        const std::vector<Seen> parts = Readable(*pad, true);
+        if (std::ranges::none_of(parts, [&](const Seen& part) { return part.bounds.Overlaps(screen); })) continue;
+        std::vector<const engine::Object*> around;
+        for (const engine::Ref<engine::Object>& button : buttons) around.push_back(button.Get());
+        for (const std::string& covering : WhatCovers(parts, around)) {
+          ADD_FAILURE() << covering << " at " << where;
+        }
+      }
+      walked -= engine::Distance(from, to);
+    }
   }
 
   static std::vector<const engine::Object*> Hints() {
@@ -286,13 +329,15 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   engine::Vec3 start;
 };
 
-// Of what a lesson names, only its hint is looked at: the buttons and bars are for the camera to keep it out from
-// under, as far as it may move.
+// Of what a lesson names, only its hint is looked at while the player stands elsewhere: the buttons and bars are for
+// the camera to keep it out from under, as far as it may move. A pad that the lesson names is kept clear of the
+// buttons all the way to it.
 TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLessonNames) {
   int stands = 0;
   for (BackToTheStore(); !Manager().ShowingUnlockers().empty(); BackToTheStore()) {
     const int row = static_cast<int>(Reading("rows_done"));
     const TutorialStage* lesson = RunningLesson();
+    if (lesson) WalkToThePadThatItNames(*lesson);
     if (row % RowsApart() == 0 || lesson) {
       for (const Unlocker* pad : Manager().ShowingUnlockers()) {
         StandOn(*pad);

@@ -76,18 +76,23 @@ Vec3 VirtualCamera::Goal(const Quat& rotation) const {
   Sighting whole = *centre;
   if (const auto over = sight(subject + rotation * kUp * kHeadroom, 0)) whole = Together(whole, *over);
   std::vector<Sighting> things;
-  int priority = std::numeric_limits<int>::min();
   for (const KeepInView* thing : KeepInView::All()) {
     const float scale = thing->GetObject().WorldScale().x;
     if (scale < 0.01f) continue;
-    const auto sighting = sight(thing->GetObject().Position(), thing->radius * scale);
+    auto sighting = sight(thing->GetObject().Position(), thing->radius * scale);
     if (!sighting) continue;
+    if (const KeepInView* with = thing->along ? thing->along->Get<KeepInView>() : nullptr) {
+      if (const auto seen = sight(with->GetObject().Position(), with->radius * with->GetObject().WorldScale().x)) {
+        sighting = Together(*sighting, *seen);
+      }
+    }
+    sighting->priority = thing->priority;
     if (Distance(Flat(thing->GetObject().Position()), Flat(subject)) < thing->radius * scale) {
+      // What he stands on gives way to nothing.
       whole = Together(whole, *sighting);
+      whole.priority = std::numeric_limits<int>::max();
       continue;
     }
-    if (thing->priority < priority) continue;
-    if (thing->priority > priority) things.clear(), priority = thing->priority;
     things.push_back(*sighting);
   }
   const Vec2 shift = ClearingShift(whole, things, ClearArea::Instance());
