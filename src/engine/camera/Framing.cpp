@@ -53,13 +53,11 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
   }
   const bool sent = leading > std::max(subject.priority, 0);
   if (!sent) shift = std::clamp(shift, -kFarthestMove, kFarthestMove);
-  // The subject, all of it, stays in the clear, even where that takes the view further; what the player is sent to
-  // may take him out to the screen's sides, past the columns of buttons there, but never up under the bars.
+  // The subject, all of it, stays in the clear, even where that takes the view further.
   const float least = subject.at[axis] + subject.half[axis] + kSubjectRoom - high;
   const float most = subject.at[axis] - subject.half[axis] - kSubjectRoom - low;
   if (least > most) return (least + most) / 2;
-  if (!sent || axis != 0) return std::clamp(shift, least, most);
-  return std::clamp(shift, std::min(least + high - 1, 0.0f), std::max(most + low, 0.0f));
+  return std::clamp(shift, least, most);
 }
 
 }  // namespace

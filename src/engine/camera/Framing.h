@@ -29,7 +29,7 @@ class KeepInView final : public Component {
   float radius = 0.5f;
   // While anything of a higher priority pulls the view, this pulls it no more, and it moves the view only as far as
   // keeps those of a higher priority in the clear. Above zero it is somewhere that the player is sent: the view strays
-  // as far as it must to bring it out, keeping the subject on the screen across it rather than in the clear.
+  // as far as it must to bring it out, short of taking the subject out of the clear.
   int priority = 0;
   // Something else that is seen with it, as far as that one's own radius reaches, such as the pad that an arrow points
   // at.
@@ -52,7 +52,7 @@ struct Sighting {
 // smoothly as things come and go; pulls to opposite sides cancel, and along each axis only the highest priority that
 // pulls there counts. The subject stays near the middle, and all of it in the clear area: the view moves to bring it
 // there, and a subject too big for the area is centred in it. Things of a higher priority than the subject's that are
-// somewhere the player is sent may take it out of the clear across the screen, though never off it.
+// somewhere the player is sent take the view as far from him as that allows.
 Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear);
 
 // The least sighting that holds both.

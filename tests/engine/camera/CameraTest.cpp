@@ -140,11 +140,12 @@ TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
       {{{{0.1f, 0.5f}, Vec2(0)}}, {0.01f, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
       {{}, {0, -0.06f}, {{0.5f, 0.25f}, {0.05f, 0.1f}}},
       {{{{0.1f, 0.5f}, Vec2(0)}}, {0.1f, 0}, {{0.6f, 0.5f}, {0.35f, 0.05f}}},
-      // Somewhere that the player is sent takes the subject out of the clear as far as the screen's edge; a pad of
-      // his own does not.
-      {{{{0.02f, 0.5f}, Vec2(0.05f), 1}}, {-0.23f, 0}, {{0.7f, 0.5f}, Vec2(0.05f)}},
-      {{{{0.02f, 0.5f}, Vec2(0.05f), 0}}, {-0.04f, 0}, {{0.7f, 0.5f}, Vec2(0.05f)}},
-      {{{{-0.1f, 0.5f}, Vec2(0.2f), 1}}, {-0.24f, 0}, {{0.7f, 0.5f}, Vec2(0.05f)}},
+      // Somewhere that the player is sent takes the view further than a pad of his own does, but never the subject
+      // out of the clear.
+      {{{{0.0f, 0.5f}, Vec2(0.3f), 1}}, {-0.49f, 0}, {{0.25f, 0.5f}, Vec2(0.05f)}},
+      {{{{0.0f, 0.5f}, Vec2(0.3f), 0}}, {-0.3f, 0}, {{0.25f, 0.5f}, Vec2(0.05f)}},
+      {{{{0.02f, 0.5f}, Vec2(0.05f), 1}}, {-0.04f, 0}, {{0.7f, 0.5f}, Vec2(0.05f)}},
+      {{{{0.5f, 1.0f}, Vec2(0.1f), 1}}, {0, 0.04f}, {{0.5f, 0.3f}, Vec2(0.05f)}},
       // What ranks lower pulls where nothing above it does, only as far as keeps that in the clear.
       {{{{0.5f, 0.5f}, Vec2(0.05f), 1}, {{0.5f, 0.9f}, Vec2(0.05f)}}, {0, 0.15f}, subject},
       {{{{0.5f, 0.3f}, Vec2(0.05f), 1}, {{0.5f, 0.9f}, Vec2(0.05f)}}, {0, 0.05f}, subject},
