@@ -29,14 +29,16 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
   for (const Sighting& thing : things) {
     const float at = thing.at[axis];
     const float half = thing.half[axis];
+    // Somewhere that the player is sent pulls in full while any of it is on screen.
+    const float reach = thing.priority > std::max(subject.priority, 0) ? half : 0;
     float up = 0, down = 0;
     if (at + half > high) {
       const float band = std::max(1 - high, kThinnestBand);
-      up = (at + half - high) * std::clamp((1 + band - at) / band, 0.0f, 1.0f);
+      up = (at + half - high) * std::clamp((1 + band + reach - at) / band, 0.0f, 1.0f);
     }
     if (at - half < low) {
       const float band = std::max(low, kThinnestBand);
-      down = (low - at + half) * std::clamp((at + band) / band, 0.0f, 1.0f);
+      down = (low - at + half) * std::clamp((at + reach + band) / band, 0.0f, 1.0f);
     }
     if ((up <= 0 && down <= 0) || thing.priority < leading) continue;
     if (thing.priority > leading) towardsHigh = towardsLow = 0, leading = thing.priority;

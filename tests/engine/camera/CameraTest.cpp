@@ -146,6 +146,9 @@ TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
       {{{{0.0f, 0.5f}, Vec2(0.3f), 0}}, {-0.3f, 0}, {{0.25f, 0.5f}, Vec2(0.05f)}},
       {{{{0.02f, 0.5f}, Vec2(0.05f), 1}}, {-0.04f, 0}, {{0.7f, 0.5f}, Vec2(0.05f)}},
       {{{{0.5f, 1.0f}, Vec2(0.1f), 1}}, {0, 0.04f}, {{0.5f, 0.3f}, Vec2(0.05f)}},
+      // It pulls in full while any of it is on screen.
+      {{{{1.2f, 0.5f}, Vec2(0.1f), 1}}, {0.25f, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
+      {{{{1.2f, 0.5f}, Vec2(0.1f), 0}}, {0.01f, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
       // What ranks lower pulls where nothing above it does, only as far as keeps that in the clear.
       {{{{0.5f, 0.5f}, Vec2(0.05f), 1}, {{0.5f, 0.9f}, Vec2(0.05f)}}, {0, 0.15f}, subject},
       {{{{0.5f, 0.3f}, Vec2(0.05f), 1}, {{0.5f, 0.9f}, Vec2(0.05f)}}, {0, 0.05f}, subject},
