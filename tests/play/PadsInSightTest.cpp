@@ -138,15 +138,22 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     FAIL() << "the store never came back";
   }
 
-  static TutorialStage* RunningLesson() {
+  // Lessons of different tutorials may run side by side, such as one that waits for an upgrade and one that sends the
+  // player to a new shelf meanwhile.
+  static std::vector<TutorialStage*> RunningLessons() {
+    std::vector<TutorialStage*> running;
     const auto tutorials = TutorialManager::Instance();
-    if (!tutorials || !tutorials->GetObject().IsActive()) return nullptr;
+    if (!tutorials || !tutorials->GetObject().IsActive()) return running;
     for (const auto& tutorial : tutorials->Tutorials) {
       for (const auto& stage : tutorial->Stages) {
-        if (stage->HasStarted() && !stage->StageIsCompleted) return stage.Get();
+        if (stage->HasStarted() && !stage->StageIsCompleted) running.push_back(stage.Get());
       }
     }
-    return nullptr;
+    return running;
+  }
+  static TutorialStage* RunningLesson() {
+    const std::vector<TutorialStage*> running = RunningLessons();
+    return running.empty() ? nullptr : running.front();
   }
   static void EndTheLesson() {
     if (TutorialStage* stage = RunningLesson()) {
@@ -250,7 +257,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   // Stands the player on the way from where he starts to the pad that the lesson names, every few metres, and where he
   // works meanwhile, and looks at the pad from each.
   void FollowThePadThatItNames(const TutorialStage& lesson) {
-    const Unlocker* pad = PadThatItNames(lesson);
+    const Unlocker* pad = lesson.StageIsCompleted ? nullptr : PadThatItNames(lesson);
     if (!pad) return;
     std::vector<std::pair<engine::Vec3, std::string>> stops;
     const engine::Path way = engine::Navigation::Instance().FindPath(start, pad->GetObject().Position());
@@ -414,8 +421,8 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLesson
   int stands = 0;
   for (BackToTheStore(); !Manager().ShowingUnlockers().empty(); BackToTheStore()) {
     const int row = static_cast<int>(Reading("rows_done"));
+    for (const TutorialStage* running : RunningLessons()) FollowThePadThatItNames(*running);
     const TutorialStage* lesson = RunningLesson();
-    if (lesson) FollowThePadThatItNames(*lesson);
     if (row % RowsApart() == 0 || lesson) {
       for (const Unlocker* pad : Manager().ShowingUnlockers()) {
         StandOn(*pad);
@@ -429,11 +436,16 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLesson
         }
       }
     }
-    // A lesson that waits for something other than a row is done by hand.
+    // A lesson that waits for something other than a row is done by hand; one that waits for a row is done as the
+    // player does it, with the pad that it names where that is on show.
     if (lesson && lesson->StageEndTrigger != Quenby::TUTORIAL_SYSTEM::TriggerType::Unlocker) {
       EndTheLesson();
     } else {
-      Manager().ShowingUnlockers().front()->PerformUnlock();
+      Unlocker* next = Manager().ShowingUnlockers().front();
+      for (Unlocker* pad : Manager().ShowingUnlockers()) {
+        if (lesson && pad == PadThatItNames(*lesson)) next = pad;
+      }
+      next->PerformUnlock();
     }
   }
   EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));
