@@ -52,7 +52,8 @@ struct Sighting {
 // smoothly as things come and go; pulls to opposite sides cancel, and along each axis only the highest priority that
 // pulls there counts. The subject stays near the middle, and all of it in the clear area: the view moves to bring it
 // there, and a subject too big for the area is centred in it. Things of a higher priority than the subject's that are
-// somewhere the player is sent take the view as far from him as that allows.
+// somewhere the player is sent take the view as far from him as that allows, and pull in full while any of them is on
+// screen.
 Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear);
 
 // The least sighting that holds both.
