@@ -416,7 +416,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
 
 // Of what a lesson names, only its hint is looked at while the player stands elsewhere: the buttons and bars are for
 // the camera to keep it out from under, as far as it may move. A pad that the lesson names is kept clear of the
-// buttons all the way to it.
+// buttons on the way to it and from where the player works, as far as keeping him clear of them allows.
 TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLessonNames) {
   int stands = 0;
   for (BackToTheStore(); !Manager().ShowingUnlockers().empty(); BackToTheStore()) {
