@@ -118,6 +118,20 @@ TEST_F(CameraTest, WhatTheFollowedStandsOnStaysInTheClearWithHim) {
   EXPECT_LT(right.x, 0.8f);
 }
 
+// Somewhere across the store that the player is sent takes the view as far as keeps him in the clear, his arms and
+// all, but no further, and as far across where it takes the view up the screen too.
+TEST_F(CameraTest, WhereThePlayerIsSentTakesTheViewUntilHeStandsAtTheEdgeOfTheClear) {
+  ClearArea::Instance() = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+  At<VirtualCamera>("Player").keepClear = true;
+  Object& pad = Spawn(R"({"KeepInView": {"radius": 1, "priority": 1}})");
+  for (const float ahead : {0.0f, 9.0f}) {
+    pad.SetPosition({-2, 0, 4 + ahead});
+    Play(2);
+    const Vec3 side = At("Player").Position() + Vec3(0.7f, 0.8f, 0);
+    EXPECT_NEAR(Camera::Main()->WorldToViewport(side).x, 0.79f, 0.003f) << ahead << " m up the store";
+  }
+}
+
 TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
   const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
   const Sighting subject{{0.5f, 0.5f}, Vec2(0.05f)};
