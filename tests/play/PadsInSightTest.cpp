@@ -11,9 +11,12 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/economy/Unlocker.h"
+#include "game/gameplay/zones/DetectingZone.h"
+#include "game/gameplay/zones/InventoryZone.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
+#include "game/store/facilities/Counter.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialModule_Arrow.h"
@@ -96,6 +99,11 @@ int RowsApart() {
   const char* every = std::getenv("QUIB_PADS_IN_SIGHT_EVERY");
   return every ? std::max(std::atoi(every), 1) : 3;
 }
+// And on the way to a pad that a lesson names, a stop every metre with it, and every four by default.
+float MetresApart() { return std::getenv("QUIB_PADS_IN_SIGHT_EVERY") ? 1 : 4; }
+// How far from the clear's edge the player's middle may stand, in metres, where the view has gone as far as it may: he
+// is seen whole, his arms and what he carries with him, with a little room to spare.
+constexpr float kEdgeRoom = 0.95f;
 
 // Every store bought row by row with its lessons running, the player standing on each pad on show in turn, with every
 // button that the HUD can stand round the world and the banner advert showing, on a phone, a tall phone and a tablet.
@@ -130,15 +138,22 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     FAIL() << "the store never came back";
   }
 
-  static TutorialStage* RunningLesson() {
+  // Lessons of different tutorials may run side by side, such as one that waits for an upgrade and one that sends the
+  // player to a new shelf meanwhile.
+  static std::vector<TutorialStage*> RunningLessons() {
+    std::vector<TutorialStage*> running;
     const auto tutorials = TutorialManager::Instance();
-    if (!tutorials || !tutorials->GetObject().IsActive()) return nullptr;
+    if (!tutorials || !tutorials->GetObject().IsActive()) return running;
     for (const auto& tutorial : tutorials->Tutorials) {
       for (const auto& stage : tutorial->Stages) {
-        if (stage->HasStarted() && !stage->StageIsCompleted) return stage.Get();
+        if (stage->HasStarted() && !stage->StageIsCompleted) running.push_back(stage.Get());
       }
     }
-    return nullptr;
+    return running;
+  }
+  static TutorialStage* RunningLesson() {
+    const std::vector<TutorialStage*> running = RunningLessons();
+    return running.empty() ? nullptr : running.front();
   }
   static void EndTheLesson() {
     if (TutorialStage* stage = RunningLesson()) {
@@ -172,10 +187,12 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
                   << engine::VirtualCamera::Live()->GetObject().Path();
   }
 
-  // What a pad shows that the player must read: its plate and what it asks for.
-  static std::vector<Seen> Readable(const Unlocker& pad) {
+  // What a pad shows that the player must read: its plate and what it asks for, and with its name where that is asked.
+  static std::vector<Seen> Readable(const Unlocker& pad, bool named = false) {
     std::vector<Seen> parts;
-    for (const char* name : {"Face/Plate", "Face/MoneyOnly/Cost", "Face/WithGoods/Needs"}) {
+    std::vector<const char*> names = {"Face/Plate", "Face/MoneyOnly/Cost", "Face/WithGoods/Needs"};
+    if (named) names.insert(names.end(), {"Face/MoneyOnly/Caption", "Face/WithGoods/Caption"});
+    for (const char* name : names) {
       const engine::Object* part = pad.GetObject().Find(name);
       if (part && part->IsActive()) parts.push_back({part->Name() + " of " + pad.ID(), Bounds::Of(*part)});
     }
@@ -201,6 +218,119 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       if (stage == lesson.TutorialStageName) name(*engine::World::Instance().Find("/" + thing));
     }
     return named;
+  }
+
+  // The pad on show that the running lesson's arrow points at while it shows.
+  static const Unlocker* PadThatItNames(const TutorialStage& lesson) {
+    for (const auto& module : lesson.MyModules) {
+      const auto* arrow = dynamic_cast<const Quenby::TUTORIAL_SYSTEM::TutorialModule_Arrow*>(module.Get());
+      if (!arrow || !arrow->IsActive || !arrow->GetObject().IsActive() || !arrow->Target) continue;
+      if (const auto* pad = arrow->Target->Get<Unlocker>(); pad && pad->GetObject().Find("Face/Plate")->IsActive()) {
+        return pad;
+      }
+    }
+    return nullptr;
+  }
+
+  // Where the player works while a lesson sends him elsewhere: behind each open counter, and where each open shelf and
+  // stock gives and takes goods.
+  static std::vector<engine::Vec3> WorkPlaces() {
+    std::vector<engine::Vec3> places;
+    const auto add = [&](const engine::Object& zone) {
+      const auto floor = engine::Navigation::Instance().NearestPoint(zone.Position(), 2);
+      if (!floor ||
+          std::ranges::any_of(places, [&](engine::Vec3 other) { return engine::Distance(other, *floor) < 1; }))
+        return;
+      places.push_back(*floor);
+    };
+    for (const Unlockable* station : engine::World::Instance().FindAll<Unlockable>()) {
+      if (!station->HasUnlocked()) continue;
+      if (const auto* counter = dynamic_cast<const Counter*>(station)) {
+        if (counter->DetectingZoneForPlayerOrEmplyee) add(counter->DetectingZoneForPlayerOrEmplyee->GetObject());
+        continue;
+      }
+      for (const auto* zone : station->GetObject().GetAllInChildren<Brimwork::InventoryZone>()) add(zone->GetObject());
+    }
+    return places;
+  }
+
+  // Stands the player on the way from where he starts to the pad that the lesson names, every few metres, and where he
+  // works meanwhile, and looks at the pad from each.
+  void FollowThePadThatItNames(const TutorialStage& lesson) {
+    const Unlocker* pad = lesson.StageIsCompleted ? nullptr : PadThatItNames(lesson);
+    if (!pad) return;
+    std::vector<std::pair<engine::Vec3, std::string>> stops;
+    const engine::Path way = engine::Navigation::Instance().FindPath(start, pad->GetObject().Position());
+    float walked = 0;
+    for (std::size_t leg = 1; leg < way.corners.size(); ++leg) {
+      const engine::Vec3 from = way.corners[leg - 1], to = way.corners[leg];
+      for (; walked < engine::Distance(from, to); walked += MetresApart()) {
+        const engine::Vec3 place = from + engine::Normalized(to - from) * walked;
+        stops.emplace_back(place, fmt::format("{:.1f} {:.1f} on the way to", place.x, place.z));
+      }
+      walked -= engine::Distance(from, to);
+    }
+    for (const engine::Vec3 place : WorkPlaces()) {
+      stops.emplace_back(place, fmt::format("{:.1f} {:.1f}, where he works, away from", place.x, place.z));
+    }
+    for (const auto& [place, words] : stops) {
+      const std::string where = fmt::format("{} {} in the lesson {}", words, pad->ID(), lesson.TutorialStageName);
+      StandAt(place, where);
+      // What he picks up where he works may be what the lesson waited for.
+      if (PadThatItNames(lesson) != pad) break;
+      SeeThePadFromWhereHeStands(*pad, where);
+    }
+  }
+
+  // No button of the HUD is over the player. None is over the pad that the lesson names, its name or its price, while
+  // some of it is on screen and the two fit across the clear between the buttons together; where they do not, he
+  // stands at the clear's edge on the far side from the pad, so that as much of it as may be shows. Where he stands
+  // on something that is read with him, that comes first.
+  void SeeThePadFromWhereHeStands(const Unlocker& pad, const std::string& where) {
+    std::vector<const engine::Object*> around;
+    for (const engine::Ref<engine::Object>& button : buttons) around.push_back(button.Get());
+    const Seen him{"the player", Bounds::OfModels(*Player().Find("Look"))};
+    for (const std::string& covering : WhatCovers({him}, around)) ADD_FAILURE() << covering << " at " << where;
+    const std::vector<Seen> parts = Readable(pad, true);
+    const Bounds screen{Vec2(0), engine::Screen::Instance().Size()};
+    if (std::ranges::none_of(parts, [&](const Seen& part) { return part.bounds.Overlaps(screen); })) return;
+    const std::vector<std::string> coverings = WhatCovers(parts, around);
+    if (coverings.empty() || StandsOnSomethingKeptInView()) return;
+    Bounds seen;
+    for (const Seen& part : parts) seen.Add(part.bounds.min), seen.Add(part.bounds.max);
+    const Bounds clear = Clear();
+    const bool fit =
+        std::max(seen.max.x, him.bounds.max.x) - std::min(seen.min.x, him.bounds.min.x) <= clear.max.x - clear.min.x;
+    const float hisMiddle = engine::Camera::Main()->WorldToScreen(Player().Position()).x;
+    const bool padLeft = seen.min.x + seen.max.x < 2 * hisMiddle;
+    const float room = (padLeft ? clear.max.x - hisMiddle : hisMiddle - clear.min.x) / PixelsToAMetre();
+    if (!fit && room <= kEdgeRoom) return;
+    for (const std::string& covering : coverings) {
+      ADD_FAILURE() << covering << " at " << where << ", with " << room << " m between the player, at "
+                    << him.bounds.Text() << ", and the clear's edge, " << clear.Text()
+                    << (fit ? ", where both fit" : "");
+    }
+  }
+
+  static bool StandsOnSomethingKeptInView() {
+    const engine::Vec3 here = engine::Flat(Player().Position());
+    return std::ranges::any_of(engine::KeepInView::All(), [&](const engine::Ref<engine::KeepInView>& kept) {
+      const engine::Object& thing = kept->GetObject();
+      return engine::Distance(engine::Flat(thing.Position()), here) < kept->radius * thing.WorldScale().x;
+    });
+  }
+
+  // Across the screen, where the player stands.
+  static float PixelsToAMetre() {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec3 at = Player().Position(), across = camera.GetObject().Rotation() * engine::kRight;
+    return glm::length(Vec2(camera.WorldToScreen(at + across)) - Vec2(camera.WorldToScreen(at)));
+  }
+
+  static Bounds Clear() {
+    const engine::Vec2 screen = engine::Screen::Instance().Size();
+    const engine::ClearArea& area = engine::ClearArea::Instance();
+    return {area.min * screen, area.max * screen};
   }
 
   static std::vector<const engine::Object*> Hints() {
@@ -265,9 +395,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       ends.push_back(end);
       const std::string where = fmt::format("{:.1f} {:.1f} with {} rows done", end.x, end.z, Reading("rows_done"));
       StandAt(end, where);
-      const engine::Vec2 screen = engine::Screen::Instance().Size();
-      const engine::ClearArea& area = engine::ClearArea::Instance();
-      const Bounds clear{area.min * screen, area.max * screen};
+      const Bounds clear = Clear();
       std::vector<Seen> seen{{"the player", Bounds::OfModels(*Player().Find("Look"))}};
       for (const Unlocker* pad : Manager().ShowingUnlockers()) {
         if (engine::Distance(engine::Flat(pad->GetObject().Position()), engine::Flat(end)) < 1) {
@@ -286,12 +414,14 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   engine::Vec3 start;
 };
 
-// Of what a lesson names, only its hint is looked at: the buttons and bars are for the camera to keep it out from
-// under, as far as it may move.
+// Of what a lesson names, only its hint is looked at while the player stands elsewhere: the buttons and bars are for
+// the camera to keep it out from under, as far as it may move. A pad that the lesson names is kept clear of the
+// buttons on the way to it and from where the player works, as far as keeping him clear of them allows.
 TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLessonNames) {
   int stands = 0;
   for (BackToTheStore(); !Manager().ShowingUnlockers().empty(); BackToTheStore()) {
     const int row = static_cast<int>(Reading("rows_done"));
+    for (const TutorialStage* running : RunningLessons()) FollowThePadThatItNames(*running);
     const TutorialStage* lesson = RunningLesson();
     if (row % RowsApart() == 0 || lesson) {
       for (const Unlocker* pad : Manager().ShowingUnlockers()) {
@@ -306,11 +436,16 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLesson
         }
       }
     }
-    // A lesson that waits for something other than a row is done by hand.
+    // A lesson that waits for something other than a row is done by hand; one that waits for a row is done as the
+    // player does it, with the pad that it names where that is on show.
     if (lesson && lesson->StageEndTrigger != Quenby::TUTORIAL_SYSTEM::TriggerType::Unlocker) {
       EndTheLesson();
     } else {
-      Manager().ShowingUnlockers().front()->PerformUnlock();
+      Unlocker* next = Manager().ShowingUnlockers().front();
+      for (Unlocker* pad : Manager().ShowingUnlockers()) {
+        if (lesson && pad == PadThatItNames(*lesson)) next = pad;
+      }
+      next->PerformUnlock();
     }
   }
   EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));

@@ -27,8 +27,13 @@ class KeepInView final : public Component {
 
   // Metres round the object's position, at its full scale.
   float radius = 0.5f;
-  // While anything of a higher priority shows, this pulls the view no more.
+  // While anything of a higher priority pulls the view, this pulls it no more, and it moves the view only as far as
+  // keeps those of a higher priority in the clear. Above zero it is somewhere that the player is sent: the view strays
+  // as far as it must to bring it out, short of taking the subject out of the clear.
   int priority = 0;
+  // Something else that is seen with it, as far as that one's own radius reaches, such as the pad that an arrow points
+  // at.
+  Ref<Object> along;
 
  private:
   void OnEnable() override;
@@ -39,12 +44,16 @@ class KeepInView final : public Component {
 struct Sighting {
   Vec2 at{0.5f};
   Vec2 half{0};
+  int priority = 0;
 };
 
 // How far to move the view, in fractions of the screen, so that what lies under the overlay comes out into the clear.
 // Each thing pulls by as much as it is covered, and less the further off screen it lies, so that the view moves
-// smoothly as things come and go; pulls to opposite sides cancel. The subject stays near the middle, and all of it in
-// the clear area: the view moves to bring it there, and a subject too big for the area is centred in it.
+// smoothly as things come and go; pulls to opposite sides cancel, and along each axis only the highest priority that
+// pulls there counts. The subject stays near the middle, and all of it in the clear area: the view moves to bring it
+// there, and a subject too big for the area is centred in it. Things of a higher priority than the subject's that are
+// somewhere the player is sent take the view as far from him as that allows, and pull in full while any of them is on
+// screen.
 Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear);
 
 // The least sighting that holds both.

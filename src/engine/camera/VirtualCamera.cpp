@@ -13,9 +13,10 @@ struct VirtualCameras {
   std::vector<Ref<VirtualCamera>> enabled;
 };
 
-// A person seen whole: round the middle of his body, from his feet to the top of his head, with room to spare.
+// A person seen whole: round the middle of his body, from his feet to the top of his head and from one swinging arm to
+// the other, with room to spare.
 constexpr float kSubjectMiddle = 0.8f;
-constexpr float kSubjectRadius = 1.0f;
+constexpr Vec2 kSubjectReach{0.7f, 1.0f};
 // Metres up the screen over the subject that are kept in the clear with him, for what is said to him over his head,
 // such as the bubble over the pad that he stands on.
 constexpr float kHeadroom = 3.6f;
@@ -57,46 +58,66 @@ Shot VirtualCamera::Advance(float seconds) {
 }
 
 // Where the aim would come to rest. Sightings are taken from the view centred on the subject, not from the one on
-// screen, so that the move depends only on where things are and cannot feed on itself.
+// screen, so that the move depends only on where things are and cannot feed on itself. Across the screen they are taken
+// again once the view has moved up or down it, which takes each thing nearer or further and so wider or narrower apart.
 Vec3 VirtualCamera::Goal(const Quat& rotation) const {
   const Vec3 subject = follow->Position();
   if (!keepClear || KeepInView::All().empty()) return subject;
-  const float aspect = Screen::Instance().Aspect();
-  const Vec3 eye = subject + offset - rotation * kForward * distance;
-  const auto sight = [&](Vec3 point, float radius) -> std::optional<Sighting> {
-    const Vec3 seen = glm::conjugate(rotation) * (point - eye);
-    if (seen.z < lens.nearClip) return std::nullopt;
-    const Vec2 half = lens.HalfExtent(seen.z, aspect) * 2.0f;
-    return Sighting{Vec2(seen) / half + 0.5f, Vec2(radius) / half};
-  };
-  const auto centre = sight(subject + kUp * kSubjectMiddle, kSubjectRadius);
-  if (!centre) return subject;
-  // What the subject stands on, such as the pad that he pays into, is read while he stands there: it is kept in the
-  // clear with him rather than pulling the view.
-  Sighting whole = *centre;
-  if (const auto over = sight(subject + rotation * kUp * kHeadroom, 0)) whole = Together(whole, *over);
-  std::vector<Sighting> things;
-  int priority = std::numeric_limits<int>::min();
-  for (const KeepInView* thing : KeepInView::All()) {
-    const float scale = thing->GetObject().WorldScale().x;
-    if (scale < 0.01f) continue;
-    const auto sighting = sight(thing->GetObject().Position(), thing->radius * scale);
-    if (!sighting) continue;
-    if (Distance(Flat(thing->GetObject().Position()), Flat(subject)) < thing->radius * scale) {
-      whole = Together(whole, *sighting);
-      continue;
-    }
-    if (thing->priority < priority) continue;
-    if (thing->priority > priority) things.clear(), priority = thing->priority;
-    things.push_back(*sighting);
-  }
-  const Vec2 shift = ClearingShift(whole, things, ClearArea::Instance());
+  const auto shift = ShiftSeenFrom(rotation, subject);
+  if (!shift) return subject;
   // Moving over the floor by a screen's height moves a point on it by less, as the view looks down at a slant.
+  const float aspect = Screen::Instance().Aspect();
   const Vec2 screen = lens.HalfExtent(distance, aspect) * 2.0f;
   const Vec3 across = Normalized(Flat(rotation * kRight));
   const Vec3 ahead = Normalized(Flat(rotation * kForward));
   const float slant = std::max(std::sin(pitch * kDegreesToRadians), 0.1f);
-  return subject + across * shift.x * screen.x + ahead * shift.y * screen.y / slant;
+  const Vec3 aimed = subject + ahead * shift->y * screen.y / slant;
+  const float sideways = ShiftSeenFrom(rotation, aimed).value_or(*shift).x;
+  // The subject moves across by his share of the screen as wide as it is where he is seen from there.
+  const Vec3 middle =
+      glm::conjugate(rotation) * (subject + kUp * kSubjectMiddle - (aimed + offset - rotation * kForward * distance));
+  const float wide = lens.HalfExtent(std::max(middle.z, lens.nearClip), aspect).x * 2.0f;
+  return aimed + across * sideways * wide;
+}
+
+// How far to move the view aimed there, in fractions of the screen, to bring out what it should keep in the clear.
+std::optional<Vec2> VirtualCamera::ShiftSeenFrom(const Quat& rotation, Vec3 aim) const {
+  const Vec3 subject = follow->Position();
+  const float aspect = Screen::Instance().Aspect();
+  const Vec3 eye = aim + offset - rotation * kForward * distance;
+  // Metres round the point, across the screen and up it.
+  const auto sight = [&](Vec3 point, Vec2 reach) -> std::optional<Sighting> {
+    const Vec3 seen = glm::conjugate(rotation) * (point - eye);
+    if (seen.z < lens.nearClip) return std::nullopt;
+    const Vec2 half = lens.HalfExtent(seen.z, aspect) * 2.0f;
+    return Sighting{Vec2(seen) / half + 0.5f, reach / half};
+  };
+  const auto centre = sight(subject + kUp * kSubjectMiddle, kSubjectReach);
+  if (!centre) return std::nullopt;
+  // What the subject stands on, such as the pad that he pays into, is read while he stands there: it is kept in the
+  // clear with him rather than pulling the view.
+  Sighting whole = *centre;
+  if (const auto over = sight(subject + rotation * kUp * kHeadroom, Vec2(0))) whole = Together(whole, *over);
+  std::vector<Sighting> things;
+  for (const KeepInView* thing : KeepInView::All()) {
+    const float scale = thing->GetObject().WorldScale().x;
+    if (scale < 0.01f) continue;
+    auto sighting = sight(thing->GetObject().Position(), Vec2(thing->radius * scale));
+    if (!sighting) continue;
+    if (const KeepInView* with = thing->along ? thing->along->Get<KeepInView>() : nullptr) {
+      const float reach = with->radius * with->GetObject().WorldScale().x;
+      if (const auto seen = sight(with->GetObject().Position(), Vec2(reach))) sighting = Together(*sighting, *seen);
+    }
+    sighting->priority = thing->priority;
+    if (Distance(Flat(thing->GetObject().Position()), Flat(subject)) < thing->radius * scale) {
+      // What he stands on gives way to nothing.
+      whole = Together(whole, *sighting);
+      whole.priority = std::numeric_limits<int>::max();
+      continue;
+    }
+    things.push_back(*sighting);
+  }
+  return ClearingShift(whole, things, ClearArea::Instance());
 }
 
 void VirtualCamera::SnapToTarget() {

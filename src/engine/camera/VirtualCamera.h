@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera/Lens.h"
 #include "engine/core/Component.h"
 
@@ -30,6 +32,7 @@ class VirtualCamera final : public Component {
   Shot Advance(float seconds);
   void SnapToTarget();
   Vec3 Goal(const Quat& rotation) const;
+  std::optional<Vec2> ShiftSeenFrom(const Quat& rotation, Vec3 aim) const;
 
   // How it looks at what it follows. The usual lens sees 9 m across from this far.
   float pitch = 50;

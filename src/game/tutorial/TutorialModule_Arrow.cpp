@@ -5,6 +5,7 @@
 
 #include "engine/assets/Model.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -55,6 +56,7 @@ engine::Routine TutorialModule_Arrow::ActiveTheModuleEnum() {
     GetObject().SetPosition(Target->Position() + followOffset);
   hasBeenShown = true;
   if (auto* uncovered = GetObject().Get<ui::KeepUncovered>()) uncovered->along = Target;
+  if (auto* kept = GetObject().Get<engine::KeepInView>()) kept->along = Target;
   tweenData.TweenAnimation(*this);
   co_await engine::EndOfFrame();
 }

@@ -19,8 +19,8 @@ namespace Quenby::TUTORIAL_SYSTEM {
 enum class ArrowMovementType { Follow = 0, Static = 1 };
 BOOST_DESCRIBE_ENUM(ArrowMovementType, Follow, Static)
 
-// An arrow that hovers over something in the store. Where it carries a mark to be kept uncovered, what it points at is
-// kept uncovered with it.
+// An arrow that hovers over something in the store. Where it carries a mark to be kept uncovered or in view, what it
+// points at is kept so with it.
 class TutorialModule_Arrow final : public TutorialModule {
  public:
   static void Describe(engine::Fields<TutorialModule_Arrow>& fields);

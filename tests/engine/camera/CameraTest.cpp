@@ -118,6 +118,20 @@ TEST_F(CameraTest, WhatTheFollowedStandsOnStaysInTheClearWithHim) {
   EXPECT_LT(right.x, 0.8f);
 }
 
+// Somewhere across the store that the player is sent takes the view as far as keeps him in the clear, his arms and
+// all, but no further, and as far across where it takes the view up the screen too.
+TEST_F(CameraTest, WhereThePlayerIsSentTakesTheViewUntilHeStandsAtTheEdgeOfTheClear) {
+  ClearArea::Instance() = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+  At<VirtualCamera>("Player").keepClear = true;
+  Object& pad = Spawn(R"({"KeepInView": {"radius": 1, "priority": 1}})");
+  for (const float ahead : {0.0f, 9.0f}) {
+    pad.SetPosition({-2, 0, 4 + ahead});
+    Play(2);
+    const Vec3 side = At("Player").Position() + Vec3(0.7f, 0.8f, 0);
+    EXPECT_NEAR(Camera::Main()->WorldToViewport(side).x, 0.79f, 0.003f) << ahead << " m up the store";
+  }
+}
+
 TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
   const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
   const Sighting subject{{0.5f, 0.5f}, Vec2(0.05f)};
@@ -140,6 +154,19 @@ TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
       {{{{0.1f, 0.5f}, Vec2(0)}}, {0.01f, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
       {{}, {0, -0.06f}, {{0.5f, 0.25f}, {0.05f, 0.1f}}},
       {{{{0.1f, 0.5f}, Vec2(0)}}, {0.1f, 0}, {{0.6f, 0.5f}, {0.35f, 0.05f}}},
+      // Somewhere that the player is sent takes the view further than a pad of his own does, but never the subject
+      // out of the clear.
+      {{{{0.0f, 0.5f}, Vec2(0.3f), 1}}, {-0.49f, 0}, {{0.25f, 0.5f}, Vec2(0.05f)}},
+      {{{{0.0f, 0.5f}, Vec2(0.3f), 0}}, {-0.3f, 0}, {{0.25f, 0.5f}, Vec2(0.05f)}},
+      {{{{0.02f, 0.5f}, Vec2(0.05f), 1}}, {-0.04f, 0}, {{0.7f, 0.5f}, Vec2(0.05f)}},
+      {{{{0.5f, 1.0f}, Vec2(0.1f), 1}}, {0, 0.04f}, {{0.5f, 0.3f}, Vec2(0.05f)}},
+      // It pulls in full while any of it is on screen.
+      {{{{1.2f, 0.5f}, Vec2(0.1f), 1}}, {0.25f, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
+      {{{{1.2f, 0.5f}, Vec2(0.1f), 0}}, {0.01f, 0}, {{0.75f, 0.5f}, Vec2(0.05f)}},
+      // What ranks lower pulls where nothing above it does, only as far as keeps that in the clear.
+      {{{{0.5f, 0.5f}, Vec2(0.05f), 1}, {{0.5f, 0.9f}, Vec2(0.05f)}}, {0, 0.15f}, subject},
+      {{{{0.5f, 0.3f}, Vec2(0.05f), 1}, {{0.5f, 0.9f}, Vec2(0.05f)}}, {0, 0.05f}, subject},
+      {{{{0.9f, 0.5f}, Vec2(0.05f), 1}, {{0.1f, 0.5f}, Vec2(0.05f)}}, {0.15f, 0}, subject},
   };
   for (const Case& test : cases) {
     const Vec2 shift = ClearingShift(test.subject, test.things, clear);
