@@ -111,7 +111,7 @@ TEST_F(TutorialTest, AWalkingHintDrawsUnderTheShopAndItsResult) {
 }
 
 // The first litter lies by the lounge's seats, high on the screen, where the words across the top would hide the arrow
-// over it: the camera brings the arrow out below them, whatever else it would keep in view.
+// over it: the arrow comes out from under them, the camera bringing it down or the words going below.
 TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
   Run("service adverts fail\nautoplay 1500 until tutorial >= 22\nwait 2");
   ASSERT_TRUE(Shows("Guests leave litter behind. Pick it up."));
@@ -119,7 +119,9 @@ TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
   ASSERT_TRUE(arrow && arrow->IsActive());
   const engine::Vec3 seen = engine::Camera::Main()->WorldToViewport(arrow->Position());
   EXPECT_LT(seen.y, engine::ClearArea::Instance().max.y - 0.03f);
-  EXPECT_LT(engine::ClearArea::Instance().max.y, 0.75f) << "the hint takes its band from what the bars leave clear";
+  // Above the floor or, where it would cover what it names there, below it between the buttons.
+  const engine::ClearArea& clear = engine::ClearArea::Instance();
+  EXPECT_TRUE(clear.max.y < 0.75f || clear.min.y > 0.25f) << "the hint takes its band from what the bars leave clear";
 }
 
 // The first takings fall short of the cashier's pad. While the pad wants more than the player holds, the lesson says
