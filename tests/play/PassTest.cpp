@@ -15,7 +15,9 @@
 #include "game/events/pass/HotelPassItem.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/services/adverts/AdManager.h"
 #include "game/shop/ClaimPurchaseResultPanel.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "play/PassJumps.h"
 #include "play/PlayTest.h"
@@ -151,6 +153,59 @@ TEST_F(PassTest, ABoughtTrackShowsWhatItGave) {
     EXPECT_TRUE(ThePass().IsShowing());
   }
   EXPECT_TRUE(Shop().IsBuyStoreExpertPass && Shop().IsBuyStoreElitePass);
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// A track asked about later and approved at the next start, with the pass shut, gives all that buying it in the pass
+// gives: the track, the end of adverts for the first one, the card that says so, once, and nothing more at a later
+// start.
+TEST_F(PassTest, ATrackApprovedAtTheNextStartGivesAllThatItPromisedOnce) {
+  // Each start makes the game's objects anew.
+  const auto cardShows = [] { return ClaimPurchaseResultPanel::Find()->IsShowing(); };
+  const int diamonds = Data().GetDiamond();
+  Run("service store ask");
+  struct Case {
+    void (HotelPassCanvas::*buy)();
+    Track track;
+    const char* name;
+    bool endsAdverts;
+  };
+  for (const Case& c : {Case{&HotelPassCanvas::OnBuyExpertPass, Track::Expert, "Expert Pass", true},
+                        Case{&HotelPassCanvas::OnBuyElitePass, Track::Elite, "Elite Pass", false}}) {
+    SCOPED_TRACE(c.name);
+    const bool isExpert = c.track == Track::Expert;
+    if (!ThePass().IsShowing()) Run("tap StorePassButton\nwait 0.5");
+    (ThePass().*c.buy)();
+    Run("wait 0.5\ntap StoreAskLater\nwait 0.5\ntap OK\nwait 0.5");
+    ASSERT_FALSE(isExpert ? Shop().IsBuyStoreExpertPass : Shop().IsBuyStoreElitePass);
+    EXPECT_EQ(Account().HasPurchaseRemoveAD(), !isExpert);
+
+    Run("restart\nwait 1\ntap StoreBuy\nwait 1");
+    EXPECT_TRUE(isExpert ? Shop().IsBuyStoreExpertPass : Shop().IsBuyStoreElitePass);
+    ASSERT_TRUE(cardShows());
+    EXPECT_TRUE(Shows("You got") && Shows(c.name)) << testing::PrintToString(ui::VisibleTexts());
+    EXPECT_EQ(Shows("No more adverts"), c.endsAdverts);
+    Run("tap Claim\nwait 1");
+    EXPECT_FALSE(cardShows());
+
+    EXPECT_TRUE(Account().HasPurchaseRemoveAD());
+    EXPECT_FALSE(AdManager::Instance()->IsBannerShowing);
+    bool played = false;
+    AdManager::Instance()->ShowInterstitial({}, [&] { played = true; });
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(ShopItemManager::Instance()->HasReachPurchaseLimit(
+        *ShopItemManager::Instance()->GetShopItemByID("pack_noads")));
+    EXPECT_TRUE(Shop().IsPurchaseRemoveADInExpertPass && Shop().StorePassExpertRewards[0]);
+    EXPECT_FALSE(Shop().IsPurchaseRemoveADInElitePass);
+    EXPECT_EQ(Shop().StorePassEliteRewards[0], false);
+
+    Run("restart\nwait 2");
+    EXPECT_FALSE(cardShows()) << "the card comes once";
+    EXPECT_TRUE(isExpert ? Shop().IsBuyStoreExpertPass : Shop().IsBuyStoreElitePass);
+    EXPECT_FALSE(AdManager::Instance()->IsBannerShowing);
+  }
+  EXPECT_EQ(Data().GetDiamond(), diamonds);
+  EXPECT_EQ(Reading("pending"), 0);
   EXPECT_EQ(Reading("errors"), 0);
 }
 

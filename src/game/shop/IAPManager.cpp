@@ -16,6 +16,7 @@
 #include "game/services/Platform.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/StoreDialog.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -203,7 +204,8 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
     if (GrantedOrders().size() > kGrantedOrdersKept) GrantedOrders().erase(GrantedOrders().begin());
   }
   // The product flags go into the same save as the grant: once the order counts as granted, all of it is on disk.
-  RunLogged("IAPManager OnRestoreSet Error:{0},{1}", [&] { OnRestoreSet(*row, pending.has_value()); });
+  std::optional<TrackGiven> trackGiven;
+  RunLogged("IAPManager OnRestoreSet Error:{0},{1}", [&] { trackGiven = OnRestoreSet(*row, pending.has_value()); });
   account.IsFirstPurchase = false;
   PersistenceData::SaveResult saved = PersistenceData::SaveResult::Skipped;
   if (pending) {
@@ -239,6 +241,11 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
   if ((!caller || !caller->onBuySuccess) && pending) {
     RunLogged("IAPManager BuySuccess UpdateUI Error:{0},{1}", [&] { UpdateUI(pending->storeIdx, pending->shopItem); });
   }
+  // A track says what it gave however its order came: bought in the pass, approved later or at another start. A
+  // restore hands back what was bought before, and says nothing.
+  if (trackGiven && !delivery.restored) {
+    RunLogged("IAPManager BuySuccess UpdateUI Error:{0},{1}", [&] { ShowTrackBought(*trackGiven); });
+  }
   // A save that did not reach the disk leaves the order with the store, which delivers it again at the next start.
   return saved != PersistenceData::SaveResult::Failed && saved != PersistenceData::SaveResult::Skipped;
 }
@@ -249,22 +256,11 @@ void IAPManager::RecordNonCusumablePurchase(const IAPConfig& row) {
   if (std::ranges::find(bought, row.ID) == bought.end()) bought.push_back(row.ID);
 }
 
-void IAPManager::OnRestoreSet(const IAPConfig& row, bool isShopItemGranted) {
+std::optional<IAPManager::TrackGiven> IAPManager::OnRestoreSet(const IAPConfig& row, bool isShopItemGranted) {
   globalData& account = Account();
   PersistenceData& save = PersistenceData::Instance();
   if (row.IsContainAD) account.SetHasPurchaseRemoveAD(true);
-  const auto passStore = [&] {
-    if (row.IsActivity) return ConfigManager::LevelMapperConfigDatabase().GetCurrentActivityLevelID();
-    return row.ID.empty() ? -1 : row.ID.back() - '0';
-  };
-  if (row.IsExpertHotelPass) {
-    save.GetStoreDataGlobalByIdx(passStore()).IsBuyStoreExpertPass = true;
-    TutorialCommonTrigger::PublishAndSave("FirstOpenPreviewElitePass");
-  }
-  if (row.IsEliteHotelPass) {
-    save.GetStoreDataGlobalByIdx(passStore()).IsBuyStoreElitePass = true;
-    TutorialCommonTrigger::PublishAndSave("FirstOpenPreviewElitePass");
-  }
+  const std::optional<TrackGiven> trackGiven = GrantPassTrack(row);
   if (row.IsContainPermanentParticle) account.SetHasPurchasePermanentParticleEffect(true);
   if (row.IsContainPermanentIncreaseCapacity) account.SetHasPurchasePermanentIncreaseCapacity(true);
   if (row.IsContainPermanentIncreaseSpeed) account.SetHasPurchasePermanentIncreaseSpeed(true);
@@ -283,6 +279,47 @@ void IAPManager::OnRestoreSet(const IAPConfig& row, bool isShopItemGranted) {
       for (const std::string& id : row.CleanBotIDs) own.CleanBotData[id] = true;
     }
   }
+  return trackGiven;
+}
+
+// Everything that a track promises comes with its order, so that it does not hang on the pass being open when the
+// store answers.
+std::optional<IAPManager::TrackGiven> IAPManager::GrantPassTrack(const IAPConfig& row) {
+  using Track = StoreDataGlobal::PassTrack;
+  if (!row.IsExpertHotelPass && !row.IsEliteHotelPass) return std::nullopt;
+  const bool isExpert = row.IsExpertHotelPass;
+  const int storeIdx = row.IsActivity   ? ConfigManager::LevelMapperConfigDatabase().GetCurrentActivityLevelID()
+                       : row.ID.empty() ? -1
+                                        : row.ID.back() - '0';
+  StoreDataGlobal& store = PersistenceData::Instance().GetStoreDataGlobalByIdx(storeIdx);
+  TutorialCommonTrigger::PublishAndSave("FirstOpenPreviewElitePass");
+  bool& owned = isExpert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass;
+  if (owned) return std::nullopt;
+  owned = true;
+  TrackGiven given{.track = isExpert ? Track::Expert : Track::Elite};
+  // A store's paid track ends the adverts of an account that still has them, in place of its first row's reward.
+  // The festival's tracks leave the adverts alone.
+  globalData& account = Account();
+  if (!row.IsActivity && !account.HasPurchaseRemoveAD()) {
+    account.SetHasPurchaseRemoveAD(true);
+    (isExpert ? store.IsPurchaseRemoveADInExpertPass : store.IsPurchaseRemoveADInElitePass) = true;
+    std::vector<bool>& rows = isExpert ? store.StorePassExpertRewards : store.StorePassEliteRewards;
+    if (!rows.empty()) rows[0] = true;
+    given.endedAdverts = true;
+  }
+  // The shop stops selling what the track has made the player's.
+  if (ShopItemManager* shop = ShopItemManager::Instance()) shop->UpdateAllShopItemContent();
+  return given;
+}
+
+void IAPManager::ShowTrackBought(const TrackGiven& given) {
+  ClaimPurchaseResultPanel* card = ClaimPurchaseResultPanel::Find();
+  if (!card) return;
+  // The card knows each track by these names, under which it keeps the track's picture.
+  const char* shown = given.track == StoreDataGlobal::PassTrack::Expert ? "pass_expert" : "pass_elite";
+  std::vector<ShopItemContent> gave;
+  if (given.endedAdverts) gave.push_back({.type = ShopItemContentType::noads});
+  card->Open(shown, gave, ShopItemManager::PurchaseResult::Success, nullptr);
 }
 
 void IAPManager::OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx,

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "game/data/persistence/StoreDataGlobal.h"
 #include "game/shop/PlatformStoreListener.h"
 #include "game/shop/ShopItem.h"
 #include "game/util/Singleton.h"
@@ -58,8 +59,16 @@ class IAPManager final : public Ovra::Util::DontDestroySingleton<IAPManager> {
   bool OnBuyProductSuccess(const Ovra::Store::Delivery& delivery);
   void OnBuyProductFailed(const std::string& storeId, const std::string& reason);
   void OnBuyProductDeferred(const std::string& storeId);
+  // A pass track that an order has just made the player's, and whether it ended the adverts with it.
+  struct TrackGiven {
+    StoreDataGlobal::PassTrack track = StoreDataGlobal::PassTrack::Free;
+    bool endedAdverts = false;
+  };
+
   void RecordNonCusumablePurchase(const IAPConfig& row);
-  static void OnRestoreSet(const IAPConfig& row, bool isShopItemGranted);
+  static std::optional<TrackGiven> OnRestoreSet(const IAPConfig& row, bool isShopItemGranted);
+  static std::optional<TrackGiven> GrantPassTrack(const IAPConfig& row);
+  static void ShowTrackBought(const TrackGiven& given);
   void OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx, int diamondsBefore,
                                bool wasFirstPurchase);
   static void UpdateUI(int storeIdx, const ShopItem& shopItem);

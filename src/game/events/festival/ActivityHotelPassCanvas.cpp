@@ -158,15 +158,11 @@ void ActivityHotelPassCanvas::OnBuyExpertPassSuccess() { OnTrackBought(Track::Ex
 
 void ActivityHotelPassCanvas::OnBuyElitePassSuccess() { OnTrackBought(Track::Elite); }
 
+// The order has already given the track, saved it and said so; the pass shows it as owned.
 void ActivityHotelPassCanvas::OnTrackBought(Track track) {
-  StoreDataGlobal& store = source.record();
-  (track == Track::Expert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass) = true;
   RefreshTrackButtons();
   (track == Track::Expert ? PreviewExpertPanel : PreviewElitePanel)->Close();
   RefreshAllAreas();
-  // A track paid for is kept on disk at once, not at the next save.
-  PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
-  ShowTrackBought(track, false);
 }
 
 void ActivityHotelPassCanvas::RefreshPrices() {

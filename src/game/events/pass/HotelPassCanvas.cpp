@@ -35,18 +35,6 @@ std::optional<int64_t> SpecialEventEnd() {
   return period->EndTime.ToUniversalTime().ToUnixSeconds();
 }
 
-std::vector<bool>& FlagsOf(StoreDataGlobal& store, Track track) {
-  switch (track) {
-    case Track::Expert:
-      return store.StorePassExpertRewards;
-    case Track::Elite:
-      return store.StorePassEliteRewards;
-    case Track::Free:
-      break;
-  }
-  return store.StorePassFreeRewards;
-}
-
 bool Owns(const StoreDataGlobal& store, Track track) {
   return track == Track::Free || (track == Track::Expert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass);
 }
@@ -187,26 +175,15 @@ void HotelPassCanvas::OnBuyExpertPassSuccess() { OnTrackBought(Track::Expert); }
 
 void HotelPassCanvas::OnBuyElitePassSuccess() { OnTrackBought(Track::Elite); }
 
+// The order has already given the track all it brings, saved it and said so; the pass shows it as owned.
 void HotelPassCanvas::OnTrackBought(Track track) {
-  StoreDataGlobal& store = Store();
-  const bool isExpert = track == Track::Expert;
-  const bool endsAdverts = !Account().HasPurchaseRemoveAD();
-  if (endsAdverts) {
-    Account().SetHasPurchaseRemoveAD(true);
-    (isExpert ? store.IsPurchaseRemoveADInExpertPass : store.IsPurchaseRemoveADInElitePass) = true;
-    std::vector<bool>& flags = FlagsOf(store, track);
-    if (!flags.empty()) flags[0] = true;
-  }
-  (isExpert ? store.IsBuyStoreExpertPass : store.IsBuyStoreElitePass) = true;
-  ShopItemManager::Instance()->UpdateAllShopItemContent();
   RefreshTrackButtons();
   PassPreview_Expert.ForEach([](HotelPassPreviewPanel& panel) { panel.ShowAdsNote(false); });
   PassPreview_Elite.ForEach([](HotelPassPreviewPanel& panel) { panel.ShowAdsNote(false); });
-  (isExpert ? PassPreview_Expert : PassPreview_Elite).ForEach([](HotelPassPreviewPanel& panel) { panel.Close(); });
+  (track == Track::Expert ? PassPreview_Expert : PassPreview_Elite).ForEach([](HotelPassPreviewPanel& panel) {
+    panel.Close();
+  });
   RefreshAllAreas();
-  // A track paid for is kept on disk at once, not at the next save.
-  PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop);
-  ShowTrackBought(track, endsAdverts);
 }
 
 void HotelPassCanvas::SetIapIds(bool discount) {

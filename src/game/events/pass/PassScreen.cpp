@@ -20,7 +20,6 @@
 #include "game/interface/hud/OfferButtons.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/services/analytics/Analytics.h"
-#include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/util/TranslateUtil.h"
 
@@ -173,16 +172,6 @@ void PassScreen::SendClaimEvent(int storeIndex, StoreDataGlobal::PassReward cell
       .Record("s_reward_type", HotelPassCanvas::RewardOf(source.table(), cell).GetRewardTypeString())
       .Record("s_pass_type", std::string(passType(cell.track)))
       .Send(Analytics::ReportPlatform::EventAnalytics);
-}
-
-void PassScreen::ShowTrackBought(StoreDataGlobal::PassTrack track, bool endedAdverts) {
-  ClaimPurchaseResultPanel* card = ClaimPurchaseResultPanel::Find();
-  if (!card) return;
-  // The card knows each track by these names, under which it keeps the track's picture.
-  const char* shown = track == StoreDataGlobal::PassTrack::Expert ? "pass_expert" : "pass_elite";
-  std::vector<ShopItemContent> gave;
-  if (endedAdverts) gave.push_back({.type = ShopItemContentType::noads});
-  card->Open(shown, gave, ShopItemManager::PurchaseResult::Success, nullptr);
 }
 
 void PassScreen::Navigate(float distance) {

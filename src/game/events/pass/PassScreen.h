@@ -67,9 +67,6 @@ class PassScreen : public PopCanvasPanelBase {
   void FindDiscountButton();
   // The analytics of one cell paid, with the store it was paid in and the pass's level.
   void SendClaimEvent(int storeIndex, StoreDataGlobal::PassReward cell) const;
-  // Says what a track that was paid for gave, as every purchase does: the track, and the end of adverts when it
-  // brought that.
-  static void ShowTrackBought(StoreDataGlobal::PassTrack track, bool endedAdverts);
 
   PassSource source;
   std::vector<engine::Ref<ui::Image>> Imgs_Diamond;
