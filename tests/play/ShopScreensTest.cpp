@@ -16,6 +16,7 @@
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
 #include "game/interface/popups/WindowTurns.h"
+#include "game/progression/unlocks/FocusQueue.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
@@ -67,6 +68,9 @@ class ShopScreensTest : public PlayTest {
   static ClaimPurchaseResultPanel& ResultPanel() { return *ClaimPurchaseResultPanel::Find(); }
   static PackPanelCanvas& Packs() { return *PackPanelCanvas::Find(); }
   static ShopItem& Item(const std::string& id) { return *ShopItemManager::Instance()->GetShopItemByID(id); }
+  static CleanBotStation& Station() {
+    return *engine::World::Instance().FindFirst<CleanBotStation>(engine::Inactive::Include);
+  }
 
   engine::Tracked owner;
   int flights = 0;  // that the collect effect asks for
@@ -277,22 +281,46 @@ TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
   EXPECT_FALSE(ShopPanel::Find()->GetObject().Find("#ManagerBundle")->IsActive());
 }
 
-// A robot is sold only for a station that stands in the store: one whose row is not yet done sells nothing.
-TEST_F(ShopScreensTest, OnlyAStationOnShowSellsItsRobot) {
-  Run("console UnlockAll\nwait 3");
-  for (int round = 0; round < 10 && CloseTopPopup(); ++round) Run("wait 1");
-  CleanBotStation* station = engine::World::Instance().FindFirst<CleanBotStation>();
-  const engine::Object* cell = ShopPanel::Find()->GetObject().Find("#Robot1");
-  ASSERT_TRUE(station && cell);
-  Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
-  EXPECT_TRUE(cell->IsActive());
-  Run("tap ShopPanel/Close\nwait 0.5");
+// A robot is sold only once its lounge has a couch for it to clean: before that, neither its station nor the shop
+// offers it. The dock appears with the next visit of the store.
+TEST_F(ShopScreensTest, ARobotIsSoldOnlyOnceItsLoungeIsOpen) {
+  const auto robotOnSale = [this] {
+    Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
+    const bool onSale = ShopPanel::Find()->GetObject().Find("#Robot1")->IsActive();
+    Run("tap ShopPanel/Close\nwait 0.5");
+    return onSale;
+  };
+  CleanBotStation* station = engine::World::Instance().FindFirst<CleanBotStation>(engine::Inactive::Include);
+  ASSERT_TRUE(station);
+  EXPECT_FALSE(station->IsUnlocked());
+  EXPECT_FALSE(robotOnSale());
 
-  // As the station stands before its row is done: its dock and its bot not yet there.
-  station->GetObject().Find("Dock")->SetActive(false);
-  ASSERT_FALSE(station->IsUnlocked());
-  Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
-  EXPECT_FALSE(cell->IsActive());
+  Run("console UnlockAll\nwait 3\nrestart\nwait 2");
+  for (int round = 0; round < 10 && CloseTopPopup(); ++round) Run("wait 1");
+  station = engine::World::Instance().FindFirst<CleanBotStation>();
+  ASSERT_TRUE(station && station->IsUnlocked());
+  EXPECT_TRUE(robotOnSale());
+}
+
+// Every helper that the shop sells comes with the card that shows him. One bought before his lounge opens is said to
+// wait for it, and the camera does not leave the player to look at him in the dark.
+TEST_F(ShopScreensTest, BuyingAHelperOpensTheCardThatShowsHim) {
+  rig.SetServiceMode("store", "succeed");
+  const engine::Object& later = *ResultPanel().GetObject().Find("#Later");
+  for (const char* id : {"patrol_1", "Area_0_Counter", "Area_0_Lounge", "CleanBot_0_1"}) {
+    SCOPED_TRACE(id);
+    ShopItemManager::Instance()->Purchase(Item(id), nullptr, false);
+    Run("wait 1.5");
+    ASSERT_TRUE(ResultPanel().IsShowing());
+    const std::vector<Cell> cells = ShownCells(*ResultPanel().GetObject().Find("#Lines"));
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells.front().name, Item(id).GetName());
+    EXPECT_TRUE(cells.front().hasPicture);
+    EXPECT_EQ(later.IsActive(), std::string_view(id) == "CleanBot_0_1");
+    Run("tap Claim\nwait 1.5");
+    EXPECT_FALSE(IsCentredOnScreen(Station().GetObject().Position()));
+    Run("wait 4\nexpect popups == 0");
+  }
 }
 
 // The frame that opens the whole page stays within a phone's budget, and closing it leaves nothing behind.

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
@@ -43,6 +45,7 @@ void ScrollView::OnDrag(engine::Vec2 fromScreenPoint, engine::Vec2 toScreenPoint
   const auto from = place.LocalPoint(fromScreenPoint), to = place.LocalPoint(toScreenPoint);
   if (!scrollable || !from || !to || !Group::AllowsInteraction(GetObject())) return;
   coasting.Stop();
+  held = true;
   const bool pastEnd = Offset() < 0 || Offset() > Travel();
   const float step = (horizontal ? from->x - to->x : to->y - from->y) * (pastEnd ? kPullPastEnd : 1);
   if (Time::UnscaledDelta() > 0) speed = engine::Lerp(speed, step / Time::UnscaledDelta(), 0.5f);
@@ -51,8 +54,16 @@ void ScrollView::OnDrag(engine::Vec2 fromScreenPoint, engine::Vec2 toScreenPoint
 }
 
 void ScrollView::OnDragEnd() {
+  held = false;
   if (Time::Unscaled() - lastDragTime > kFlingWindow) speed = 0;
   coasting.Stop();
+  coasting = StartLastingRoutine(Coast());
+}
+
+// Content that shrinks under a list at rest, or grows less than it was scrolled, leaves the list past its end: it
+// comes back as if let go there, so no gap stays where the rows were.
+void ScrollView::OnLateUpdate() {
+  if (held || coasting.Running() || std::clamp(Offset(), 0.f, Travel()) == Offset()) return;
   coasting = StartLastingRoutine(Coast());
 }
 

@@ -29,6 +29,7 @@ class ScrollView final : public Mask, public DragHandler {
  private:
   void OnDrag(engine::Vec2 fromScreenPoint, engine::Vec2 toScreenPoint) override;
   void OnDragEnd() override;
+  void OnLateUpdate() override;
   engine::Routine Coast();
 
   // Both count canvas units from the start of the content.
@@ -39,6 +40,7 @@ class ScrollView final : public Mask, public DragHandler {
   bool horizontal = false;
   float speed = 0;
   float lastDragTime = 0;
+  bool held = false;
   engine::Task coasting;
 };
 

@@ -17,6 +17,7 @@
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopPanel.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/staff/CleanBotStation.h"
 #include "game/util/NumberToString.h"
 #include "game/util/TranslateUtil.h"
 
@@ -55,6 +56,14 @@ T* Counterpart(const engine::Object& original, const engine::Object& copy, const
   return found ? found->Get<T>() : nullptr;
 }
 
+// A bot of this store whose lounge is not open yet.
+bool IsWaitingForItsLounge(const std::string& cleanBotID) {
+  const engine::Ref<InstanceManager> store = InstanceManager::Instance();
+  return store && std::ranges::any_of(store->cleanBotStations, [&cleanBotID](const auto& station) {
+           return station && station->id == cleanBotID && !station->IsReadyForWork();
+         });
+}
+
 }  // namespace
 
 void ClaimPurchaseResultShopItemIconActive::Describe(engine::Fields<ClaimPurchaseResultShopItemIconActive>& fields) {
@@ -87,7 +96,7 @@ void ClaimPurchaseResultPanel::OtherArea::Describe(engine::Fields<OtherArea>& fi
 void ClaimPurchaseResultPanel::Describe(engine::Fields<ClaimPurchaseResultPanel>& fields) {
   fields.Inherit<PopCanvasPanelBase>();
   ENGINE_FIELDS(fields, claimPurchaseResultShopItemIconActives, OnOpenSound, titleText, claimText, claimButton,
-                mainArea, otherArea);
+                waitsForItsPlace, mainArea, otherArea);
 }
 ENGINE_REGISTER(ClaimPurchaseResultPanel);
 
@@ -151,6 +160,7 @@ void ClaimPurchaseResultPanel::Open(const std::string& shopItemId, const std::ve
 
 void ClaimPurchaseResultPanel::HideLines() {
   SetActive(otherArea.OtherObjectsParent, false);
+  SetActive(waitsForItsPlace, false);
   for (const auto* line :
        {&otherArea.noads, &otherArea.speed, &otherArea.capacity, &otherArea.gem, &otherArea.toten, &otherArea.cash,
         &otherArea.star, &otherArea.particle, &otherArea.patrol, &otherArea.manager, &otherArea.cleanBot}) {
@@ -211,6 +221,7 @@ void ClaimPurchaseResultPanel::ShowLines(const std::vector<ShopItemContent>& con
         break;
       case Kind::cleanBot:
         ShowStaffLine(content, otherArea.cleanBot, otherArea.cleanBotText, otherArea.cleanBotIcon);
+        if (IsWaitingForItsLounge(content.id)) SetActive(waitsForItsPlace, true);
         break;
     }
   }

@@ -113,6 +113,8 @@ class ClaimPurchaseResultPanel final : public PopCanvasPanelBase {
   engine::Ref<ui::Text> titleText;
   engine::Ref<ui::Text> claimText;
   engine::Ref<ui::Button> claimButton;
+  // Says that a helper bought ahead of the place where he works starts there once it opens.
+  engine::Ref<engine::Object> waitsForItsPlace;
   MainArea mainArea;
   OtherArea otherArea;
 

@@ -128,7 +128,7 @@ TEST_F(PointerTest, AButtonInTheWorldIsHitThroughTheCamera) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingAndItComesToRestWithinItsEnds) {
+TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingAndItComesToRestWithinItsEndsAlsoWhenItShrinks) {
   Spawn(R"({"name": "Shop", "Canvas": {}, "children": [{"template": "ui/scroll_list", "with": {"height": 400},
     "overrides": {"Content": {"children": [
       {"name": "First", "Rect": 400, "Button": {}}, {"name": "Second", "Rect": 400, "Button": {}}]}}}]})");
@@ -143,6 +143,12 @@ TEST_F(PointerTest, DraggingAListScrollsItInsteadOfClickingAndItComesToRestWithi
   EXPECT_EQ(list.content->at.y, 420);
   EXPECT_EQ(list.NormalizedPosition(), 0);
   EXPECT_THAT(ui::TappableNames(), ElementsAre("Second"));
+
+  // A row that goes while the list rests at its end leaves no gap: the rows above come down into sight.
+  At("#Second").SetActive(false);
+  Play(1);
+  EXPECT_EQ(list.content->at.y, 0);
+  EXPECT_THAT(ui::TappableNames(), ElementsAre("First"));
 }
 
 TEST_F(PointerTest, AListOfRowsOfTheirOwnLengthsMakesOnlyThoseInSightAndCanBeHeldStill) {

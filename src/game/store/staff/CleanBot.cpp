@@ -60,6 +60,8 @@ void CleanBot::MixSounds() {
 
 void CleanBot::OnPurchaseSuccessWithShopItem(const ShopItem& item) {
   if (std::ranges::count(item.originalContents, station->id, &ShopItemContent::id) == 0) return;
+  // Bought before its lounge opens, it waits there in the dark: the card says so, and the camera stays with the player.
+  if (!station->IsReadyForWork()) return;
   const float distance = engine::Distance(GetObject().Position(), InstanceManager::Instance()->Player->Position());
   After(distance / kNewsMetresPerSecond, [this] {
     InstanceManager::Instance()->unlockManager->CameraAnim(&GetObject(), kPurchaseLookSeconds);

@@ -64,11 +64,14 @@ bool CleanBotStation::HasPurchaseThis() const {
 
 bool CleanBotStation::IsUnlocked() const { return cleanStationModel && cleanStationModel->IsActive(); }
 
+bool CleanBotStation::IsReadyForWork() const {
+  return !unlockCondition.enable ||
+         PersistenceData::Instance().IsUnlocked(unlockCondition.branch, unlockCondition.order, unlockCondition.id);
+}
+
 void CleanBotStation::Refresh() {
   const bool bought = HasPurchaseThis();
-  const bool visible =
-      bought || !unlockCondition.enable ||
-      PersistenceData::Instance().IsUnlocked(unlockCondition.branch, unlockCondition.order, unlockCondition.id);
+  const bool visible = bought || IsReadyForWork();
   if (cleanStationModel) cleanStationModel->SetActive(visible);
   if (detectingZone) detectingZone->GetObject().SetActive(visible && !bought);
   if (cleanBot) cleanBot->GetObject().SetActive(visible);

@@ -62,6 +62,8 @@ class CleanBotStation final : public engine::Component {
   bool HasPurchaseThis() const;
   // Shown in the store, bought or for sale.
   bool IsUnlocked() const;
+  // The lounge that it serves has what the bot cleans: its unlock row is done, or it waits for none.
+  bool IsReadyForWork() const;
   void Refresh();
   void AutoSetProgressBar();
   void DisableAllProgressBar();
