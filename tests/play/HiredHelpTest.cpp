@@ -51,6 +51,8 @@ TEST_F(HiredHelpTest, ABoughtGuardBotAndManagerWorkAgainAfterARestartAndACrash) 
 // Stepping onto a bot's dock offers the bot in the pack popup, drawn over the store; bought, the dock offers nothing.
 TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
+  // A dock stands from the visit after its lounge opens.
+  Run("console Save\nrestart 1\nwait 5");
   for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
   const auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
   ASSERT_TRUE(station);

@@ -227,8 +227,9 @@ TEST_F(ShopPurchaseTest, RemovingAdvertsIsRestoredIntoAnEmptySave) {
 // Hired help bought for good comes back with a restore, and the order's own flags add no level to the one bought.
 TEST_F(ShopPurchaseTest, ManagersAndRobotsBoughtForGoodAreRestoredIntoAnEmptySave) {
   rig.SetServiceMode("store", "succeed");
-  ASSERT_EQ(BuyAndAnswer("Area_0_Counter", "wait 1"), Result::Success);
-  ASSERT_EQ(BuyAndAnswer("CleanBot_0_1", "wait 1"), Result::Success);
+  // Each shows its card, and answers once it is claimed.
+  ASSERT_EQ(BuyAndAnswer("Area_0_Counter", "wait 1\ntap Claim\nwait 0.5"), Result::Success);
+  ASSERT_EQ(BuyAndAnswer("CleanBot_0_1", "wait 1\ntap Claim\nwait 0.5"), Result::Success);
   const auto bought = [] { return PersistenceData::Instance().GetStoreDataGlobalByIdx(0).SceneShopSaveData; };
   EXPECT_EQ(bought().AreaManagerData["Area_0_Counter"], 1);
   EXPECT_TRUE(bought().CleanBotData["CleanBot_0_1"]);
