@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
@@ -39,6 +40,9 @@ constexpr float kPollSeconds = 0.1f;
 // The least step onto a pad, and the part round its middle where that step is enough, in metres.
 constexpr float kLeastStep = 0.1f;
 constexpr float kMiddleRadius = 0.4f;
+// Seen from above and in front, a standing player's figure covers the floor about this far beyond his feet: standing
+// this much nearer the camera than a pad's middle, he is drawn over it.
+constexpr float kFigureReach = 1.2f;
 constexpr float kQuietSecondsBeforeReport = 0.5f;
 // The time that a lock marker needs to clear the spot.
 constexpr float kMarkerSeconds = 1.5f;
@@ -46,6 +50,21 @@ constexpr float kMarkerSeconds = 1.5f;
 constexpr float kLeavingLift = 0.01f;
 
 bool IsPayer(const engine::Object& body) { return body.Get<InventoryManager>() && body.Get<ResourceSpender>(); }
+
+// Along the floor, towards where the camera stands.
+engine::Vec3 TowardsCamera() {
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  const engine::Vec3 ahead = camera ? engine::Normalized(engine::Flat(camera->GetObject().Forward())) : engine::Vec3{};
+  return engine::SquaredLength(ahead) > 0 ? -ahead : -engine::kForward;
+}
+
+// How far a player at `feet` stands from the spots where his figure covers the middle, `reach` long towards the camera.
+float FromCoveringSpots(engine::Vec3 feet, engine::Vec3 middle, float reach) {
+  const engine::Vec3 towards = TowardsCamera();
+  const engine::Vec3 offset = engine::Flat(feet - middle);
+  const float along = std::clamp(glm::dot(offset, towards), 0.f, reach);
+  return engine::Distance(offset, towards * along);
+}
 
 }  // namespace
 
@@ -202,14 +221,16 @@ engine::Routine Unlocker::CheckInventory() {
                                               _spendingSpeedCurve, [this](int value) { SpendMoney(value); });
 }
 
-// A player who stops near the middle of a pad means to pay, however short the step that took them there: one who
-// woke up on it, or had it laid under their feet, takes that step. Stopping on its rim takes the full step.
+// A player who stops near the middle of a pad, or where his figure is drawn over it, means to pay, however short the
+// step that took them there: one who woke up on it, or had it laid under their feet, takes that step. Stopping on its
+// rim takes the full step.
 bool Unlocker::IsPlayerReadyToPay() const {
   const engine::Vec3 at = _inventoryManager->GetObject().Position();
   const float moved = engine::SquaredDistance(at, OnEnterPosition);
-  const float fromMiddle = engine::Distance(engine::Flat(at), engine::Flat(GetObject().Position()));
-  const bool steppedIn = moved >= TriggerDistance ||
-                         (moved >= kLeastStep * kLeastStep && fromMiddle <= kMiddleRadius * GetObject().WorldScale().x);
+  const float scale = GetObject().WorldScale().x;
+  const float fromMiddle = FromCoveringSpots(at, GetObject().Position(), kFigureReach * scale);
+  const bool steppedIn =
+      moved >= TriggerDistance || (moved >= kLeastStep * kLeastStep && fromMiddle <= kMiddleRadius * scale);
   return steppedIn && _inventoryManager->IsInteractable() && _inventoryManager->IsNotMoving();
 }
 

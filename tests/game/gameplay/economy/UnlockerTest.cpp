@@ -122,6 +122,27 @@ TEST_F(UnlockerTest, AStepTowardsThePadFromWhereTheBodyHidesItPays) {
   EXPECT_EQ(Data().GetMoney(), 0);
 }
 
+// Walking up to a pad from the camera's side, a player is drawn over its middle while his feet are still short of it:
+// stopping there pays, even after a short step, and standing still or at the far rim does not.
+TEST_F(UnlockerTest, AShortStepToWhereTheFigureCoversThePadsMiddlePays) {
+  const struct {
+    engine::Vec3 from, to;
+    bool pays;
+  } cases[] = {{{0, 0, -1.78f}, {0, 0, -1.41f}, true},       {{0, 0, -1.48f}, {0, 0, -1.33f}, true},
+               {{0.3f, 0, -1.45f}, {0.1f, 0, -1.3f}, true},  {{0, 0, -1.33f}, {0, 0, -1.33f}, false},
+               {{0.7f, 0, -1.45f}, {0.7f, 0, -1.3f}, false}, {{0, 0, 0.95f}, {0, 0, 0.8f}, false}};
+  for (const auto& c : cases) {
+    Unlocker& pad = AddPad(100);
+    Data().SetMoney(100);
+    Put(Player(), c.from);
+    Put(Player(), c.to);
+    Play(2);
+    EXPECT_EQ(Data().GetMoney(), c.pays ? 0 : 100) << c.to.x << " " << c.to.z;
+    pad.Hide(false);
+    Put(Player(), kAway);
+  }
+}
+
 TEST_F(UnlockerTest, WhateverCutsACountShortEndsItWithNothingLost) {
   const std::function<void(Unlocker&)> cuts[] = {
       [&](Unlocker&) { Put(Player(), kAway); },
@@ -143,6 +164,21 @@ TEST_F(UnlockerTest, WhateverCutsACountShortEndsItWithNothingLost) {
     Put(Player(), kAway);
   }
   EXPECT_EQ(unlocks, 1);
+}
+
+TEST_F(UnlockerTest, GoodsInHandDoNotStopAPadTakingCash) {
+  for (const std::string& goods : {std::string(), std::string("bouquet(2)")}) {
+    Unlocker& pad = AddPad(100, goods);
+    Data().SetMoney(100);
+    Give(Player(), Seeds(), 2);
+    StepOn();
+    Play(2);
+    EXPECT_EQ(pad.CollectedResource(), 100) << goods;
+    EXPECT_EQ(Player().GetAllVisiblePickableCount(), 2) << goods;
+    pad.Hide(false);
+    Put(Player(), kAway);
+    Player().ReleaseAll();
+  }
 }
 
 TEST_F(UnlockerTest, AHiddenPadNeitherWaitsForThePlayerNorTakesThemBack) {
