@@ -190,8 +190,8 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   // What a pad shows that the player must read: its plate and what it asks for, and with its name where that is asked.
   static std::vector<Seen> Readable(const Unlocker& pad, bool named = false) {
     std::vector<Seen> parts;
-    std::vector<const char*> names = {"Face/Plate", "Face/MoneyOnly/Cost", "Face/WithGoods/Needs"};
-    if (named) names.insert(names.end(), {"Face/MoneyOnly/Caption", "Face/WithGoods/Caption"});
+    std::vector<const char*> names = {"Face/Plate", "Labels/MoneyOnly/Cost", "Labels/WithGoods/Needs"};
+    if (named) names.insert(names.end(), {"Labels/MoneyOnly/Caption", "Labels/WithGoods/Caption"});
     for (const char* name : names) {
       const engine::Object* part = pad.GetObject().Find(name);
       if (part && part->IsActive()) parts.push_back({part->Name() + " of " + pad.ID(), Bounds::Of(*part)});
@@ -460,6 +460,25 @@ TEST_P(PadsInSightTest, ThePlayerStaysInTheClearAtTheFarEndOfTheFloor) {
     EndTheLesson();
     Manager().ShowingUnlockers().front()->PerformUnlock();
   }
+}
+
+// A pad lies flat on the floor among shelves, pallets and guests. Its plate sits under whatever stands on it, but what
+// it asks for and its name show through them, as the labels that face the camera do.
+using PadLabelsTest = PlayTest;
+
+TEST_F(PadLabelsTest, APadsPriceAndNameShowThroughWhatStandsBeforeThem) {
+  Run("wait 3");
+  const auto onTop = [](const engine::Object& part) { return ui::PlacementOf(part).root->IsOnTop(); };
+  int pads = 0;
+  for (const Unlocker* pad : engine::World::Instance().FindAll<Unlocker>(engine::Inactive::Include)) {
+    const engine::Object& root = pad->GetObject();
+    SCOPED_TRACE(pad->ID());
+    for (const ui::Text* words : root.GetAllInChildren<ui::Text>(engine::Inactive::Include))
+      EXPECT_TRUE(onTop(words->GetObject())) << words->GetObject().Path();
+    EXPECT_FALSE(onTop(*root.Find("Face/Plate")));
+    ++pads;
+  }
+  EXPECT_GT(pads, 3);
 }
 
 std::string Named(const testing::TestParamInfo<std::tuple<int, engine::Screen>>& info) {
