@@ -481,6 +481,42 @@ TEST_F(PadLabelsTest, APadsPriceAndNameShowThroughWhatStandsBeforeThem) {
   EXPECT_GT(pads, 3);
 }
 
+// A pad's name is wider than the pad. With the pad at either side of the screen, the name slides in to be read whole,
+// and goes no further in than the pad lies from the edge.
+TEST_F(PadLabelsTest, APadsNameAtTheScreensSideIsReadWhole) {
+  Run("wait 3");
+  Unlocker* pad = nullptr;
+  for (Unlocker* shown : engine::World::Instance().FindAll<Unlocker>()) {
+    if (shown->GetObject().Find("Labels/MoneyOnly/Caption")->IsActive()) pad = shown;
+  }
+  ASSERT_TRUE(pad);
+  engine::Object& root = pad->GetObject();
+  const engine::Object& name = *root.Find("Labels/MoneyOnly/Caption");
+  const engine::Object& plate = *root.Find("Face/Plate");
+  Player().SetPosition(engine::Vec3(0, 0, 20));
+  Run("wait 2");
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec3 home = root.Position();
+  const engine::Vec3 right = camera.GetObject().Rotation() * engine::Vec3(1, 0, 0);
+  const float width = engine::Screen::Instance().Size().x;
+  for (const float at : {0.06f, 0.94f}) {
+    SCOPED_TRACE(at);
+    float low = -12, high = 12;
+    for (int step = 0; step < 30; ++step) {
+      const float along = (low + high) / 2;
+      root.SetPosition(home + right * along);
+      (camera.WorldToScreen(root.Position()).x < at * width ? low : high) = along;
+    }
+    Run("wait 0.02");
+    const ui::Placement place = ui::PlacementOf(name);
+    EXPECT_GE(place.ScreenPoint({0, 0.5f}).x, 0);
+    EXPECT_LE(place.ScreenPoint({1, 0.5f}).x, width);
+    const ui::Placement under = ui::PlacementOf(plate);
+    const float middle = place.ScreenPoint({0.5f, 0.5f}).x, padMiddle = under.ScreenPoint({0.5f, 0.5f}).x;
+    EXPECT_LE(std::abs(middle - padMiddle), std::min(padMiddle, width - padMiddle) + 1);
+  }
+}
+
 std::string Named(const testing::TestParamInfo<std::tuple<int, engine::Screen>>& info) {
   const auto& [store, screen] = info.param;
   return fmt::format("Store{}At{}x{}", store, screen.width, screen.height);
