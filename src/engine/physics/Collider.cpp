@@ -17,7 +17,7 @@ float Smallest(Vec3 v) { return std::min({v.x, v.y, v.z}); }
 BOOST_DESCRIBE_ENUM(Shape, Box, Sphere, Capsule)
 
 void Collider::Describe(Fields<Collider>& fields) {
-  ENGINE_FIELDS(fields, shape, center, size, radius, height, isTrigger, layer, shapesWalkMesh);
+  ENGINE_FIELDS(fields, shape, center, turn, size, radius, height, isTrigger, layer, shapesWalkMesh);
 }
 
 ENGINE_REGISTER(Collider);
@@ -46,7 +46,7 @@ std::optional<Volume> Collider::WorldVolume() const {
     halfSize = {girth, std::max(girth, height * scale.y / 2), girth};
   }
   if (!(Smallest(halfSize) > kThinnest) || Smallest(scale) == 0) return std::nullopt;
-  return Volume{shape, object.TransformPoint(center), object.Rotation(), halfSize};
+  return Volume{shape, object.TransformPoint(center), object.Rotation() * FromEuler(turn), halfSize};
 }
 
 void SetCollisionLayer(Object& object, std::string_view name) {

@@ -47,6 +47,8 @@ class Collider final : public Component {
 
   Shape shape = Shape::Box;
   Vec3 center{0};
+  // Euler degrees of the shape within its object, so that a zone can face another way than what it belongs to.
+  Vec3 turn{0};
   Vec3 size{1};         // of a box
   float radius = 0.5f;  // of a sphere or a capsule
   float height = 1.5f;  // of a capsule, caps included

@@ -107,6 +107,16 @@ TEST_F(TriggerTest, ShapesCountRatherThanTheirBoundingBoxes) {
   EXPECT_THAT(zone.heard, IsEmpty());
 }
 
+TEST_F(TriggerTest, AShapeTurnedWithinItsObjectReachesWhereItsTurnPutsIt) {
+  Object& zone = Spawn(R"({"name": "Zone", "turn": 90,
+    "Collider": {"size": [4, 1, 0.5], "center": [0, 0, 1], "turn": [0, -90, 0], "isTrigger": true, "layer": "DetectZone"}})");
+  ContactLog& log = zone.Add<ContactLog>();
+  Actor({2.8f, 0, 0}).GetObject().SetName("Along");
+  Actor({1, 0, 1}).GetObject().SetName("Across");
+  Play(0.1);
+  EXPECT_THAT(log.heard, ElementsAre("+Along"));
+}
+
 TEST_F(TriggerTest, EachColliderOfOneObjectReachesOnlyItsOwnLayers) {
   ContactLog& pad = Zone();
   ContactLog& pile = Zone();
