@@ -168,11 +168,7 @@ class BoostSpotsTest : public PlayTest, public testing::WithParamInterface<int> 
 
 TEST_P(BoostSpotsTest, EveryCircleLiesOnFreeFloor) {
   const int store = GetParam();
-  if (store != 0) {
-    Data().SetSceneLocked(store, false);
-    Run(GoToShopSteps(store));
-  }
-  Run("wait 10\nconsole AddStar 10000");
+  EnterWithStarsForEveryRow(store);
   ASSERT_EQ(Reading("store"), store);
   std::vector<Taken> taken;
   std::set<int> seen;

@@ -78,11 +78,7 @@ class HelperPlacementTest : public PlayTest, public testing::WithParamInterface<
 
 TEST_P(HelperPlacementTest, NoHelperPadLiesOnAPadOfTheStore) {
   const int store = GetParam();
-  if (store != 0) {
-    Data().SetSceneLocked(store, false);
-    Run(GoToShopSteps(store));
-  }
-  Run("wait 10\nconsole AddStar 10000");
+  EnterWithStarsForEveryRow(store);
   ASSERT_EQ(Reading("store"), store);
   ASSERT_GT(Reading("rows_total"), Reading("rows_done"));
   std::set<std::string> found;

@@ -7,7 +7,6 @@
 #include <random>
 #include <string_view>
 
-#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,34 +33,6 @@ class SharedWithChildren {
  private:
   void* memory;
   T* value;
-};
-
-// Tells when the game in a data folder begins to write: every save puts a draft of each file beside it first.
-class DraftWatch {
- public:
-  explicit DraftWatch(const std::filesystem::path& folder) : events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    inotify_add_watch(events, folder.c_str(), IN_CREATE);
-  }
-  DraftWatch(const DraftWatch&) = delete;
-  DraftWatch& operator=(const DraftWatch&) = delete;
-  ~DraftWatch() { close(events); }
-
-  // Whether a draft was begun since the last call.
-  bool Begun() {
-    bool begun = false;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t length; (length = read(events, buffer, sizeof buffer)) > 0;) {
-      for (const char* at = buffer; at < buffer + length;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(at);
-        begun |= event->len > 0 && std::string_view(event->name).ends_with(".draft");
-        at += sizeof(inotify_event) + event->len;
-      }
-    }
-    return begun;
-  }
-
- private:
-  int events;
 };
 
 // When the kill comes, in microseconds. Unless it is aimed at the start, it waits until the child says that it plays;

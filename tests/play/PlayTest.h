@@ -11,11 +11,13 @@
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
 #include "engine/ui/Inspection.h"
+#include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "platform/local/TemporaryFolder.h"
 #include "play/Glances.h"
+#include "play/ShippedStores.h"
 
 // The shipped game, new and at its first playable frame, for tests that mix driver steps with a look at the world.
 class PlayTest : public testing::Test, protected Glances {
@@ -51,6 +53,14 @@ class PlayTest : public testing::Test, protected Glances {
       if (!CloseTopPopup() && Tolvane::Brimwork::UIJoystick::IsJoystickEnable()) return;
       Run("wait 0.5");
     }
+  }
+  // Walks into the store, open whether or not the player has reached it, with stars enough for every row it has.
+  void EnterWithStarsForEveryRow(int store) {
+    if (store != 0) {
+      Tolvane::PersistenceData::Instance().SetSceneLocked(store, false);
+      Run(GoToShopSteps(store));
+    }
+    Run("wait 10\nconsole AddStar 10000");
   }
   // A store with a pack for its new area offers it a moment after the player walks in.
   void DeclineTheNewAreaPack() {
