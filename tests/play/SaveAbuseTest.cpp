@@ -166,8 +166,8 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
   std::printf("%d kills, %d of them inside a save; %d saves\n", kills, killsInSave, witness.lastFinishedSave.load());
 }
 
-// Makes a change of several files once the game has started. Told where the kill is to land, it waits a moment before
-// the change, so that the watch is set by then.
+// Makes a change of several files once the game has started. Having said where the kill is to land, it waits half a
+// second before the change, so that the watch is set by then even on a busy machine.
 [[noreturn]] void ChangeUntilKilled(const fs::path& dataFolder, Witness& witness,
                                     const std::function<void(Game&)>& change) {
   try {
@@ -175,7 +175,7 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
     witness.isPlaying = true;
     game.Run("wait 1");
     witness.isSaving = true;
-    usleep(50'000);
+    usleep(500'000);
     change(game);
     game.Run("wait 5");
   } catch (const std::exception& error) {
