@@ -32,6 +32,28 @@ struct Holder {
 
 bool IsStoreLive() { return ConfigManager::Instance() != nullptr; }
 
+// A content that the account owns for good once bought, by the flag that says so.
+struct OwnedForGood {
+  ShopItemContentType kind;
+  bool (globalData::*has)() const;
+  void (globalData::*set)(bool);
+};
+
+constexpr OwnedForGood kOwnedForGood[] = {
+    {ShopItemContentType::noads, &globalData::HasPurchaseRemoveAD, &globalData::SetHasPurchaseRemoveAD},
+    {ShopItemContentType::permanent_increase_speed, &globalData::HasPurchasePermanentIncreaseSpeed,
+     &globalData::SetHasPurchasePermanentIncreaseSpeed},
+    {ShopItemContentType::permanent_increase_capacity, &globalData::HasPurchasePermanentIncreaseCapacity,
+     &globalData::SetHasPurchasePermanentIncreaseCapacity},
+    {ShopItemContentType::permanent_particle, &globalData::HasPurchasePermanentParticleEffect,
+     &globalData::SetHasPurchasePermanentParticleEffect},
+};
+
+const OwnedForGood* OwnedForGoodOf(ShopItemContentType kind) {
+  const auto* owned = std::ranges::find(kOwnedForGood, kind, &OwnedForGood::kind);
+  return owned == std::end(kOwnedForGood) ? nullptr : owned;
+}
+
 }  // namespace
 
 ShopItem ShopItemManager::BuildShopItem(const RawShopItemConfig& row) {
@@ -123,20 +145,10 @@ void ShopItemManager::UpdateAllShopItemContent() {
   const globalData& account = Account();
   for (ShopItem& item : shopItems) {
     item.contents = item.originalContents;
+    // What the player owns for good would be given again for nothing: a pack leaves it out.
     std::erase_if(item.contents, [&](const ShopItemContent& content) {
-      switch (content.type) {
-        case ShopItemContentType::noads:
-          return account.HasPurchaseRemoveAD();
-        case ShopItemContentType::permanent_increase_capacity:
-          return account.HasPurchasePermanentIncreaseCapacity();
-        case ShopItemContentType::permanent_increase_speed:
-          return account.HasPurchasePermanentIncreaseSpeed();
-        // A trail already owned would be given again for nothing: the pack leaves it out, as it does the upgrades.
-        case ShopItemContentType::permanent_particle:
-          return account.HasPurchasePermanentParticleEffect();
-        default:
-          return false;
-      }
+      const OwnedForGood* owned = OwnedForGoodOf(content.type);
+      return owned && (account.*owned->has)();
     });
   }
   for (ShopItem* item : allManagerShopItems) {
@@ -348,26 +360,17 @@ bool ShopItemManager::ProcessPurchaseSuccessShopItem(const ShopItemListItem& sho
         case ShopItemContentType::special:
           account.SetHasPurchasePermanentIncreaseSpeedCapacity(true);
           break;
-        case ShopItemContentType::noads:
-          account.SetHasPurchaseRemoveAD(true);
-          break;
         case ShopItemContentType::areaManager:
           ++own.AreaManagerData[content.id];
           break;
         case ShopItemContentType::patrol:
           save.GetStoreDataGlobalByIdx(engine::ParseInt(content.id) - 1).SceneShopSaveData.hasPurchasePatrol = true;
           break;
-        case ShopItemContentType::permanent_increase_speed:
-          account.SetHasPurchasePermanentIncreaseSpeed(true);
-          break;
-        case ShopItemContentType::permanent_increase_capacity:
-          account.SetHasPurchasePermanentIncreaseCapacity(true);
-          break;
-        case ShopItemContentType::permanent_particle:
-          account.SetHasPurchasePermanentParticleEffect(true);
-          break;
         case ShopItemContentType::cleanBot:
           own.CleanBotData[content.id] = true;
+          break;
+        default:
+          if (const OwnedForGood* owned = OwnedForGoodOf(content.type)) (account.*owned->set)(true);
           break;
       }
     }
