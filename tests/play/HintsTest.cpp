@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
+#include "engine/core/EventBus.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
+#include "game/interface/views/Payloads.h"
 #include "game/tutorial/TutorialModule_Hint.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
@@ -68,6 +70,51 @@ TEST_P(HintsTest, EveryHintShowsItsWordsWholeAndReadable) {
     rig.Wait(0.2);
   }
   EXPECT_GT(seen, 3);
+}
+
+using HintOpeningTest = PlayTest;
+
+// However its opening is interrupted, a hint ends at its full size with its words fitted, and its words are fitted from
+// the first frame of its opening on: the game's time standing still, the window losing focus, a window coming up over
+// it, or the hint put away and shown again.
+TEST_F(HintOpeningTest, AnInterruptedHintEndsWholeWithItsWordsFitted) {
+  rig.Wait(2);
+  engine::Object& hint = Named("Hint_Skills_OpenSkills");
+  const engine::Object& box = *hint.Find("Box");
+  const ui::Text& words = hint.Find("Box/Panel/Words")->Require<ui::Text>();
+  const auto putAwayAndShowAgain = [&] {
+    hint.SetActive(false);
+    rig.Wait(0.1);
+    hint.SetActive(true);
+    rig.Wait(0.3);
+  };
+  const auto aWindowOverIt = [&] {
+    engine::EventBus::Publish(Plyview::Payloads::AlertPayload{.Title = "Alert_Title", .Description = "Alert_Title"});
+    rig.Wait(1);
+    CloseTopPopup();
+  };
+  const std::pair<const char*, std::function<void()>> interruptions[] = {
+      {"time stands still", [&] { Run("console SetTimeScale 0"); }},
+      {"focus lost", [&] { Run("away 5"); }},
+      {"a window over it", aWindowOverIt},
+      {"put away and shown again", putAwayAndShowAgain},
+  };
+  for (const auto& [what, interrupt] : interruptions) {
+    hint.SetActive(true);
+    rig.Wait(0.3);
+    ASSERT_GT(box.LocalScale().x, 0.05f) << what;
+    ASSERT_LT(box.LocalScale().x, 0.9f) << what;
+    EXPECT_GE(words.ShownSize(), kLeastTextSize) << what << ": its words are squeezed while it opens";
+    interrupt();
+    rig.Wait(1.5);
+    EXPECT_FLOAT_EQ(box.LocalScale().x, 1) << what;
+    EXPECT_GE(words.ShownSize(), kLeastTextSize) << what;
+    const Bounds panel = Bounds::Of(*hint.Find("Box/Panel")), shown = Bounds::Of(words.GetObject());
+    EXPECT_TRUE(panel.Holds(shown)) << what << ": its words " << shown.Text() << " stand out of " << panel.Text();
+    Run("console SetTimeScale 1");
+    hint.SetActive(false);
+    rig.Wait(0.5);
+  }
 }
 
 std::string Named(const testing::TestParamInfo<std::tuple<int, engine::Screen>>& info) {

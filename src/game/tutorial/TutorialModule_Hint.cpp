@@ -152,15 +152,18 @@ void TutorialModule_Hint::Arrived(float endValue) {
   }
 }
 
+// A box of the interface comes and goes on the player's time: it finishes opening while the game's time stands still,
+// and it ends exactly where it was going.
 engine::Routine TutorialModule_Hint::Scale(float startScale, float endScale) {
   if (!child) co_return;
   child->SetLocalScale(Vec3(startScale));
-  for (float t = 0; t < 1 && child;) {
-    t += engine::Time::Delta() * speed * kScaleRate;
+  for (float t = 0; child;) {
+    t += engine::Time::UnscaledDelta() * speed * kScaleRate;
     child->SetLocalScale(glm::mix(child->LocalScale(), Vec3(endScale), engine::Clamp01(t)));
     if (engine::Distance(child->LocalScale(), Vec3(endScale)) < kCloseEnough) break;
     co_await engine::NextFrame();
   }
+  if (child) child->SetLocalScale(Vec3(endScale));
   Arrived(endScale);
 }
 
@@ -180,7 +183,7 @@ engine::Routine TutorialModule_Hint::Fade(float startAlpha, float endAlpha) {
   };
   setAlpha(startAlpha);
   for (float t = 0; t < 1;) {
-    t += engine::Time::Delta() * speed;
+    t += engine::Time::UnscaledDelta() * speed;
     setAlpha(endAlpha != 0 ? endAlpha * t : 1 - startAlpha * t);
     co_await engine::NextFrame();
   }
@@ -193,11 +196,12 @@ engine::Routine TutorialModule_Hint::Slide(bool top, float direction) {
   const Vec3 goal = direction != 0 ? Vec3(0) : away;
   child->SetLocalPosition(direction != 0 ? away : Vec3(0));
   for (float t = 0; t < 1 && child;) {
-    t += engine::Time::Delta() * speed * kScaleRate;
+    t += engine::Time::UnscaledDelta() * speed * kScaleRate;
     child->SetLocalPosition(glm::mix(child->LocalPosition(), goal, engine::Clamp01(t)));
     if (engine::Distance(child->LocalPosition(), goal) < kCloseEnough) break;
     co_await engine::NextFrame();
   }
+  if (child) child->SetLocalPosition(goal);
   Arrived(direction);
 }
 
