@@ -115,6 +115,43 @@ TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButto
   }
 }
 
+// Near the top of the screen the dock's bubble would run up under the money bar: it comes down below the bar to be read
+// whole. One wholly off the screen stays off with its dock.
+TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensTopIsReadWholeBelowTheBar) {
+  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
+  ASSERT_TRUE(station);
+  engine::Object& dock = station->GetObject();
+  const engine::Object& sign = *dock.Find("ForSale/Sign");
+  const engine::Object& over = *dock.Find("ForSale");
+  Player().SetPosition(engine::Vec3(0, 0, 20));
+  Run("wait 2");
+  const engine::Camera& camera = *engine::Camera::Main();
+  const engine::Vec3 facing = camera.GetObject().Rotation() * engine::Vec3(0, 0, 1);
+  const engine::Vec3 away = glm::normalize(engine::Vec3(facing.x, 0, facing.z));
+  const engine::Vec3 home = dock.Position() - away * glm::dot(dock.Position() - Player().Position(), away);
+  const float height = engine::Screen::Instance().Size().y;
+  const engine::ClearArea& clear = engine::ClearArea::Instance();
+  // Where the bubble's middle would be seen, as a fraction of the screen's height.
+  for (const float at : {0.97f, 0.92f, 1.3f}) {
+    SCOPED_TRACE(at);
+    float low = -30, high = 30;
+    for (int step = 0; step < 30; ++step) {
+      const float along = (low + high) / 2;
+      dock.SetPosition(home + away * along);
+      (camera.WorldToScreen(over.Position()).y < at * height ? low : high) = along;
+    }
+    Run("wait 0.02");
+    const ui::Placement place = ui::PlacementOf(sign);
+    const float bottom = place.ScreenPoint({0.5f, 0}).y, top = place.ScreenPoint({0.5f, 1}).y;
+    if (at > 1) {
+      EXPECT_GE(bottom, height);
+    } else {
+      EXPECT_LE(top, clear.underBars * height + 0.5f);
+    }
+  }
+}
+
 // A guard bought before his hut stands joins the store quietly; the camera has nobody to show yet.
 using EarlyGuardTest = PlayTest;
 

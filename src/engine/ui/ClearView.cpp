@@ -127,6 +127,13 @@ void SlidesIntoClear::OnEnable() {
   if (tail) tailHome = tail->at;
 }
 
+// How far a label that runs from `from` to `to` along one of the screen's axes must move to stand whole between `low`
+// and `high`. One longer than that room stands in its middle.
+float IntoRoom(float from, float to, float low, float high) {
+  if (to - from > high - low) return (low + high - from - to) / 2;
+  return std::max(low - from, 0.f) - std::max(to - high, 0.f);
+}
+
 // Measured where it would stand unmoved, so that where it stood the frame before counts for nothing.
 void SlidesIntoClear::OnLateUpdate() {
   Rect& rect = Rect::Of(GetObject());
@@ -134,25 +141,35 @@ void SlidesIntoClear::OnLateUpdate() {
   if (tail) tail->at = tailHome;
   const Placement place = PlacementOf(GetObject());
   const engine::Vec2 left = place.ScreenPoint({0, 0.5f}), right = place.ScreenPoint({1, 0.5f});
-  const float width = right.x - left.x;
+  const engine::Vec2 bottom = place.ScreenPoint({0.5f, 0}), top = place.ScreenPoint({0.5f, 1});
+  const float width = right.x - left.x, height = top.y - bottom.y;
   if (width <= 0 || place.size.x <= 0) return;
-  const float perUnit = width / place.size.x;
+  const engine::Vec2 perUnit = engine::Vec2(width, height) / glm::max(place.size, engine::Vec2(1e-6f));
   const engine::ClearArea& area = engine::ClearArea::Instance();
-  const float screen = engine::Screen::Instance().Size().x;
-  const float low = (area.min.x + kBreathingRoom) * screen, high = (area.max.x - kBreathingRoom) * screen;
-  // A bubble wider than the clear stands in its middle.
-  const float wanted = width > high - low ? (low + high - left.x - right.x) / 2
-                                          : std::max(low - left.x, 0.f) - std::max(right.x - high, 0.f);
+  const engine::Vec2 screen = engine::Screen::Instance().Size();
+
+  const float low = (area.min.x + kBreathingRoom) * screen.x, high = (area.max.x - kBreathingRoom) * screen.x;
+  const float wanted = IntoRoom(left.x, right.x, low, high);
   // The tail stays over the bubble's own spot as far as it can stay on the bubble. Beyond that, while the spot is on
   // screen, the bubble leaves it behind by no more than the spot lies in from the screen's edge, so that the bubble
   // goes out with its spot.
-  const float most = std::max(place.size.x / 2 - tailReach, 0.f) * perUnit;
+  const float most = std::max(place.size.x / 2 - tailReach, 0.f) * perUnit.x;
   const float held = std::clamp(wanted, -most, most);
   const float spot = (left.x + right.x) / 2;
-  const float room = std::max(wanted < 0 ? screen - spot : spot, 0.f);
+  const float room = std::max(wanted < 0 ? screen.x - spot : spot, 0.f);
   const float slide = held + std::clamp(wanted - held, -room, room);
-  rect.at.x += slide / perUnit;
-  if (tail) tail->at.x -= held / perUnit;
+  rect.at.x += slide / perUnit.x;
+  if (tail) tail->at.x -= held / perUnit.x;
+
+  if (height <= 0 || place.size.y <= 0) return;
+  // Up and down it comes out from under the top bar, with its tail, and up from below the screen's foot. It comes into
+  // the clear as it comes onto the screen, wholly once all of it would be there, so that at the edge it goes out with
+  // what it stands by. The buttons along the foot stand in the side columns, which it leaves sideways: a pad's name
+  // pushed above the band that they share would leave its pad.
+  const float floor = kBreathingRoom * screen.y, ceiling = (area.underBars - kBreathingRoom) * screen.y;
+  const float rise = IntoRoom(bottom.y, top.y, floor, ceiling);
+  const float onScreen = rise < 0 ? screen.y - bottom.y : top.y;
+  rect.at.y += rise * std::clamp(onScreen / height, 0.f, 1.f) / perUnit.y;
 }
 
 void SlidesIntoClear::OnDisable() {
