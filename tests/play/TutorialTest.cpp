@@ -153,9 +153,17 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
   Run("wait 0.5");
   EXPECT_TRUE(Shows("Bring 2 more from the seed stock. Shelves on the way take bags!"));
   if (ui::FindTapTarget("Close").screenPoint) Run("tap Close\nwait 1");
-  Run("walk-to -3.1 5.3\nwait 1.5");
+  Run("walk-to -3.1 5.3");
+  // Frame by frame, as the bags come into his hands, the words count what he holds.
+  for (int frame = 0; frame < 90; ++frame) {
+    rig.Frame();
+    const int held = static_cast<int>(Reading("carrying"));
+    const std::string words =
+        held >= 2 ? "This pad wants seed bags as well as cash. Bring two!"
+                  : fmt::format("Bring {} more from the seed stock. Shelves on the way take bags!", 2 - held);
+    ASSERT_TRUE(Shows(words)) << "frame " << frame << ", holding " << held;
+  }
   ASSERT_EQ(Reading("carrying"), 2);
-  EXPECT_TRUE(Shows("This pad wants seed bags as well as cash. Bring two!"));
   Run("walk-to 0 5");
   hands.ReleasePickable(*hands.GetPickables().front());
   Run("wait 0.5");

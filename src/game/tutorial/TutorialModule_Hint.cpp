@@ -58,8 +58,9 @@ void TutorialModule_Hint::SetPad(Tolvane::Brimwork::Interactables::Unlocker* les
 
 // Goods come first: a shelf on the way takes them from a passing player, who may arrive with fewer than he took.
 // Money lying on the floor cannot pay a pad until it is picked up, so only what the player holds counts; the words
-// name picking it up among the ways to earn.
-void TutorialModule_Hint::OnUpdate() {
+// name picking it up among the ways to earn. They are counted once the frame has moved goods and money from hand to
+// hand, so that the words never lag a frame behind what he holds.
+void TutorialModule_Hint::OnLateUpdate() {
   if (!pad || !words) return;
   if (const int goods = GoodsToFetch(*pad); goods > 0 && !shortOfGoodsKey.empty()) {
     return ShowWords(shortOfGoodsKey, goods);

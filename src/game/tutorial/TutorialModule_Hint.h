@@ -45,7 +45,7 @@ class TutorialModule_Hint : public TutorialModule {
 
  private:
   void Validate() const override;
-  void OnUpdate() override;
+  void OnLateUpdate() override;
   void ShowWords(const std::string& key, int missing);
   // The goods that the pad still wants beyond what the player carries of them.
   static int GoodsToFetch(const Tolvane::Brimwork::Interactables::Unlocker& lessonPad);
