@@ -115,8 +115,8 @@ TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButto
   }
 }
 
-// Near the top of the screen the dock's bubble would run up under the money bar: it comes down below the bar to be read
-// whole. One wholly off the screen stays off with its dock.
+// Near the top of the screen the dock's bubble would run up under the money bar: it comes down below the bar, and below
+// whatever else covers the world along the top, to be read whole. One wholly off the screen stays off with its dock.
 TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensTopIsReadWholeBelowTheBar) {
   for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
   auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
@@ -147,7 +147,7 @@ TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensTopIsReadWholeBelowTheBar) {
     if (at > 1) {
       EXPECT_GE(bottom, height);
     } else {
-      EXPECT_LE(top, clear.underBars * height + 0.5f);
+      EXPECT_LE(top, clear.max.y * height + 0.5f);
     }
   }
 }

@@ -42,7 +42,7 @@ class KeepUncovered final : public engine::Component {
 // A bubble or a name on a world canvas, over something that its tail points at or that it names, such as an offer over
 // a helper's place or the name under a pad. It slides to be read whole in the clear of the buttons and bars while what
 // it stands over is on screen: sideways, its tail going on pointing there as far as the tail can stay on it, down
-// from under the top bar, and up from below the screen's foot.
+// from under the top bar and what covers the world along the top, and up from below the screen's foot.
 class SlidesIntoClear final : public engine::Component {
  public:
   static void Describe(engine::Fields<SlidesIntoClear>& fields);
