@@ -85,6 +85,10 @@ void TutorialModule_Hint::ShowWords(const std::string& key, int missing) {
   shownMissing = missing;
   words->SetKey(key);
   words->SetParameter("missing", Tolvane::NumberToString::ToString(missing));
+  FitWords();
+}
+
+void TutorialModule_Hint::FitWords() {
   if (auto* fit = GetObject().GetInChildren<Tolvane::Utils::TextAutoSize>(engine::Inactive::Include))
     fit->UpdateTextPrefered();
 }
@@ -95,7 +99,9 @@ engine::Routine TutorialModule_Hint::ActiveTheModuleEnum() {
   if (!child) co_return;
   child->SetActive(false);
   co_await engine::Seconds(startDelay);
+  // Its box opens with its words already fitted, so that however its opening ends they stand as they should.
   child->SetActive(true);
+  FitWords();
   co_await Open();
 }
 

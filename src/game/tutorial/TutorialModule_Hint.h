@@ -47,6 +47,7 @@ class TutorialModule_Hint : public TutorialModule {
   void Validate() const override;
   void OnLateUpdate() override;
   void ShowWords(const std::string& key, int missing);
+  void FitWords();
   // The goods that the pad still wants beyond what the player carries of them.
   static int GoodsToFetch(const Tolvane::Brimwork::Interactables::Unlocker& lessonPad);
   engine::Routine ActiveTheModuleEnum() override;

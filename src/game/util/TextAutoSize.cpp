@@ -39,8 +39,6 @@ void TextAutoSize::UpdateTextPrefered() {
   UpdateText();
 }
 
-void TextAutoSize::OnEnable() { UpdateTextPrefered(); }
-
 bool TextAutoSize::IsFestivalButtonShown() const { return activityModeButton && activityModeButton->IsActive(); }
 
 void TextAutoSize::UpdateText() {

@@ -10,9 +10,8 @@ class Text;
 
 namespace Tolvane::Utils {
 
-// Fits a hint box to its text, under the top bar and between the HUD's side buttons, from the moment the box comes on,
-// so that it opens with its words already in their place. The festival button, while it shows, makes the box narrower
-// and pushes it down. While the box would hide something over the world that must stay
+// Fits a hint box to its text, under the top bar and between the HUD's side buttons. The festival button, while it
+// shows, makes the box narrower and pushes it down. While the box would hide something over the world that must stay
 // in sight, such as the bubble over the pad that the player stands on, it goes down to the bottom of the screen.
 class TextAutoSize final : public engine::Component {
  public:
@@ -23,7 +22,6 @@ class TextAutoSize final : public engine::Component {
   void UpdateText();
 
  private:
-  void OnEnable() override;
   void OnUpdate() override;
 
   bool IsFestivalButtonShown() const;
