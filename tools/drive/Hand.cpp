@@ -40,17 +40,6 @@ Vec3 Turned(Vec3 direction, float degrees) {
   return {direction.x * c + direction.z * s, 0, direction.z * c - direction.x * s};
 }
 
-// A spot for the thumb that is on no button.
-Vec2 FreeSpot() {
-  const Vec2 screen = engine::Screen::Instance().Size();
-  for (const float y : {0.25f, 0.35f, 0.7f}) {
-    for (const float x : {0.5f, 0.3f, 0.7f}) {
-      if (!ui::HandlerAt(screen * Vec2(x, y))) return screen * Vec2(x, y);
-    }
-  }
-  return screen * Vec2(0.5f, 0.25f);
-}
-
 ui::TapTarget FindInWorld(const std::string& name) {
   const engine::Object* object = engine::World::Instance().Find("#" + name);
   const engine::Camera* camera = engine::Camera::Main();
@@ -66,6 +55,16 @@ ui::TapTarget FindInWorld(const std::string& name) {
 }
 
 }  // namespace
+
+Vec2 FreeSpot() {
+  const Vec2 screen = engine::Screen::Instance().Size();
+  for (const float y : {0.25f, 0.35f, 0.7f}) {
+    for (const float x : {0.5f, 0.3f, 0.7f}) {
+      if (!ui::HandlerAt(screen * Vec2(x, y))) return screen * Vec2(x, y);
+    }
+  }
+  return screen * Vec2(0.5f, 0.25f);
+}
 
 Vec3 PlayerPosition() {
   const auto store = Tolvane::InstanceManager::Instance();

@@ -48,6 +48,8 @@ class Hand {
   std::optional<engine::Vec2> stickCentre;
 };
 
+// A spot for the thumb that is on no button.
+engine::Vec2 FreeSpot();
 // Where the player stands. Fails outside a store.
 engine::Vec3 PlayerPosition();
 bool CanWalk();

@@ -83,7 +83,7 @@ void TutorialModule_PlayerArrow::OnLateUpdate() {
     way.Forget();
     wayTarget = Target;
   }
-  const ShownWay::Ahead ahead = way.From(Center->Position(), Target->Position());
+  const engine::SteadyWay::Ahead ahead = way.From(Center->Position(), Target->Position());
   if (isNotShowWhileTargetIsVisible) {
     const engine::Camera* camera = engine::Camera::Main();
     const Vec3 v = camera ? camera->WorldToViewport(Target->Position()) : Vec3(-1);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/tutorial/ShownWay.h"
+#include "engine/navigation/SteadyWay.h"
 #include "game/tutorial/TutorialModule.h"
 
 namespace engine {
@@ -67,7 +67,7 @@ class TutorialModule_PlayerArrow final : public TutorialModule {
   void OnLateUpdate() override;
 
   engine::Ref<engine::Model> sprite;
-  ShownWay way;
+  engine::SteadyWay way;
   engine::Ref<engine::Object> wayTarget;
 };
 

@@ -4,29 +4,29 @@
 
 #include "engine/core/Math.h"
 
-namespace Quenby::TUTORIAL_SYSTEM {
+namespace engine {
 
-// The way to a target that the arrow at the player's feet shows him, held steady while he walks it. He steers by eye:
-// he rounds corners wide, stops and turns, and a way planned afresh from each spot that he passes goes round the other
+// The way to a target that someone steering by hand is shown, held steady while he walks it. He steers by eye: he
+// rounds corners wide, stops and turns, and a way planned afresh from each spot that he passes goes round the other
 // side of a wall or shelf every time that he crosses the middle between the two. So the way keeps to the side that it
 // took until the other is clearly shorter, and it leads toward a spot a stride along itself, so that a kink of the
 // floor's edge underfoot or a corner just rounded does not swing it round.
-class ShownWay {
+class SteadyWay {
  public:
   struct Ahead {
-    engine::Vec3 point;
+    Vec3 point;
     // Whether the way turns before it gets to the target.
     bool bends = false;
   };
-  Ahead From(engine::Vec3 from, engine::Vec3 to);
+  Ahead From(Vec3 from, Vec3 to);
   // A new target, or a new walk, starts with a fresh choice.
   void Forget() { corners.clear(); }
 
  private:
-  std::vector<engine::Vec3> KeptFrom(engine::Vec3 from);
+  std::vector<Vec3> KeptFrom(Vec3 from);
 
   // What is still ahead of the way taken, its end included.
-  std::vector<engine::Vec3> corners;
+  std::vector<Vec3> corners;
 };
 
-}  // namespace Quenby::TUTORIAL_SYSTEM
+}  // namespace engine

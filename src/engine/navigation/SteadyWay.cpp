@@ -1,17 +1,15 @@
-#include "game/tutorial/ShownWay.h"
+#include "engine/navigation/SteadyWay.h"
 
 #include <algorithm>
 
 #include "engine/navigation/Navigation.h"
 
-namespace Quenby::TUTORIAL_SYSTEM {
+namespace engine {
 namespace {
 
-using engine::Vec3;
-
-// Nearer than this, a corner of the way counts as where the player already stands.
+// Nearer than this, a corner of the way counts as where the walker already stands.
 constexpr float kCornerReached = 0.05f;
-// A corner lies behind him once he stands this near it, or once he can go on from where he is more shortly than
+// A corner lies behind the walker once he stands this near it, or once he can go on from where he is more shortly than
 // through it.
 constexpr float kCornerPassed = 0.3f;
 constexpr float kShortcut = 0.1f;
@@ -25,15 +23,15 @@ constexpr float kLookAhead = 1;
 
 float LengthOf(const std::vector<Vec3>& corners) {
   float length = 0;
-  for (std::size_t i = 1; i < corners.size(); ++i) length += engine::Distance(corners[i - 1], corners[i]);
+  for (std::size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
   return length;
 }
 
 // The spot that far along the corners, or the last of them on a shorter way.
 Vec3 Along(const std::vector<Vec3>& corners, float distance) {
   for (std::size_t i = 1; i < corners.size(); ++i) {
-    const float leg = engine::Distance(corners[i - 1], corners[i]);
-    if (leg > distance) return engine::Lerp(corners[i - 1], corners[i], distance / leg);
+    const float leg = Distance(corners[i - 1], corners[i]);
+    if (leg > distance) return Lerp(corners[i - 1], corners[i], distance / leg);
     distance -= leg;
   }
   return corners.back();
@@ -41,16 +39,15 @@ Vec3 Along(const std::vector<Vec3>& corners, float distance) {
 
 }  // namespace
 
-std::vector<Vec3> ShownWay::KeptFrom(Vec3 from) {
-  engine::Navigation& navigation = engine::Navigation::Instance();
+std::vector<Vec3> SteadyWay::KeptFrom(Vec3 from) {
+  Navigation& navigation = Navigation::Instance();
   for (;;) {
-    engine::Path lead = navigation.FindPath(from, corners.front());
+    Path lead = navigation.FindPath(from, corners.front());
     // The floor has changed under the way taken.
     if (!lead.complete || lead.corners.empty()) return {};
-    const bool behind =
-        corners.size() > 1 && (engine::Distance(engine::Flat(from), corners.front()) < kCornerPassed ||
-                               navigation.FindPath(from, corners[1]).Length() <
-                                   lead.Length() + engine::Distance(corners[0], corners[1]) - kShortcut);
+    const bool behind = corners.size() > 1 && (Distance(Flat(from), corners.front()) < kCornerPassed ||
+                                               navigation.FindPath(from, corners[1]).Length() <
+                                                   lead.Length() + Distance(corners[0], corners[1]) - kShortcut);
     if (!behind) {
       lead.corners.insert(lead.corners.end(), corners.begin() + 1, corners.end());
       return lead.corners;
@@ -59,14 +56,14 @@ std::vector<Vec3> ShownWay::KeptFrom(Vec3 from) {
   }
 }
 
-ShownWay::Ahead ShownWay::From(Vec3 from, Vec3 to) {
-  const engine::Path fresh = engine::Navigation::Instance().FindPath(from, to);
+SteadyWay::Ahead SteadyWay::From(Vec3 from, Vec3 to) {
+  const Path fresh = Navigation::Instance().FindPath(from, to);
   if (fresh.corners.empty()) {
     corners.clear();
     return {to, false};
   }
   std::vector<Vec3> way;
-  if (!corners.empty() && engine::Distance(corners.back(), fresh.corners.back()) < kEndMoved) {
+  if (!corners.empty() && Distance(corners.back(), fresh.corners.back()) < kEndMoved) {
     corners.back() = fresh.corners.back();
     way = KeptFrom(from);
     if (!way.empty() && LengthOf(way) > fresh.Length() + kClearlyShorter) way.clear();
@@ -75,15 +72,14 @@ ShownWay::Ahead ShownWay::From(Vec3 from, Vec3 to) {
     way = fresh.corners;
     corners.assign(way.begin() + 1, way.end());
   }
-  // The first corner is the walkable point nearest to where the player stands.
-  const auto ahead =
-      std::find_if(way.begin() + std::min<std::ptrdiff_t>(1, std::ssize(way)), way.end(),
-                   [&](Vec3 corner) { return engine::Distance(corner, engine::Flat(from)) > kCornerReached; });
+  // The first corner is the walkable point nearest to where the walker stands.
+  const auto ahead = std::find_if(way.begin() + std::min<std::ptrdiff_t>(1, std::ssize(way)), way.end(),
+                                  [&](Vec3 corner) { return Distance(corner, Flat(from)) > kCornerReached; });
   // With the target already underfoot, the straight line is all there is to show.
   if (ahead == way.end()) return {to, false};
-  std::vector<Vec3> onward{engine::Flat(from)};
+  std::vector<Vec3> onward{Flat(from)};
   onward.insert(onward.end(), ahead, way.end());
   return {Along(onward, kLookAhead), ahead + 1 != way.end()};
 }
 
-}  // namespace Quenby::TUTORIAL_SYSTEM
+}  // namespace engine
