@@ -200,7 +200,9 @@ TEST_P(FootprintsTest, AnArrowLeadsAPlayerWhoWaitsAtARackOffItsFootprintsRoundTo
   };
   for (const StorageShelf* rack : Store().activeStorages) {
     SCOPED_TRACE(rack->ID);
-    const engine::Object& guide = *rack->GetObject().Find("Guide");
+    const engine::Object* shown = rack->GetObject().Find("Guide");
+    ASSERT_TRUE(shown) << "the rack has no arrow to show the way";
+    const engine::Object& guide = *shown;
     const Vec3 footprints = FootprintsOf(*rack);
     const Vec3 middle = engine::Flat(rack->GetObject().Position());
     // The spot a step from the rack's back or side from which the walk round to its footprints is longest.
