@@ -2,8 +2,10 @@
 
 #include "PlayTest.h"
 #include "ShippedStores.h"
+#include "drive/Hand.h"
 #include "engine/assets/Model.h"
 #include "engine/camera/Camera.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/inventory/InventoryManager.h"
@@ -48,6 +50,13 @@ class FootprintsTest : public PlayTest, public testing::WithParamInterface<int> 
   static engine::Collider& Body() { return *Player().Get<engine::Collider>(); }
   static engine::Volume ZoneOf(const StorageShelf& rack) {
     return *rack.GetObject().Find("Give")->Get<engine::Collider>()->WorldVolume();
+  }
+  // How far feet there stand from the rack's body, along the floor.
+  static float FromBodyOf(const StorageShelf& rack, Vec3 feet) {
+    const engine::Volume body = *rack.GetObject().Get<engine::Collider>()->WorldVolume();
+    const Vec3 local = glm::inverse(body.rotation) * (feet - body.center);
+    const Vec3 outside = glm::max(glm::abs(local) - body.halfSize, Vec3(0));
+    return glm::length(Vec3(outside.x, 0, outside.z));
   }
   static Vec3 FootprintsOf(const StorageShelf& rack) { return engine::Flat(rack.GetObject().Find("Spot")->Position()); }
 
@@ -168,6 +177,71 @@ TEST_P(FootprintsTest, ARackFillsTheHandsWhereTheFigureCoversItsFootprints) {
     const Vec3 beyond =
         std::ranges::min(stands.beyond, {}, [footprints](Vec3 feet) { return engine::Distance(feet, footprints); });
     EXPECT_EQ(TakenStandingAt(beyond), 0) << "at " << beyond.x << " " << beyond.z;
+  }
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// Behind a rack, or at its side, he gets nothing, and from behind a rack against a wall the footprints are a walk away.
+// Once he waits at the rack facing it there, an arrow at his feet leads him round to them, and it goes when he gets
+// there. Facing away, or walking past, he is not bothered with it.
+TEST_P(FootprintsTest, AnArrowLeadsAPlayerWhoWaitsAtARackOffItsFootprintsRoundToThem) {
+  // He turns by the stick, which the lessons hold still now and then; a walk waits out the rest.
+  Data().GlobalData.IsDisableTutorial = true;
+  SetUp();
+  DeclineTheNewAreaPack();
+  Run(fmt::format("walk-to {} {}", FootprintsOf(*Store().activeStorages.front()).x,
+                  FootprintsOf(*Store().activeStorages.front()).z));
+  engine::Navigation& navigation = engine::Navigation::Instance();
+  std::vector<engine::Volume> zones;
+  for (const StorageShelf* rack : Store().activeStorages) zones.push_back(ZoneOf(*rack));
+  const auto served = [&zones](Vec3 feet) {
+    return std::ranges::any_of(zones,
+                               [feet](const engine::Volume& zone) { return engine::Overlap(BodyAt(feet), zone); });
+  };
+  for (const StorageShelf* rack : Store().activeStorages) {
+    SCOPED_TRACE(rack->ID);
+    const engine::Object* shown = rack->GetObject().Find("Guide");
+    ASSERT_TRUE(shown) << "the rack has no arrow to show the way";
+    const engine::Object& guide = *shown;
+    const Vec3 footprints = FootprintsOf(*rack);
+    const Vec3 middle = engine::Flat(rack->GetObject().Position());
+    // The spot a step from the rack's back or side from which the walk round to its footprints is longest.
+    std::optional<Vec3> far;
+    float farthest = 0;
+    for (int x = -kReach; x <= kReach; ++x) {
+      for (int z = -kReach; z <= kReach; ++z) {
+        const Vec3 feet = middle + Vec3(x * kStep, 0, z * kStep);
+        const auto onFloor = navigation.NearestPoint(feet, 0.05f);
+        if (!onFloor || served(feet) || FromBodyOf(*rack, feet) > 1) continue;
+        const float walk = navigation.FindPath(feet, footprints).Length();
+        if (walk > farthest) far = feet, farthest = walk;
+      }
+    }
+    ASSERT_TRUE(far);
+    // He turns as the stick points: a short push toward the rack, or away from it.
+    const auto standThere = [&](Vec3 feet, Vec3 facing) {
+      Player().SetPosition(Vec3(0, 0, -40));
+      rig.Wait(0.2);
+      Hands().ReleaseAll();
+      Player().SetPosition(feet);
+      const Vec3 right = engine::Camera::Main()->GetObject().Right();
+      const Vec2 push =
+          engine::Normalized(Vec2(glm::dot(facing, right), glm::dot(facing, glm::cross(right, engine::kUp))));
+      const Vec2 from = drive::FreeSpot();
+      Run(fmt::format("drag {} {} {} {} 0.1", from.x, from.y, from.x + push.x * 60, from.y + push.y * 60));
+      rig.Wait(1.2);
+    };
+    standThere(*far, middle - *far);
+    ASSERT_TRUE(guide.IsActive()) << "nothing shows him the way from " << far->x << " " << far->z;
+    const engine::Path way = navigation.FindPath(*far, footprints);
+    ASSERT_GE(way.corners.size(), 2u);
+    EXPECT_GT(glm::dot(engine::Flat(guide.Forward()), engine::Normalized(way.corners[1] - way.corners[0])), 0.5f);
+    Run(fmt::format("walk-to {} {}\nwait 1", footprints.x, footprints.z));
+    EXPECT_FALSE(guide.IsActive()) << "it stays on the footprints";
+    EXPECT_GT(Hands().GetAllVisiblePickableCount(), 0);
+
+    standThere(*far, *far - middle);
+    EXPECT_FALSE(guide.IsActive()) << "it shows to a player who faces away";
   }
   EXPECT_EQ(Reading("errors"), 0);
 }

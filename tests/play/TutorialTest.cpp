@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -175,10 +176,10 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
 template <class Parameter>
 class ArrowFollowingTest : public PlayTest, public testing::WithParamInterface<Parameter> {
  protected:
-  void FollowTheArrow(const drive::LessonWay& way, const std::string& what) {
+  void FollowTheArrow(const drive::LessonWay& way, const std::string& what, const std::string& manner = "") {
     walks += engine::Navigation::Instance().FindPath(Player().Position(), way.target->Position()).Length() > 2;
     try {
-      Run("follow-arrow 60");
+      Run("follow-arrow 60" + manner);
     } catch (const drive::Failure& failure) {
       ADD_FAILURE() << what << ": " << failure.what();
     }
@@ -186,6 +187,15 @@ class ArrowFollowingTest : public PlayTest, public testing::WithParamInterface<P
 
   int walks = 0;
 };
+
+// An arrow at the player's feet, to be aimed by hand.
+Quenby::TUTORIAL_SYSTEM::TutorialModule_PlayerArrow& AnArrowAtTheFeetOf(engine::Object& player) {
+  const auto arrow = engine::Template::Parse(
+      R"({"template": "tutorial/player_arrow", "with": {"target": ""}, "TutorialModule_PlayerArrow": {"Center": ""}})");
+  auto& way = arrow.Instantiate().Require<Quenby::TUTORIAL_SYSTEM::TutorialModule_PlayerArrow>();
+  way.Center = &player;
+  return way;
+}
 
 struct LessonsOfAStore {
   int store;
@@ -212,17 +222,18 @@ TEST_P(LessonWayTest, SteeringWhereTheGroundArrowPointsReachesEveryLessonsTarget
 INSTANTIATE_TEST_SUITE_P(GardenAndBakery, LessonWayTest, testing::Values(LessonsOfAStore{0, 26}, LessonsOfAStore{1, 5}),
                          [](const auto& store) { return "Store" + std::to_string(store.param.store); });
 
-using GroundArrowTest = ArrowFollowingTest<int>;
+// A store, and whether the player steers by eye: he glances at the arrow now and then and holds the stick a little
+// off it in between, so that he rounds corners wide, and now and then he stops or strays aside. The arrow then must
+// not send him one way round a wall or shelf and then back the other.
+using GroundArrowTest = ArrowFollowingTest<std::tuple<int, bool>>;
 
 // In a store that is all open, from every stock rack and shelf to every other.
 TEST_P(GroundArrowTest, LeadsFromEveryRackAndShelfToEveryOther) {
-  // The lessons stay away, so that an arrow of theirs can be aimed by hand.
+  const auto [store, byEye] = GetParam();
+  // The lessons stay away, so that no arrow of theirs shows.
   Data().GlobalData.IsDisableTutorial = true;
-  Run(GoToShopSteps(GetParam()) + "\nwait 2\nconsole UnlockAll\nwait 6\nautoplay 5");
-  const auto arrow = engine::Template::Parse(
-      R"({"template": "tutorial/player_arrow", "with": {"target": ""}, "TutorialModule_PlayerArrow": {"Center": ""}})");
-  auto& way = arrow.Instantiate().Require<Quenby::TUTORIAL_SYSTEM::TutorialModule_PlayerArrow>();
-  way.Center = &Player();
+  Run(GoToShopSteps(store) + "\nwait 2\nconsole UnlockAll\nwait 6\nautoplay 5");
+  auto& way = AnArrowAtTheFeetOf(Player());
   std::vector<engine::Ref<engine::Object>> places;
   for (const StorageShelf* rack : Store().activeStorages) places.emplace_back(rack->GetObject().Find("Spot"));
   for (const Shelf* shelf : Store().activeShelves) places.emplace_back(&shelf->GetObject());
@@ -234,14 +245,63 @@ TEST_P(GroundArrowTest, LeadsFromEveryRackAndShelfToEveryOther) {
       way.Target = to;
       way.GetObject().SetActive(true);
       Run("wait 0.2");
-      FollowTheArrow({engine::Vec3(0), to}, from->Path() + " to " + to->Path());
+      FollowTheArrow({engine::Vec3(0), true, to}, from->Path() + " to " + to->Path(), byEye ? " by-eye" : "");
       way.GetObject().SetActive(false);
     }
   }
   EXPECT_EQ(Reading("errors"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, GroundArrowTest, testing::ValuesIn(ShippedStores()));
+INSTANTIATE_TEST_SUITE_P(Shipped, GroundArrowTest,
+                         testing::Combine(testing::ValuesIn(ShippedStores()), testing::Bool()), [](const auto& info) {
+                           return fmt::format("Store{}{}", std::get<0>(info.param),
+                                              std::get<1>(info.param) ? "ByEye" : "");
+                         });
+
+// From the stock room outside, the seed stock stands just behind a wall. The way round by the yard and the way round by
+// the greenhouse are as long as each other from a spot in the stock room's opening, and a way planned afresh from each
+// side of it goes round its own side. A player who dithers there is shown one way round, whichever side of the spot he
+// stands; once he has clearly taken the other, the arrow goes with him.
+TEST_F(TutorialTest, TheGroundArrowKeepsToOneWayRoundWhileThePlayerDithersBetweenTwo) {
+  Data().GlobalData.IsDisableTutorial = true;
+  Run(GoToShopSteps(0) + "\nwait 2\nconsole UnlockAll\nwait 6");
+  const engine::Vec3 target = Named("Storage_Seed_1").Find("Spot")->Position();
+  engine::Navigation& navigation = engine::Navigation::Instance();
+  // Which way round a fresh plan goes: by the yard, whose door lies south of the opening, or not.
+  const auto byTheYard = [&](engine::Vec3 from) {
+    const engine::Path path = navigation.FindPath(from, target);
+    return std::ranges::any_of(path.corners, [](engine::Vec3 corner) { return corner.x < -7 && corner.z < 8.5f; });
+  };
+  std::optional<engine::Vec3> middle;
+  for (float x = -8; x < -4.5f && !middle; x += 0.05f) {
+    if (byTheYard({x, 0, 10.5f}) && !byTheYard({x + 0.05f, 0, 10.5f})) middle = engine::Vec3(x, 0, 10.5f);
+  }
+  ASSERT_TRUE(middle) << "the ways round meet nowhere in the opening";
+
+  auto& way = AnArrowAtTheFeetOf(Player());
+  way.Target = Named("Storage_Seed_1").Find("Spot");
+  way.GetObject().SetActive(true);
+  const auto shownAt = [&](engine::Vec3 at) {
+    Player().SetPosition(*navigation.NearestPoint(at, 1));
+    for (int frame = 0; frame < 3; ++frame) rig.Frame();
+    return engine::Normalized(engine::Flat(way.GetObject().Forward()));
+  };
+  const engine::Vec3 first = shownAt(*middle);
+  for (int step = 0; step < 20; ++step) {
+    const engine::Vec3 at = *middle + engine::Vec3(step % 2 ? 0.4f : -0.4f, 0, 0.1f * static_cast<float>(step % 5 - 2));
+    EXPECT_GT(glm::dot(shownAt(at), first), 0) << "sent the other way round at " << at.x << " " << at.z;
+  }
+  // Walking off one way, then the other.
+  for (const float side : {1.0f, -1.0f}) {
+    for (float x = 0; x <= 2.5f; x += 0.1f) shownAt(*middle + engine::Vec3(side * x, 0, 0));
+    const engine::Vec3 there = *middle + engine::Vec3(side * 2.5f, 0, 0);
+    EXPECT_EQ(byTheYard(there), side < 0);
+    const engine::Path fresh = navigation.FindPath(there, target);
+    ASSERT_GE(fresh.corners.size(), 2u);
+    EXPECT_GT(glm::dot(shownAt(there), engine::Normalized(fresh.corners[1] - fresh.corners[0])), 0.7f)
+        << "the arrow does not follow the player " << (side < 0 ? "to the yard" : "into the greenhouse");
+  }
+}
 
 // A new game on its own seed. QUIB_TUTORIAL_MONKEY_SECONDS and QUIB_TUTORIAL_MONKEY_SEEDS give the full run: 1800
 // seconds on each of 10 seeds.

@@ -24,16 +24,20 @@ constexpr float kStickPixels = 60;
 constexpr int kFramesBetweenPlans = 10;
 constexpr int kFramesToCountAsStuck = 120;
 constexpr int kFramesToSettle = 120;
+// How a thumb that steers by eye goes: how often it looks, how far off it holds the stick, how often and for how long
+// it stops or strays aside, and how far.
+constexpr int kFramesBetweenGlances[] = {6, 18};
+constexpr float kAim = 20;
+constexpr float kStopChance = 0.04f;
+constexpr int kFramesStopped[] = {20, 60};
+constexpr float kStrayChance = 0.03f;
+constexpr int kFramesStraying[] = {10, 20};
+constexpr float kStray[] = {50, 90};
 
-// A spot for the thumb that is on no button.
-Vec2 FreeSpot() {
-  const Vec2 screen = engine::Screen::Instance().Size();
-  for (const float y : {0.25f, 0.35f, 0.7f}) {
-    for (const float x : {0.5f, 0.3f, 0.7f}) {
-      if (!ui::HandlerAt(screen * Vec2(x, y))) return screen * Vec2(x, y);
-    }
-  }
-  return screen * Vec2(0.5f, 0.25f);
+// Turned about the vertical by so many degrees.
+Vec3 Turned(Vec3 direction, float degrees) {
+  const float c = std::cos(degrees * engine::kDegreesToRadians), s = std::sin(degrees * engine::kDegreesToRadians);
+  return {direction.x * c + direction.z * s, 0, direction.z * c - direction.x * s};
 }
 
 ui::TapTarget FindInWorld(const std::string& name) {
@@ -51,6 +55,16 @@ ui::TapTarget FindInWorld(const std::string& name) {
 }
 
 }  // namespace
+
+Vec2 FreeSpot() {
+  const Vec2 screen = engine::Screen::Instance().Size();
+  for (const float y : {0.25f, 0.35f, 0.7f}) {
+    for (const float x : {0.5f, 0.3f, 0.7f}) {
+      if (!ui::HandlerAt(screen * Vec2(x, y))) return screen * Vec2(x, y);
+    }
+  }
+  return screen * Vec2(0.5f, 0.25f);
+}
 
 Vec3 PlayerPosition() {
   const auto store = Tolvane::InstanceManager::Instance();
@@ -181,6 +195,43 @@ Hand::Walk Hand::Follow(const std::function<std::optional<Vec3>()>& heading, con
     if (engine::Distance(here, lastProgress) > 0.3f) lastProgress = here, sinceProgress = 0;
     if (sinceProgress > kFramesToCountAsStuck) return finish(Walk::Stuck);
     Steer(*way);
+  }
+}
+
+Hand::Walk Hand::FollowByEye(const std::function<std::optional<Vec3>()>& heading, const std::function<bool()>& giveUp,
+                             engine::Random& random) {
+  const auto finish = [this](Walk outcome) { return Lift(), outcome; };
+  Vec3 lastProgress = PlayerPosition();
+  std::optional<Vec3> held;
+  for (int sinceProgress = 0, sinceGlance = 0, glanceAfter = 0;; ++sinceProgress, ++sinceGlance) {
+    if (!CanWalk() || giveUp()) return finish(Walk::Interrupted);
+    const std::optional<Vec3> way = heading();
+    if (!way) return finish(Walk::Arrived);
+    const Vec3 here = PlayerPosition();
+    if (engine::Distance(here, lastProgress) > 0.3f || !held) lastProgress = here, sinceProgress = 0;
+    if (sinceProgress > kFramesToCountAsStuck) return finish(Walk::Stuck);
+    if (sinceGlance >= glanceAfter) {
+      sinceGlance = 0;
+      const float roll = random.Value();
+      if (roll < kStopChance) {
+        held.reset();
+        glanceAfter = random.Range(kFramesStopped[0], kFramesStopped[1]);
+      } else if (roll < kStopChance + kStrayChance) {
+        const float side = random.Value() < 0.5f ? -1 : 1;
+        held = Turned(*way, side * random.Range(kStray[0], kStray[1]));
+        glanceAfter = random.Range(kFramesStraying[0], kFramesStraying[1]);
+      } else {
+        held = Turned(*way, random.Range(-kAim, kAim));
+        glanceAfter = random.Range(kFramesBetweenGlances[0], kFramesBetweenGlances[1]);
+      }
+    }
+    if (held) {
+      Steer(*held);
+    } else if (stickCentre) {
+      Lift();
+    } else {
+      frame();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "drive/Rig.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 
 namespace drive {
 
@@ -31,6 +32,10 @@ class Hand {
   // Holds the stick toward wherever `heading` says, frame by frame, until it says nothing more. Stuck when the player
   // makes no headway for a while.
   Walk Follow(const std::function<std::optional<engine::Vec3>()>& heading, const std::function<bool()>& giveUp);
+  // As a thumb that steers by eye: it glances at the heading every so often and holds the stick a little off it in
+  // between, so that it rounds corners wide, and now and then it stops a moment or strays aside.
+  Walk FollowByEye(const std::function<std::optional<engine::Vec3>()>& heading, const std::function<bool()>& giveUp,
+                   engine::Random& random);
   // Lets a frame go by.
   void Rest() { frame(); }
   // Takes the finger off the screen.
@@ -43,6 +48,8 @@ class Hand {
   std::optional<engine::Vec2> stickCentre;
 };
 
+// A spot for the thumb that is on no button.
+engine::Vec2 FreeSpot();
 // Where the player stands. Fails outside a store.
 engine::Vec3 PlayerPosition();
 bool CanWalk();

@@ -68,10 +68,9 @@ engine::Object* ThingTheLessonPointsAt() {
 std::optional<LessonWay> WayTheLessonShows() {
   for (auto* way : engine::World::Instance().FindAll<TutorialModule_PlayerArrow>()) {
     if (!way->IsActive || !way->Target || !way->Center) continue;
-    const engine::Vec3 heading = way->arrow && way->arrow->IsActive()
-                                     ? way->GetObject().Forward()
-                                     : way->Target->Position() - way->Center->Position();
-    return LessonWay{engine::Flat(heading), way->Target};
+    const bool shown = way->arrow && way->arrow->IsActive();
+    const engine::Vec3 heading = shown ? way->GetObject().Forward() : way->Target->Position() - way->Center->Position();
+    return LessonWay{engine::Flat(heading), shown, way->Target};
   }
   return std::nullopt;
 }

@@ -27,6 +27,8 @@ engine::Object* ThingTheLessonPointsAt();
 // while it shows, else straight at what it points to. None while no lesson shows one.
 struct LessonWay {
   engine::Vec3 heading;
+  // Whether the arrow shows it, rather than the target in sight.
+  bool shown = false;
   // What the arrow leads to.
   engine::Ref<engine::Object> target;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/ArrowWatch.h"
 #include "drive/AutoPlayer.h"
 #include "drive/Bench.h"
 #include "drive/Lessons.h"
@@ -223,9 +224,11 @@ void Script::WalkTo(Line& line) {
 
 // As a newcomer does: steers where the lesson's arrow on the ground points, without a look at any map, until the
 // lesson puts it away or the player stands at the end of the way that it shows. A walk much longer than that way
-// means that the arrow led him astray.
+// means that the arrow led him astray, and an arrow that sends him one way round and then back the other way has
+// turned on him.
 void Script::FollowArrow(Line& line) {
   const double deadline = rig.Seconds() + line.Seconds();
+  const bool byEye = line.Takes("by-eye");
   const auto late = [&] { return rig.Seconds() > deadline; };
   const auto wayEnd = []() -> std::optional<engine::Vec3> {
     const std::optional<LessonWay> way = WayTheLessonShows();
@@ -238,24 +241,28 @@ void Script::FollowArrow(Line& line) {
   const float wayLength = engine::Navigation::Instance().FindPath(PlayerPosition(), *start).Length();
   engine::Vec3 last = PlayerPosition();
   float walked = 0;
+  ArrowWatch watch;
   const auto heading = [&]() -> std::optional<engine::Vec3> {
     const engine::Vec3 here = PlayerPosition();
     walked += engine::Distance(here, std::exchange(last, here));
     const auto end = wayEnd();
     if (!end || engine::Distance(here, *end) < kArrivalRadius) return std::nullopt;
-    return WayTheLessonShows()->heading;
+    const LessonWay way = *WayTheLessonShows();
+    watch.See(rig.Seconds(), here, way.shown ? std::optional(way.heading) : std::nullopt);
+    return way.heading;
   };
   while (heading()) {
     // What the way leads over, such as a boost's circle, may open a window, which he closes to walk on.
     if (!CanWalk()) BackOutToTheStore(rig, hand);
     last = PlayerPosition();
     if (late()) throw Failure("the player did not get there in time");
-    const Hand::Walk outcome = hand.Follow(heading, late);
+    const Hand::Walk outcome = byEye ? hand.FollowByEye(heading, late, random) : hand.Follow(heading, late);
     const engine::Vec3 here = PlayerPosition();
     if (outcome == Hand::Walk::Stuck)
       throw Failure(fmt::format("the arrow leaves the player stuck at {:.1f} {:.1f}", here.x, here.z));
     if (outcome == Hand::Walk::Arrived) break;
   }
+  if (watch.Flip()) throw Failure(*watch.Flip());
   if (walked > wayLength * kStraying + 1)
     throw Failure(fmt::format("the player walked {:.1f} m along the arrow for a way of {:.1f} m", walked, wayLength));
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/navigation/Navigation.h"
 #include "engine/ui/ClearView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -17,25 +16,8 @@
 #include "game/tutorial/IdentityTransform.h"
 
 namespace Quenby::TUTORIAL_SYSTEM {
-namespace {
 
 using engine::Vec3;
-
-// Nearer than this, a corner of the way counts as where the player already stands.
-constexpr float kCornerReached = 0.05f;
-
-}  // namespace
-
-WayAhead NextCornerToward(Vec3 from, Vec3 to) {
-  const engine::Path path = engine::Navigation::Instance().FindPath(from, to);
-  // The first corner is the walkable point nearest to where the player stands.
-  const auto ahead = std::find_if(
-      path.corners.begin() + std::min<std::ptrdiff_t>(1, std::ssize(path.corners)), path.corners.end(),
-      [&](const Vec3& corner) { return engine::Distance(engine::Flat(corner), engine::Flat(from)) > kCornerReached; });
-  // With no floor to walk, or the target already underfoot, the straight line is all there is to show.
-  if (ahead == path.corners.end()) return {to, false};
-  return {*ahead, ahead + 1 != path.corners.end()};
-}
 
 void TutorialModule_Arrow::Describe(engine::Fields<TutorialModule_Arrow>& fields) {
   fields.Inherit<TutorialModule>();
@@ -80,6 +62,7 @@ void TutorialModule_PlayerArrow::SetSpriteRendererVisible(bool visible) {
 
 void TutorialModule_PlayerArrow::OnEnable() {
   sprite = GetObject().GetInChildren<engine::Model>(engine::Inactive::Include);
+  way.Forget();
   TutorialModule::OnEnable();
 }
 
@@ -88,26 +71,30 @@ engine::Routine TutorialModule_PlayerArrow::ActiveTheModuleEnum() {
   co_await engine::EndOfFrame();
 }
 
-// The arrow shows the way that a player can walk: toward the next corner of the way to the target. It stands down
-// only while the target is in sight and the way to it runs straight, so that a bend behind a shelf or round the
-// corner of a wall is always shown.
+// The arrow shows the way that a player can walk, held steady while he walks it. It stands down only while the target
+// is in sight and the way to it runs straight, so that a bend behind a shelf or round the corner of a wall is always
+// shown.
 void TutorialModule_PlayerArrow::OnLateUpdate() {
   if (!IsActive) return;
   if (!Target || !Center || !Target->ActiveSelf() || !Center->ActiveSelf()) return SetSpriteRendererVisible(false);
   SetSpriteRendererVisible(true);
   const Vec3 centre = Center->Position() + Vec3(0, yHeight, 0);
-  const WayAhead way = NextCornerToward(Center->Position(), Target->Position());
+  if (wayTarget.Get() != Target.Get()) {
+    way.Forget();
+    wayTarget = Target;
+  }
+  const engine::SteadyWay::Ahead ahead = way.From(Center->Position(), Target->Position());
   if (isNotShowWhileTargetIsVisible) {
     const engine::Camera* camera = engine::Camera::Main();
     const Vec3 v = camera ? camera->WorldToViewport(Target->Position()) : Vec3(-1);
     const bool inView = v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z >= 0;
-    const bool standsDown = inView && !way.bends;
+    const bool standsDown = inView && !ahead.bends;
     if (arrow) arrow->SetActive(!standsDown);
     if (standsDown) return;
   } else if (arrow) {
     arrow->SetActive(true);
   }
-  const Vec3 toward(way.corner.x, centre.y, way.corner.z);
+  const Vec3 toward(ahead.point.x, centre.y, ahead.point.z);
   const float distance = engine::Distance(toward, centre);
   const float share = distance > 0 ? engine::Clamp01(radius / distance) : 0;
   GetObject().SetPosition(centre + (toward - centre) * share);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/navigation/SteadyWay.h"
 #include "game/tutorial/TutorialModule.h"
 
 namespace engine {
@@ -44,13 +45,6 @@ class TutorialModule_Arrow final : public TutorialModule {
   bool hasBeenShown = false;
 };
 
-// Where the way from one point to another turns first, and whether it turns at all before it gets there.
-struct WayAhead {
-  engine::Vec3 corner;
-  bool bends = false;
-};
-WayAhead NextCornerToward(engine::Vec3 from, engine::Vec3 to);
-
 // A flat arrow at the player's feet that points the way to a target.
 class TutorialModule_PlayerArrow final : public TutorialModule {
  public:
@@ -73,6 +67,8 @@ class TutorialModule_PlayerArrow final : public TutorialModule {
   void OnLateUpdate() override;
 
   engine::Ref<engine::Model> sprite;
+  engine::SteadyWay way;
+  engine::Ref<engine::Object> wayTarget;
 };
 
 // A screen marker that keeps over a thing in the store, held inside the screen, with how far away it is.
