@@ -1,3 +1,4 @@
+
 #include <fmt/format.h>
 
 #include "engine/assets/Model.h"
@@ -199,6 +200,14 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
         ShowEveryButton();
         KeepCarrying();
         rig.Frame();
+      }
+      // The badge over his head glides to its place once the view has come to rest.
+      for (int frame = 0; frame < 60; ++frame) {
+        const Vec2 was = Bounds::Of(CarriedBadge()).min;
+        ShowEveryButton();
+        KeepCarrying();
+        rig.Frame();
+        if (glm::distance(was, Bounds::Of(CarriedBadge()).min) < 0.2f) break;
       }
       // An offer that comes up where he stands, such as a manager's by his post, is turned down, and he stays.
       for (int popups = 0; follow.IsLive() && popups < 3 && CloseTopPopup(); ++popups) {
@@ -443,6 +452,23 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     }
   }
 
+  // The badge that tells what he carries is drawn over the world: it leaves the pad that he stands on to be read whole,
+  // its plate, what it asks for and its name.
+  void SeeThatTheBadgeLeavesHisPadBe(const Unlocker& pad, const std::string& where) {
+    const engine::Object& badge = CarriedBadge();
+    if (!badge.IsActive()) {
+      ADD_FAILURE() << "no badge over him on " << where;
+      return;
+    }
+    const Bounds over = Bounds::Of(badge);
+    for (const Seen& part : Readable(pad, true)) {
+      if (over.Overlaps(part.bounds)) {
+        ADD_FAILURE() << "the carried badge (" << over.Text() << ") over " << part.name << " (" << part.bounds.Text()
+                      << ") on " << where;
+      }
+    }
+  }
+
   static bool StandsOnSomethingKeptInView() {
     return std::ranges::any_of(engine::KeepInView::All(),
                                [](const engine::Ref<engine::KeepInView>& kept) { return StandsOn(*kept); });
@@ -559,6 +585,7 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLesson
           const std::string where = fmt::format("{} of row {}{}{}", pad->ID(), row, nearer > 0 ? ", near its rim" : "",
                                                 lesson ? " in the lesson " + lesson->TutorialStageName : "");
           for (const std::string& covering : WhatCovers(Readable(*pad))) ADD_FAILURE() << covering << " on " << where;
+          SeeThatTheBadgeLeavesHisPadBe(*pad, where);
           SeeWhatIsWithinHisReach("standing on " + where, ThePlayerAndWhatHeStandsOn());
           if (!lesson) continue;
           for (const std::string& covering : WhatCovers(Named(*lesson), Hints())) {
