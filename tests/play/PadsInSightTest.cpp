@@ -1,3 +1,4 @@
+
 #include <fmt/format.h>
 
 #include "engine/assets/Model.h"
@@ -10,7 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
+#include "game/gameplay/actors/PlayerHelpers.h"
 #include "game/gameplay/economy/Unlocker.h"
+#include "game/gameplay/inventory/InventoryManager.h"
+#include "game/gameplay/pickables/PickableDefinition.h"
+#include "game/gameplay/pickables/PickablePool.h"
 #include "game/gameplay/zones/DetectingZone.h"
 #include "game/gameplay/zones/InventoryZone.h"
 #include "game/interface/hud/UIManager.h"
@@ -104,6 +109,13 @@ float MetresApart() { return std::getenv("QUIB_PADS_IN_SIGHT_EVERY") ? 1 : 4; }
 // How far from the clear's edge the player's middle may stand, in metres, where the view has gone as far as it may: he
 // is seen whole, his arms and what he carries with him, with a little room to spare.
 constexpr float kEdgeRoom = 0.95f;
+// The pads, locks and boost circles within this many metres of the player are those that he works beside and could step
+// onto next: their plates, prices and names are read as he works. A pad's middle this far to his side stands at the
+// edge of the clear between the buttons while he stands in its middle.
+constexpr float kWorkingReach = 4;
+// Where he stops on a pad that he walks onto from the camera's side: his figure is over its middle, his feet this far
+// short of it.
+constexpr float kNearRim = 1.1f;
 
 // Every store bought row by row with its lessons running, the player standing on each pad on show in turn, with every
 // button that the HUD can stand round the world and the banner advert showing, on a phone, a tall phone and a tablet.
@@ -165,9 +177,17 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     for (const engine::Ref<engine::Object>& button : buttons) button->SetActive(true);
   }
 
+  // He goes about with a few bags of rubbish in his hands, which no pad, shelf or rack takes, so that the badge over
+  // his head that tells what he carries shows wherever he stands.
+  static void KeepCarrying() {
+    auto& hands = Player().Require<Brimwork::InventoryManager>();
+    const PickableDefinition& rubbish = *Player().Require<PlayerInventoryHelper>().GarbageDefinition;
+    while (hands.GetAllVisiblePickableCount() < 3) hands.AddPickable(rubbish.Pool->TakeAt(Player().Position()));
+  }
+  static const engine::Object& CarriedBadge() { return *Player().Find("Carrying"); }
+
   // Stands the player on the pad and lets the camera settle, with every button out meanwhile. Whatever comes up
   // meanwhile, such as a tour of the camera, is seen out first.
-  void StandOn(const Unlocker& pad) { StandAt(pad.GetObject().Position(), pad.ID()); }
   void StandAt(engine::Vec3 place, const std::string& name) {
     const engine::VirtualCamera& follow = Player().Find("FollowCamera")->Require<engine::VirtualCamera>();
     for (int tries = 0; tries < 3; ++tries) {
@@ -178,7 +198,24 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       Player().SetPosition(place);
       for (int frame = 0; frame < 90; ++frame) {
         ShowEveryButton();
+        KeepCarrying();
         rig.Frame();
+      }
+      // The badge over his head glides to its place once the view has come to rest.
+      for (int frame = 0; frame < 60; ++frame) {
+        const Vec2 was = Bounds::Of(CarriedBadge()).min;
+        ShowEveryButton();
+        KeepCarrying();
+        rig.Frame();
+        if (glm::distance(was, Bounds::Of(CarriedBadge()).min) < 0.2f) break;
+      }
+      // An offer that comes up where he stands, such as a manager's by his post, is turned down, and he stays.
+      for (int popups = 0; follow.IsLive() && popups < 3 && CloseTopPopup(); ++popups) {
+        for (int frame = 0; frame < 30; ++frame) {
+          ShowEveryButton();
+          KeepCarrying();
+          rig.Frame();
+        }
       }
       if (follow.IsLive() && PopPanelManager::Instance()->OpenPanels().empty()) return;
       BackToTheStore();
@@ -279,6 +316,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       // What he picks up where he works may be what the lesson waited for.
       if (PadThatItNames(lesson) != pad) break;
       SeeThePadFromWhereHeStands(*pad, where);
+      SeeWhatIsWithinHisReach(where, ThePlayerAndWhatHeStandsOn());
     }
   }
 
@@ -312,12 +350,128 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     }
   }
 
-  static bool StandsOnSomethingKeptInView() {
-    const engine::Vec3 here = engine::Flat(Player().Position());
-    return std::ranges::any_of(engine::KeepInView::All(), [&](const engine::Ref<engine::KeepInView>& kept) {
+  // What is read of something that the camera keeps in view: of a pad its plate, what it asks for and its name; of
+  // anything else, such as a lock or a boost circle, all that is drawn of it.
+  static std::vector<Seen> ReadableOf(const engine::KeepInView& kept) {
+    const engine::Object& thing = kept.GetObject();
+    if (const auto* pad = thing.Get<Unlocker>()) {
+      const auto& showing = Manager().ShowingUnlockers();
+      if (std::ranges::find(showing, pad) == showing.end()) return {};
+      return Readable(*pad, true);
+    }
+    std::vector<Seen> parts;
+    if (const Bounds models = Bounds::OfModels(thing); models.min.x <= models.max.x)
+      parts.push_back({"the models of " + thing.Path(), models});
+    for (const ui::Canvas* canvas : thing.GetAllInChildren<ui::Canvas>()) {
+      if (canvas->mode == ui::Canvas::Mode::World)
+        parts.push_back({canvas->GetObject().Name() + " of " + thing.Path(), Bounds::Of(canvas->GetObject())});
+    }
+    return parts;
+  }
+
+  // As the camera is asked to keep it: as far as its keep-in-view radius reaches across the screen and up it.
+  static Bounds Kept(const engine::KeepInView& kept) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Object& thing = kept.GetObject();
+    const float reach = kept.radius * thing.WorldScale().x;
+    const engine::Quat turn = camera.GetObject().Rotation();
+    Bounds bounds;
+    for (const engine::Vec3 side : {turn * engine::kRight, turn * engine::kUp}) {
+      for (const float sign : {-1.f, 1.f})
+        bounds.Add(Vec2(camera.WorldToScreen(thing.Position() + side * sign * reach)));
+    }
+    return bounds;
+  }
+
+  // Over the floor, away from the camera.
+  static engine::Vec3 TowardsTheBack() {
+    return engine::Normalized(engine::Flat(engine::Camera::Main()->GetObject().Rotation() * engine::kForward));
+  }
+
+  static bool StandsOn(const engine::KeepInView& kept) {
+    const engine::Object& thing = kept.GetObject();
+    return engine::Distance(engine::Flat(thing.Position()), engine::Flat(Player().Position())) <
+           kept.radius * thing.WorldScale().x;
+  }
+
+  // The player as the camera keeps him, with the room over his head for what is said to him there and what he stands
+  // on, and what his lessons send him to, such as a pad that an arrow points at.
+  static std::vector<Bounds> ThePlayerAndWhatHeStandsOn() {
+    const engine::Camera& camera = *engine::Camera::Main();
+    std::vector<Bounds> first{Bounds::OfModels(*Player().Find("Look"))};
+    const engine::Vec3 overHead = Player().Position() + camera.GetObject().Rotation() * engine::kUp * 3.6f;
+    first.push_back({Vec2(camera.WorldToScreen(overHead)), Vec2(camera.WorldToScreen(overHead))});
+    for (const engine::Ref<engine::KeepInView>& kept : engine::KeepInView::All()) {
+      if (StandsOn(*kept) || kept->priority > 0) first.push_back(Kept(*kept));
+      const engine::KeepInView* along = kept->along ? kept->along->Get<engine::KeepInView>() : nullptr;
+      if (along && kept->priority > 0) first.push_back(Kept(*along));
+    }
+    return first;
+  }
+
+  // Whether all of these fit in the clear between the buttons and bars together, with the camera's room to spare.
+  static bool Fit(const std::vector<Bounds>& things) {
+    Bounds together;
+    for (const Bounds& thing : things) together.Add(thing.min), together.Add(thing.max);
+    const Bounds clear = Clear();
+    const Vec2 room = 0.02f * engine::Screen::Instance().Size();
+    return together.max.x - together.min.x <= clear.max.x - clear.min.x - room.x &&
+           together.max.y - together.min.y <= clear.max.y - clear.min.y - room.y;
+  }
+
+  // No button of the HUD covers a pad, a lock or a boost circle within the player's reach, except one that does not fit
+  // in the clear together with those that come first: him and what he stands on, and another within his reach.
+  void SeeWhatIsWithinHisReach(const std::string& where, const std::vector<Bounds>& first) {
+    std::vector<const engine::Object*> around;
+    for (const engine::Ref<engine::Object>& button : buttons) around.push_back(button.Get());
+    const Bounds screen{Vec2(0), engine::Screen::Instance().Size()};
+    std::vector<std::pair<const engine::KeepInView*, std::vector<Seen>>> near;
+    for (const engine::Ref<engine::KeepInView>& kept : engine::KeepInView::All()) {
       const engine::Object& thing = kept->GetObject();
-      return engine::Distance(engine::Flat(thing.Position()), here) < kept->radius * thing.WorldScale().x;
-    });
+      if (kept->priority > 0 || StandsOn(*kept) ||
+          engine::Distance(engine::Flat(thing.Position()), engine::Flat(Player().Position())) >= kWorkingReach) {
+        continue;
+      }
+      std::vector<Seen> parts = ReadableOf(*kept);
+      if (std::ranges::any_of(parts, [&](const Seen& part) { return part.bounds.Overlaps(screen); }))
+        near.emplace_back(kept.Get(), std::move(parts));
+    }
+    for (const auto& [kept, parts] : near) {
+      const std::vector<std::string> coverings = WhatCovers(parts, around);
+      if (coverings.empty()) continue;
+      std::vector<Bounds> together = first;
+      together.push_back(Kept(*kept));
+      if (!Fit(together)) continue;
+      const bool crowded = std::ranges::any_of(near, [&](const auto& other) {
+        std::vector<Bounds> more = together;
+        more.push_back(Kept(*other.first));
+        return other.first != kept && !Fit(more);
+      });
+      if (crowded) continue;
+      for (const std::string& covering : coverings) ADD_FAILURE() << covering << ", within his reach, at " << where;
+    }
+  }
+
+  // The badge that tells what he carries is drawn over the world: it leaves the pad that he stands on to be read whole,
+  // its plate, what it asks for and its name.
+  void SeeThatTheBadgeLeavesHisPadBe(const Unlocker& pad, const std::string& where) {
+    const engine::Object& badge = CarriedBadge();
+    if (!badge.IsActive()) {
+      ADD_FAILURE() << "no badge over him on " << where;
+      return;
+    }
+    const Bounds over = Bounds::Of(badge);
+    for (const Seen& part : Readable(pad, true)) {
+      if (over.Overlaps(part.bounds)) {
+        ADD_FAILURE() << "the carried badge (" << over.Text() << ") over " << part.name << " (" << part.bounds.Text()
+                      << ") on " << where;
+      }
+    }
+  }
+
+  static bool StandsOnSomethingKeptInView() {
+    return std::ranges::any_of(engine::KeepInView::All(),
+                               [](const engine::Ref<engine::KeepInView>& kept) { return StandsOn(*kept); });
   }
 
   // Across the screen, where the player stands.
@@ -425,15 +579,24 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLesson
     const TutorialStage* lesson = RunningLesson();
     if (row % RowsApart() == 0 || lesson) {
       for (const Unlocker* pad : Manager().ShowingUnlockers()) {
-        StandOn(*pad);
-        ++stands;
-        const std::string where =
-            fmt::format("{} of row {}{}", pad->ID(), row, lesson ? " in the lesson " + lesson->TutorialStageName : "");
-        for (const std::string& covering : WhatCovers(Readable(*pad))) ADD_FAILURE() << covering << " on " << where;
-        if (!lesson) continue;
-        for (const std::string& covering : WhatCovers(Named(*lesson), Hints())) {
-          ADD_FAILURE() << covering << " while standing on " << where;
+        for (const float nearer : {0.0f, kNearRim}) {
+          StandAt(pad->GetObject().Position() - TowardsTheBack() * nearer, pad->ID());
+          ++stands;
+          const std::string where = fmt::format("{} of row {}{}{}", pad->ID(), row, nearer > 0 ? ", near its rim" : "",
+                                                lesson ? " in the lesson " + lesson->TutorialStageName : "");
+          for (const std::string& covering : WhatCovers(Readable(*pad))) ADD_FAILURE() << covering << " on " << where;
+          SeeThatTheBadgeLeavesHisPadBe(*pad, where);
+          SeeWhatIsWithinHisReach("standing on " + where, ThePlayerAndWhatHeStandsOn());
+          if (!lesson) continue;
+          for (const std::string& covering : WhatCovers(Named(*lesson), Hints())) {
+            ADD_FAILURE() << covering << " while standing on " << where;
+          }
         }
+      }
+      for (const engine::Vec3 place : WorkPlaces()) {
+        const std::string where = fmt::format("{:.1f} {:.1f}, where he works, in row {}", place.x, place.z, row);
+        StandAt(place, where);
+        SeeWhatIsWithinHisReach(where, ThePlayerAndWhatHeStandsOn());
       }
     }
     // A lesson that waits for something other than a row is done by hand; one that waits for a row is done as the

@@ -1,6 +1,8 @@
 #include "engine/camera/Framing.h"
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Fields.h"
 
@@ -20,12 +22,74 @@ constexpr float kSubjectRoom = 0.01f;
 // The thinnest band of overlay that is worth moving the view for.
 constexpr float kThinnestBand = 0.05f;
 
+// A range of moves of the view along one axis.
+struct Moves {
+  float least;
+  float most;
+
+  float Nearest(float move) const { return std::clamp(move, least, most); }
+};
+
+// The moves that keep something wholly in the clear, with room to spare; for something too big for it, the one that
+// centres it.
+Moves Keeping(float at, float half, float room, float low, float high) {
+  const float least = at + half + room - high, most = at - half - room - low;
+  if (least > most) return {(least + most) / 2, (least + most) / 2};
+  return {least, most};
+}
+
+// What is kept of the moves that may be made, where it meets the wish, or else where it comes nearest the wish.
+Moves Narrowed(Moves kept, Moves wish) {
+  if (wish.least > kept.most) return {kept.most, kept.most};
+  if (wish.most < kept.least) return {kept.least, kept.least};
+  return {std::max(kept.least, wish.least), std::min(kept.most, wish.most)};
+}
+
+// Metres from the subject within which a thing is held in the clear, and beyond which its hold loosens until it is let
+// go: about as far as the clear between the side buttons reaches to either side of the player, and the pads that he
+// could step onto next.
+constexpr float kReach = 4;
+constexpr float kLetGo = 5;
+// A loosening hold lets the thing lie under the overlay by up to this share of the screen for each step towards
+// letting go, so that it takes hold of the view gradually as it comes within reach.
+constexpr float kLooseHold = 0.1f;
+// Of two things held that do not fit together, one this many metres nearer is held about e times as firmly.
+constexpr float kNearer = 0.5f;
+
+// The moves among those kept that bring the held things best into the clear: those that keep every one of them there
+// where such moves exist, and otherwise the one where the sum of how far each is covered, squared and weighed by how
+// firmly it is held, is least. That one moves smoothly as the things and their holds do, so two things on opposite
+// sides that do not fit together share the view by how firmly each is held, rather than taking it in turns.
+Moves BestForTheHeld(Moves kept, std::span<const std::pair<Moves, float>> held) {
+  if (held.empty()) return kept;
+  // How steeply the covering grows with the move; it never falls as the move grows.
+  const auto steepness = [&](float move) {
+    float sum = 0;
+    for (const auto& [keeps, firmness] : held)
+      sum += firmness * (std::max(move - keeps.most, 0.f) - std::max(keeps.least - move, 0.f));
+    return sum;
+  };
+  // The first move, going up, at which the steepness is no longer below zero, or no longer zero.
+  const auto firstMove = [&](bool beyondZero) {
+    const auto past = [&](float move) { return beyondZero ? steepness(move) > 0 : steepness(move) >= 0; };
+    if (past(kept.least)) return kept.least;
+    if (!past(kept.most)) return kept.most;
+    float low = kept.least, high = kept.most;
+    for (int step = 0; step < 24; ++step) (past((low + high) / 2) ? high : low) = (low + high) / 2;
+    return high;
+  };
+  return {firstMove(false), firstMove(true)};
+}
+
 float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, const ClearArea& clear) {
   const float low = clear.min[axis];
   const float high = clear.max[axis];
   int leading = std::numeric_limits<int>::min();
   float towardsHigh = 0;
   float towardsLow = 0;
+  // How far the view may go on beyond the pull and keep what pulls it in the clear.
+  float roomHigh = std::numeric_limits<float>::max();
+  float roomLow = std::numeric_limits<float>::lowest();
   for (const Sighting& thing : things) {
     const float at = thing.at[axis];
     const float half = thing.half[axis];
@@ -41,25 +105,42 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
       down = (low - at + half) * std::clamp((at + reach + band) / band, 0.0f, 1.0f);
     }
     if ((up <= 0 && down <= 0) || thing.priority < leading) continue;
-    if (thing.priority > leading) towardsHigh = towardsLow = 0, leading = thing.priority;
-    towardsHigh = std::max(towardsHigh, up);
-    towardsLow = std::max(towardsLow, down);
+    if (thing.priority > leading) {
+      towardsHigh = towardsLow = 0, leading = thing.priority;
+      roomHigh = std::numeric_limits<float>::max(), roomLow = std::numeric_limits<float>::lowest();
+    }
+    const Moves keeps = Keeping(at, half, 0, low, high);
+    if (up > 0) towardsHigh = std::max(towardsHigh, up), roomHigh = std::min(roomHigh, keeps.most);
+    if (down > 0) towardsLow = std::max(towardsLow, down), roomLow = std::max(roomLow, keeps.least);
   }
   float shift = towardsHigh - towardsLow;
+  // The subject, all of it, stays in the clear, even where that takes the view further.
+  Moves kept = Keeping(subject.at[axis], subject.half[axis], kSubjectRoom, low, high);
   // What outranks the pull and stands in the clear stays there.
   for (const Sighting& thing : things) {
     const float at = thing.at[axis];
     const float half = thing.half[axis];
     if (thing.priority <= leading || at - half < low || at + half > high) continue;
-    shift = std::clamp(shift, at + half - high, at - half - low);
+    kept = Narrowed(kept, Keeping(at, half, 0, low, high));
   }
   const bool sent = leading > std::max(subject.priority, 0);
-  if (!sent) shift = std::clamp(shift, -kFarthestMove, kFarthestMove);
-  // The subject, all of it, stays in the clear, even where that takes the view further.
-  const float least = subject.at[axis] + subject.half[axis] + kSubjectRoom - high;
-  const float most = subject.at[axis] - subject.half[axis] - kSubjectRoom - low;
-  if (least > most) return (least + most) / 2;
-  return std::clamp(shift, least, most);
+  if (sent) {
+    // Where the player is sent comes out; beyond that the view may go on the same way while it stays out.
+    if (towardsLow > 0) roomHigh = shift;
+    if (towardsHigh > 0) roomLow = shift;
+    kept = Narrowed(kept, {std::min(shift, roomLow), std::max(shift, roomHigh)});
+  } else {
+    shift = std::clamp(shift, -kFarthestMove, kFarthestMove);
+  }
+  std::vector<std::pair<Moves, float>> held;
+  for (const Sighting& thing : things) {
+    if (!(thing.apart < kLetGo)) continue;
+    const float hold = std::min((kLetGo - thing.apart) / (kLetGo - kReach), 1.f);
+    const float slack = kLooseHold * (1 / hold - 1);
+    const Moves keeps = Keeping(thing.at[axis], thing.half[axis], 0, low, high);
+    held.push_back({{keeps.least - slack, keeps.most + slack}, std::exp(-thing.apart / kNearer)});
+  }
+  return BestForTheHeld(kept, held).Nearest(shift);
 }
 
 }  // namespace

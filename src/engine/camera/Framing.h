@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,10 @@ struct Sighting {
   Vec2 at{0.5f};
   Vec2 half{0};
   int priority = 0;
+  // Metres over the floor from the subject. Something within his reach comes out from under the overlay however far
+  // that takes the view, and stays out where it is clear; where not all such things fit together, the nearer gives way
+  // the less, so that what he stands by reads and two of a kind at the same distance share the view.
+  float apart = std::numeric_limits<float>::infinity();
 };
 
 // How far to move the view, in fractions of the screen, so that what lies under the overlay comes out into the clear.
@@ -53,7 +58,7 @@ struct Sighting {
 // pulls there counts. The subject stays near the middle, and all of it in the clear area: the view moves to bring it
 // there, and a subject too big for the area is centred in it. Things of a higher priority than the subject's that are
 // somewhere the player is sent take the view as far from him as that allows, and pull in full while any of them is on
-// screen.
+// screen. What is within the subject's reach comes out in full, as far as the subject and those allow.
 Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear);
 
 // The least sighting that holds both.

@@ -109,7 +109,8 @@ std::optional<Vec2> VirtualCamera::ShiftSeenFrom(const Quat& rotation, Vec3 aim)
       if (const auto seen = sight(with->GetObject().Position(), Vec2(reach))) sighting = Together(*sighting, *seen);
     }
     sighting->priority = thing->priority;
-    if (Distance(Flat(thing->GetObject().Position()), Flat(subject)) < thing->radius * scale) {
+    sighting->apart = Distance(Flat(thing->GetObject().Position()), Flat(subject));
+    if (sighting->apart < thing->radius * scale) {
       // What he stands on gives way to nothing.
       whole = Together(whole, *sighting);
       whole.priority = std::numeric_limits<int>::max();

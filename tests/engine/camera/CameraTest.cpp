@@ -132,6 +132,56 @@ TEST_F(CameraTest, WhereThePlayerIsSentTakesTheViewUntilHeStandsAtTheEdgeOfTheCl
   }
 }
 
+// A pad beside the player, one that he works by and may step onto next, is read whole wherever the view must go for it,
+// and one already in the clear stays there while something further off pulls the other way.
+TEST(ClearingShiftTest, WhatIsWithinTheSubjectsReachComesOutAndStaysOut) {
+  const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
+  const Sighting subject{{0.7f, 0.5f}, Vec2(0.05f)};
+  const auto within = [](Vec2 at, float apart) { return Sighting{at, Vec2(0.05f), 0, apart}; };
+  struct Case {
+    std::vector<Sighting> things;
+    float shift;
+  };
+  const Case cases[] = {
+      // Further than the view strays for something out of reach.
+      {{within({1.1f, 0.5f}, 3)}, 0.35f},
+      {{{{1.1f, 0.5f}, Vec2(0.05f)}}, 0.175f},
+      // It stays in the clear while a pad further off pulls the other way, and lets that one pull as far as it may.
+      {{within({0.3f, 0.5f}, 2), {{0.9f, 0.5f}, Vec2(0.05f)}}, 0.05f},
+      {{{{0.3f, 0.5f}, Vec2(0.05f)}, {{0.9f, 0.5f}, Vec2(0.05f)}}, 0.15f},
+      // Just beyond his reach it is held loosely, and further off not at all.
+      {{within({1.1f, 0.5f}, 4.5f)}, 0.25f},
+      {{within({1.1f, 0.5f}, 5)}, 0.175f},
+      // Never at the cost of the subject.
+      {{within({1.5f, 0.5f}, 3)}, 0.44f},
+  };
+  for (const Case& test : cases) {
+    EXPECT_NEAR(ClearingShift(subject, test.things, clear).x, test.shift, 1e-4) << test.things.front().at.x;
+  }
+}
+
+// Two pads on opposite sides within his reach that do not fit in the clear together share the view by how near each
+// is: the nearer comes out the more, and as he walks from one to the other the view goes steadily across, never back.
+TEST(ClearingShiftTest, TwoThingsWithinReachThatDoNotFitTogetherShareTheView) {
+  const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
+  const Sighting subject{{0.5f, 0.5f}, Vec2(0.05f)};
+  const auto shift = [&](float towardsRight) {
+    const float left = 1 + towardsRight, right = 3 - towardsRight;
+    const Sighting things[] = {{{0.1f, 0.5f}, Vec2(0.05f), 0, left}, {{0.9f, 0.5f}, Vec2(0.05f), 0, right}};
+    return ClearingShift(subject, things, clear).x;
+  };
+  EXPECT_LT(shift(0), -0.09f) << "the nearer, on the left, comes out nearly whole";
+  EXPECT_NEAR(shift(1), 0, 1e-4) << "equally near, they share";
+  EXPECT_GT(shift(2), 0.09f);
+  float was = shift(0);
+  for (float walked = 0.01f; walked <= 2; walked += 0.01f) {
+    const float now = shift(walked);
+    EXPECT_GE(now, was - 1e-5f) << walked;
+    EXPECT_LT(now - was, 0.01f) << walked;
+    was = now;
+  }
+}
+
 TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
   const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
   const Sighting subject{{0.5f, 0.5f}, Vec2(0.05f)};

@@ -1,10 +1,17 @@
 #include "game/gameplay/actors/PlayerHelpers.h"
 
+#include <limits>
+
 #include "engine/camera/Camera.h"
+#include "engine/camera/Framing.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/actors/HumanoidAnimationManager.h"
 #include "game/gameplay/actors/UIJoystick.h"
@@ -30,7 +37,7 @@ ENGINE_REGISTER(PlayerAnimation);
 void PlayerAnimation::OnUpdate() { humanoidAnimationManager->PlayHandHold(inventoryManager->HasAnyVisiblePickable()); }
 
 void CarriedBadge::Describe(engine::Fields<CarriedBadge>& fields) {
-  ENGINE_FIELDS(fields, inventoryManager, badge, icon, count, fullKey, punch);
+  ENGINE_FIELDS(fields, inventoryManager, badge, icon, count, fullKey, punch, places, reach, glideSeconds);
 }
 ENGINE_REGISTER(CarriedBadge);
 
@@ -40,8 +47,10 @@ void CarriedBadge::OnLateUpdate() {
   badge->SetActive(carried > 0 && held.back());
   if (!badge->ActiveSelf()) {
     shownCount = 0;
+    shownPlace.reset();
     return;
   }
+  Place();
   PickableDefinition& kind = held.back()->Definition();
   const bool full = inventoryManager->IsFull();
   if (shownKind.Get() == &kind && carried == shownCount && full == shownFull) return;
@@ -60,6 +69,89 @@ void CarriedBadge::OnLateUpdate() {
   shownKind = &kind;
   shownCount = carried;
   shownFull = full;
+}
+
+namespace {
+
+ui::Box OnScreen(const engine::Object& element) {
+  const ui::Placement place = ui::PlacementOf(element);
+  ui::Box box{engine::Vec2(std::numeric_limits<float>::max()), engine::Vec2(std::numeric_limits<float>::lowest())};
+  for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(0, 1), engine::Vec2(1, 1), engine::Vec2(1, 0)}) {
+    box.min = glm::min(box.min, place.ScreenPoint(corner)), box.max = glm::max(box.max, place.ScreenPoint(corner));
+  }
+  return box;
+}
+
+// What is written on the floor near him: the plates, prices and names of the pads and locks that the camera keeps in
+// view, where they are seen, and how much each counts. What he stands on counts far more than the rest, since he reads
+// it as he pays, and words and figures more than pictures.
+std::vector<std::pair<ui::Box, float>> WrittenAround(engine::Vec3 feet, float reach) {
+  std::vector<std::pair<ui::Box, float>> written;
+  for (const engine::KeepInView* kept : engine::KeepInView::All()) {
+    const engine::Object& thing = kept->GetObject();
+    const float apart = engine::Distance(engine::Flat(thing.Position()), engine::Flat(feet));
+    if (apart > reach) continue;
+    const float weight = apart < kept->radius * thing.WorldScale().x ? 1000 : 1;
+    for (const ui::Rect* part : thing.GetAllInChildren<ui::Rect>()) {
+      const engine::Object& element = part->GetObject();
+      if (element.Get<ui::Text>()) {
+        written.emplace_back(OnScreen(element), weight * 10);
+      } else if (element.Get<ui::Image>()) {
+        written.emplace_back(OnScreen(element), weight);
+      }
+    }
+  }
+  return written;
+}
+
+// What the badge would hide there, and what of it the buttons and bars round the screen would hide.
+float AreaHidden(const ui::Box& over, const std::vector<std::pair<ui::Box, float>>& written) {
+  const engine::ClearArea& clear = engine::ClearArea::Instance();
+  const engine::Vec2 screen = engine::Screen::Instance().Size();
+  const ui::Box inClear = over.Within({clear.min * screen, clear.max * screen});
+  float area = over.Size().x * over.Size().y;
+  if (!inClear.IsEmpty()) area -= inClear.Size().x * inClear.Size().y;
+  for (const auto& [part, weight] : written) {
+    const ui::Box both = over.Within(part);
+    if (!both.IsEmpty()) area += both.Size().x * both.Size().y * weight;
+  }
+  return area;
+}
+
+}  // namespace
+
+void CarriedBadge::Place() {
+  const engine::Camera* camera = engine::Camera::Main().Get();
+  if (!camera) return;
+  const engine::Vec3 feet = GetObject().Position();
+  const engine::Vec3 across = camera->GetObject().Rotation() * engine::kRight;
+  const auto at = [&](engine::Vec2 place) { return feet + across * place.x + engine::kUp * place.y; };
+  const auto written = WrittenAround(feet, reach);
+  badge->SetPosition(at(places.front()));
+  // With a little room round it, so that it stands clear of what it leaves to be read.
+  const ui::Box first = OnScreen(*badge).Grown(OnScreen(*badge).Size().y * 0.1f);
+  const engine::Vec2 firstSeen(camera->WorldToScreen(at(places.front())));
+  const float pixelsAcross = glm::length(engine::Vec2(camera->WorldToScreen(at(places.front()) + across)) - firstSeen);
+  const engine::ClearArea& clear = engine::ClearArea::Instance();
+  const float screen = engine::Screen::Instance().Size().x;
+  engine::Vec2 best = places.front();
+  float least = std::numeric_limits<float>::max();
+  for (engine::Vec2 place : places) {
+    ui::Box over = first.Moved(engine::Vec2(camera->WorldToScreen(at(place))) - firstSeen);
+    // It slides in from the side of the screen into the clear of the buttons, as the names on the floor do.
+    const float slide =
+        std::max(clear.min.x * screen - over.min.x, 0.f) - std::max(over.max.x - clear.max.x * screen, 0.f);
+    if (over.Size().x < (clear.max.x - clear.min.x) * screen && pixelsAcross > 0) {
+      over = over.Moved({slide, 0});
+      place.x += slide / pixelsAcross;
+    }
+    const float hidden = AreaHidden(over, written);
+    if (hidden < least) least = hidden, best = place;
+    if (hidden <= 0) break;
+  }
+  const float follow = 1 - std::exp(-engine::Time::Delta() / std::max(glideSeconds, 1e-3f));
+  shownPlace = shownPlace ? *shownPlace + (best - *shownPlace) * follow : best;
+  badge->SetPosition(at(*shownPlace));
 }
 
 void PlayerInventoryHelper::Describe(engine::Fields<PlayerInventoryHelper>& fields) {

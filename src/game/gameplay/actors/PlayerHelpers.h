@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
@@ -39,13 +41,17 @@ class PlayerAnimation final : public engine::Component {
 };
 
 // Says over the player's head what his hands hold, which the stack in them cannot say once a rack, a shelf or his own
-// head stands before it: the icon of the newest kind and how many there are, or that no more will fit.
+// head stands before it: the icon of the newest kind and how many there are, or that no more will fit. Where it would
+// hide what is written on a pad or lock near him, such as the plate, price and name of the pad that he stands on or
+// works before, or stand under the buttons round the screen, it glides to the first of its other places beside him
+// where neither happens, or else to the one where least is hidden.
 class CarriedBadge final : public engine::Component {
  public:
   static void Describe(engine::Fields<CarriedBadge>& fields);
 
  private:
   void OnLateUpdate() override;
+  void Place();
 
   engine::Ref<InventoryManager> inventoryManager;
   engine::Ref<engine::Object> badge;
@@ -54,8 +60,14 @@ class CarriedBadge final : public engine::Component {
   // The words in place of the count while the hands are full.
   std::string fullKey;
   float punch = 0.25f;
+  // In metres across the screen and up from his feet, in the order in which they are taken.
+  std::vector<engine::Vec2> places{{0, 2.35f}};
+  // Metres round him within which what is written on the floor is left to be read.
+  float reach = 4;
+  float glideSeconds = 0.2f;
 
   tween::Tween nudge;
+  std::optional<engine::Vec2> shownPlace;
   engine::Ref<PickableDefinition> shownKind;
   int shownCount = 0;
   bool shownFull = false;
