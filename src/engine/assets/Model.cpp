@@ -8,7 +8,7 @@ namespace engine {
 ENGINE_REGISTER(Model);
 ENGINE_REGISTER(Theme);
 
-void Model::Describe(Fields<Model>& fields) { ENGINE_FIELDS(fields, model, colors, tint, overlay, castShadows); }
+void Model::Describe(Fields<Model>& fields) { ENGINE_FIELDS(fields, model, colors, tint, overlay, castShadows, onTop); }
 
 void Model::SetModel(std::string_view path) { model = Content::Load<ModelAsset>(path); }
 

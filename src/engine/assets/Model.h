@@ -41,6 +41,8 @@ class Model final : public Component {
   // Covers every colour by its alpha: a flash, or a statue's stone.
   Color overlay = kClear;
   bool castShadows = true;
+  // Shows through whatever stands in front of it: a guide on the floor that must be seen wherever the player is.
+  bool onTop = false;
 
  private:
   void Validate() const override;

@@ -33,6 +33,8 @@ struct Drawable {
   const void* identity = nullptr;
   bool inView = true;
   bool castsShadow = true;
+  // Drawn over the rest of the world, never hidden by what stands before it.
+  bool onTop = false;
 };
 
 }  // namespace engine

@@ -80,7 +80,7 @@ class Gatherer {
     if (theme) Recolor(instance, geometry, theme->colors);
     Recolor(instance, geometry, model.Colors());
     if (posed) instance.firstJoint = AddPose(*animator, geometry, matrix);
-    pass.Add({&geometry, instance, &model, inView, castsShadow});
+    pass.Add({&geometry, instance, &model, inView, castsShadow, model.onTop});
   }
 
   int32_t AddPose(const Animator& animator, const Geometry& geometry, const Mat4& matrix) {

@@ -31,7 +31,7 @@ void ModelPass::BeginFrame(const WorldView& newView) {
   sunMatrix = FitSunTo(toClip, std::max(view.shadowMapSize, 1));
   viewFrustum = Frustum(toClip);
   sunFrustum = Frustum(sunMatrix);
-  for (std::vector<Item>* items : {&shadowItems, &solidItems, &glassItems}) items->clear();
+  for (std::vector<Item>* items : {&shadowItems, &solidItems, &glassItems, &onTopItems}) items->clear();
   poses.clear();
   scenery.BeginFrame(view.view, view.projection);
   std::erase_if(meshes, [](const auto& entry) { return entry.second.owner.expired(); });
@@ -56,6 +56,11 @@ void ModelPass::Add(const Drawable& drawable) {
     items.push_back({{{Placement::Instanced, shading}, Mirrors(instance.Matrix()), &mesh}, &owner, instance});
   };
 
+  if (drawable.onTop) {
+    if (!drawable.inView) return;
+    queue(onTopItems, geometry, geometry.solid, lit);
+    return queue(onTopItems, geometry, geometry.glass, Shading::PerVertex);
+  }
   if (drawable.inView) queue(glassItems, geometry, geometry.glass, Shading::PerVertex);
   if (drawable.identity && !posed && !faded && scenery.Absorb(drawable, viewFrustum, sunFrustum)) return;
   if (drawable.inView) queue(faded ? glassItems : solidItems, geometry, geometry.solid, lit);
@@ -87,6 +92,13 @@ void ModelPass::DrawSolid(RenderStats& stats) {
 }
 
 void ModelPass::DrawGlass(RenderStats& stats) { stats.triangles += DrawItems(glassItems, stats); }
+
+void ModelPass::DrawOnTop(RenderStats& stats) {
+  if (onTopItems.empty()) return;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  stats.triangles += DrawItems(onTopItems, stats);
+}
 
 void ModelPass::Use(Technique technique) {
   if (!programs.contains(technique))

@@ -33,6 +33,8 @@ class ModelPass {
   void DrawShadows(RenderStats& stats);
   void DrawSolid(RenderStats& stats);
   void DrawGlass(RenderStats& stats);
+  // Over everything drawn before it: the depth is cleared first, so such models still hide each other rightly.
+  void DrawOnTop(RenderStats& stats);
 
  private:
   struct Kind {
@@ -73,7 +75,7 @@ class ModelPass {
   WorldView view;
   glm::mat4 sunMatrix{1};
   Frustum viewFrustum{glm::mat4(1)}, sunFrustum{glm::mat4(1)};
-  std::vector<Item> shadowItems, solidItems, glassItems;
+  std::vector<Item> shadowItems, solidItems, glassItems, onTopItems;
   std::vector<glm::mat3x4> poses;
 };
 

@@ -94,6 +94,7 @@ void Renderer::Passes::DrawWorld(const Camera& camera, const ui::DrawList& canva
   interface.Draw(canvases.world, toClip, stats);
   glEnable(GL_CULL_FACE);
   models.DrawGlass(stats);
+  models.DrawOnTop(stats);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   interface.Draw(canvases.worldOnTop, toClip, stats);

@@ -154,6 +154,23 @@ TEST_F(RendererTest, ALabelThatFacesTheCameraShowsOverTheSceneryInFrontOfIt) {
   EXPECT_EQ(ColorAt(0, 0), kGreen);
 }
 
+// A guide on the floor is seen through what stands over it; among such guides the nearer still hides the farther.
+TEST_F(RendererTest, AModelOnTopShowsThroughWhatStandsInFrontOfIt) {
+  Spawn(R"({"name": "Roof", "at": [0, 3, 0], "scale": 5, "Model": "test/mat"})");
+  const auto mat = [&](Vec3 at, Color color, bool onTop) {
+    Model& model = *Spawn(R"({"name": "Mat", "Model": "test/mat"})").Get<Model>();
+    model.GetObject().SetPosition(at);
+    model.SetColor("paint", color);
+    model.onTop = onTop;
+  };
+  mat({0, 2, 0}, {0, 1, 0}, true);
+  mat({1.5f, 1, 0}, {0, 0, 1}, true);
+  mat({-3, 1, 0}, {0, 0, 1}, false);
+  EXPECT_EQ(ColorAt(0.75f, 0), kGreen);
+  EXPECT_EQ(ColorAt(2, 0), kBlue);
+  EXPECT_EQ(ColorAt(-3, 0), kRed);
+}
+
 TEST(Picture, SaysWhichFileItCannotWrite) {
   EXPECT_THAT([] { Picture({2, 2}).SavePng("/no/such/folder/shot.png"); },
               testing::ThrowsMessage<std::exception>(testing::HasSubstr("/no/such/folder/shot.png")));
