@@ -204,9 +204,12 @@ TEST_F(UnlockerTest, APlayerWhoComesOntoAPadAcrossAnotherIsPaidFrom) {
       {{0, 0, -2.6f}, {0, 1}, "bouquet(2)", "seed_bag"},
       {{0, 0, -2.6f}, {0, 1}, "bouquet(2)", "bouquet"},
       {{0, 0, 5.4f}, {0, -1}, "", "seed_bag"},
+      {{2.6f, 0, 2.4f}, {-1, 0}, "", "seed_bag"},
+      {{-2.6f, 0, 2.4f}, {1, 0}, "bouquet(2)", "seed_bag"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.wanted + " wanted, " + c.carried + " carried, from z " + std::to_string(c.from.z));
+    SCOPED_TRACE(c.wanted + " wanted, " + c.carried + " carried, from " + std::to_string(c.from.x) + " " +
+                 std::to_string(c.from.z));
     Unlocker& crossed = AddPad(100);
     Unlocker& next = AddPad(100, c.wanted, kNext);
     Data().SetMoney(300);
