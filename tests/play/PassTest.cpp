@@ -210,7 +210,8 @@ TEST_F(PassTest, ATrackApprovedAtTheNextStartGivesAllThatItPromisedOnce) {
 }
 
 // The pass opens with the row of the level before the store's at the top of its list, whole: no row stands half
-// hidden under the tracks' heads, at the first showing or later.
+// hidden under the tracks' heads, at the first showing or later. While the first store's lesson holds the list still,
+// it opens at its start, where the first free reward that the lesson points at stands, whatever the store's level.
 TEST_F(PassTest, OpensWithAWholeRowAtTheTopOfItsList) {
   // The level of the topmost row in sight.
   const auto opening = [] {
@@ -227,14 +228,17 @@ TEST_F(PassTest, OpensWithAWholeRowAtTheTopOfItsList) {
     }
     return first;
   };
-  for (const std::string stars : {"", "60", "400"}) {
-    ThePass().Close();
-    Run("wait 1");
-    if (!stars.empty()) Run("console AddStar " + stars + "\nwait 3");
-    while (ui::FindTapTarget("Collect").screenPoint) Run("tap Collect\nwait 2");
-    Run("tap StorePassButton\nwait 0.5");
-    SCOPED_TRACE(Shop().StoreLevel());
-    EXPECT_EQ(opening(), Shop().StoreLevel() - 1);
+  for (const bool heldStill : {true, false}) {
+    if (!heldStill) TutorialCommonTrigger::PublishAndSave(HotelPassCanvas::kFirstOpenPreviewElitePass);
+    for (const std::string stars : {"", "60", "400"}) {
+      ThePass().Close();
+      Run("wait 1");
+      if (!stars.empty()) Run("console AddStar " + stars + "\nwait 3");
+      while (ui::FindTapTarget("Collect").screenPoint) Run("tap Collect\nwait 2");
+      Run("tap StorePassButton\nwait 0.5");
+      SCOPED_TRACE(Shop().StoreLevel());
+      EXPECT_EQ(opening(), heldStill ? 0 : Shop().StoreLevel() - 1);
+    }
   }
 }
 

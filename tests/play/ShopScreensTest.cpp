@@ -282,23 +282,32 @@ TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
 }
 
 // A robot is sold only once its lounge has a couch for it to clean: before that, neither its station nor the shop
-// offers it. The dock appears with the next visit of the store.
+// offers it. The dock stands, and the shop sells the robot, as soon as that couch is bought, as on later visits.
 TEST_F(ShopScreensTest, ARobotIsSoldOnlyOnceItsLoungeIsOpen) {
   const auto robotOnSale = [this] {
+    for (int round = 0; round < 10 && CloseTopPopup(); ++round) Run("wait 1");
     Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
     const bool onSale = ShopPanel::Find()->GetObject().Find("#Robot1")->IsActive();
     Run("tap ShopPanel/Close\nwait 0.5");
     return onSale;
   };
-  CleanBotStation* station = engine::World::Instance().FindFirst<CleanBotStation>(engine::Inactive::Include);
-  ASSERT_TRUE(station);
-  EXPECT_FALSE(station->IsUnlocked());
+  const auto dockStands = [] {
+    const CleanBotStation* station = engine::World::Instance().FindFirst<CleanBotStation>(engine::Inactive::Include);
+    return station && station->IsUnlocked();
+  };
+  EXPECT_FALSE(dockStands());
   EXPECT_FALSE(robotOnSale());
 
-  Run("console UnlockAll\nwait 3\nrestart\nwait 2");
-  for (int round = 0; round < 10 && CloseTopPopup(); ++round) Run("wait 1");
-  station = engine::World::Instance().FindFirst<CleanBotStation>();
-  ASSERT_TRUE(station && station->IsUnlocked());
+  Run("console UnlockUntil 1 200 Area_TeaGarden\nwait 2");
+  EXPECT_FALSE(dockStands());
+  EXPECT_FALSE(robotOnSale());
+
+  Run("console UnlockUntil 1 210 Vip_Table_1\nwait 2");
+  EXPECT_TRUE(dockStands());
+  EXPECT_TRUE(robotOnSale());
+
+  Run("restart\nwait 2");
+  EXPECT_TRUE(dockStands());
   EXPECT_TRUE(robotOnSale());
 }
 

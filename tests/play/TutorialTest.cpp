@@ -13,9 +13,12 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/ui/Placement.h"
 #include "game/gameplay/actors/UIJoystick.h"
+#include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/views/Payloads.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "game/tutorial/TutorialModule_Arrow.h"
@@ -71,15 +74,17 @@ TEST_F(TutorialTest, AMaskHoldsThePlayerToItsButtonAndLetsGoOncePressed) {
   EXPECT_TRUE(UIJoystick::IsJoystickEnable());
 }
 
-// Level 2 opens the pass: the lesson holds the player to its button, then to the first free reward, then to the elite
-// track's offer. A restart with the pass shut leaves the player free, and the lesson picks up once it is opened again.
+// Level 2 opens the pass, and its lesson comes once the first pad that wants goods is bought, which may have raised the
+// shop to level 3: the lesson holds the player to its button, then to the first free reward, then to the elite track's
+// offer. A restart with the pass shut leaves the player free, and the lesson picks up once it is opened again.
 TEST_F(TutorialTest, ThePassLessonLeadsToTheFreeRewardAndTheEliteTrackAndWaitsOutARestart) {
-  Run("autoplay 600 until tutorial >= 12\nwait 2.5");
-  SeeOffTheOpeningOffers();
+  Run("autoplay 600 until tutorial >= 13\nwait 2.5");
+  // The shelf's new look and the new level that the goods pad brought come first.
+  for (int round = 0; round < 3 && !MaskIsUp(); ++round) SeeOffTheOpeningOffers();
   ASSERT_TRUE(MaskIsUp());
   EXPECT_FALSE(UIJoystick::IsJoystickEnable());
   Run("tap StorePassButton\nwait 1.5");
-  EXPECT_EQ(Reading("tutorial"), 13);
+  EXPECT_EQ(Reading("tutorial"), 14);
   EXPECT_TRUE(MaskIsUp());
 
   Run("restart\nwait 3");
@@ -87,9 +92,9 @@ TEST_F(TutorialTest, ThePassLessonLeadsToTheFreeRewardAndTheEliteTrackAndWaitsOu
   EXPECT_FALSE(MaskIsUp());
   Run("walk-to 0 -5\ntap StorePassButton\nwait 1.5");
   ASSERT_TRUE(MaskIsUp());
-  Run("autoplay 5 until tutorial >= 14");
-  EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstCollectFreeStorePassReward"));
   Run("autoplay 5 until tutorial >= 15");
+  EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstCollectFreeStorePassReward"));
+  Run("autoplay 5 until tutorial >= 16");
   EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstOpenPreviewElitePass"));
   Run("autoplay 5\nexpect popups == 0\nexpect errors == 0");
   EXPECT_TRUE(UIJoystick::IsJoystickEnable());
@@ -146,9 +151,11 @@ TEST_F(TutorialTest, APadThatWantsMoreMoneyThanThePlayerHoldsHasItsLessonSayHowT
 // A shelf on the way takes goods from a passing player, so he may reach a pad that wants them with fewer than he took.
 // While the pad wants more than he carries, its lesson says how many more and where to get them.
 TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWhereToGetThem) {
-  Run("autoplay 900 until tutorial >= 20\nconsole UnlockUntil 1 120 StorageDoor_1\nconsole AddMoney 1000\nwait 4");
+  Run("autoplay 900 until goods_pads >= 1\nconsole AddMoney 1000\nwait 4");
   SeeOffTheOpeningOffers();
   ASSERT_TRUE(Named("Hint_Goods_BagPad").IsActive());
+  // Away from the flower stock just bought, which would fill his hands again.
+  Run("walk-to 0 3");
   auto& hands = Player().Require<Brimwork::InventoryManager>();
   hands.ReleaseAll();
   Run("wait 0.5");
@@ -169,6 +176,26 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
   hands.ReleasePickable(*hands.GetPickables().front());
   Run("wait 0.5");
   EXPECT_TRUE(Shows("Bring 1 more from the seed stock. Shelves on the way take bags!"));
+}
+
+// The lesson on bringing goods comes with the first pad that wants them, whichever row that is: from the moment such
+// a pad shows, its hint is up and its arrow points there.
+TEST_F(TutorialTest, TheFirstPadThatWantsGoodsIsTaughtWhileItShows) {
+  Run("autoplay 900 until goods_pads >= 1");
+  Unlocker* pad = nullptr;
+  for (Unlocker* shown : InstanceManager::Instance()->unlockManager->ShowingUnlockers()) {
+    if (shown->UnlockNeedPickable()) pad = shown;
+  }
+  ASSERT_TRUE(pad);
+  const UnlockConfig& row = *pad->unlockConfig;
+  // The lesson before may still hold the player: it is seen through as he would.
+  for (int looks = 0; looks < 60 && !UnlockManager::IsUnlocked(row) && !Named("Hint_Goods_BagPad").IsActive();
+       ++looks) {
+    Run("autoplay 1");
+  }
+  ASSERT_FALSE(UnlockManager::IsUnlocked(row)) << row.ID << " was bought before its lesson came";
+  EXPECT_TRUE(Named("Hint_Goods_BagPad").IsActive()) << row.ID;
+  EXPECT_EQ(drive::ThingTheLessonPointsAt(), &pad->GetObject()) << row.ID;
 }
 
 // A newcomer steers where the arrow on the ground points and nowhere else, closing what comes up on the way. That takes

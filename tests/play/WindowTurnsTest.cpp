@@ -28,14 +28,14 @@ TEST_F(WindowTurnsTest, TheWelcomeBackWaitsForTheCardOfAPurchase) {
 // The first free skill brings the shop's first offer and the lesson on the daily tasks at once; and a later start
 // brings a row of offers. Each waits for what was there first, and the offers for the player to have played a while.
 TEST_F(WindowTurnsTest, WindowsThatComeByThemselvesTakeTurns) {
-  Run("autoplay 1500 until tutorial >= 17\ntap Close\nwait 1.5");
+  Run("autoplay 1500 until tutorial >= 18\ntap Close\nwait 1.5");
   EXPECT_EQ(Reading("masks"), 1) << "the lesson came first";
   EXPECT_EQ(Reading("popups"), 0);
   Run("tap DailyTaskButton\nwait 5");
   EXPECT_FALSE(Shows("Starter pack"));
   Run("tap Close\nwait 1.5");
   EXPECT_TRUE(Shows("Starter pack"));
-  Run("tap NotNow\nautoplay 60 until tutorial >= 20\nrestart");
+  Run("tap NotNow\nautoplay 60 until tutorial >= 21\nrestart");
 
   while (!UIJoystick::Flags().EnableColdOpenUI) {
     if (DailyGiftWaits() || !CloseTopPopup()) Run("wait 0.5");

@@ -15,6 +15,7 @@
 #include "game/data/persistence/RealTimer.h"
 #include "game/events/festival/ActivityFsmManager.h"
 #include "game/events/festival/ActivityRankManager.h"
+#include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/hud/MoneyVeiw.h"
 #include "game/interface/popups/PopPanelManager.h"
@@ -141,6 +142,16 @@ int HiredHelp(PersistenceData&) {
   return hired;
 }
 
+// Pads grown into view that still want goods besides cash.
+int GoodsPadsOnShow(PersistenceData&) {
+  const auto store = Tolvane::InstanceManager::Instance();
+  if (!store || !store->unlockManager) return 0;
+  const auto pads = store->unlockManager->ShowingUnlockers();
+  return static_cast<int>(std::ranges::count_if(pads, [](const Tolvane::Unlocker* pad) {
+    return pad->UnlockNeedPickable() && !pad->IsFullIfLimited() && pad->GetObject().LocalScale().x > 0.5f;
+  }));
+}
+
 constexpr Gauge kGauges[] = {
     {"store", [](const Rig&) -> double { return ConfigManager::LastStoreIndex().value_or(-1); }},
     {"seconds", [](const Rig& rig) { return std::round(rig.Seconds() * 100) / 100; }},
@@ -154,6 +165,7 @@ constexpr Gauge kGauges[] = {
     {"rows_done",
      OfStore<[](PersistenceData&) { return std::ranges::count_if(Rows(), &Tolvane::UnlockManager::IsUnlocked); }>},
     {"rows_total", OfStore<[](PersistenceData&) { return Rows().size(); }>},
+    {"goods_pads", OfStore<GoodsPadsOnShow>},
     {"carrying", GoodsInHand},
     {"guests", OfStore<[](PersistenceData&) { return engine::World::Instance().FindAll<Tolvane::Customer>().size(); }>},
     {"boosts", OfStore<RunningBoosts>},

@@ -120,8 +120,12 @@ void HotelPassCanvas::Open() {
   Analytics::OpenUI("ShopPass", "");
   PopCanvasPanelBase::Open();
   TutorialCommonTrigger::PublishNotSave(kFirstStorePassOpen);
-  scrollRect->scrollable =
-      ConfigManager::CurrentStoreIndex() != 0 || TutorialCommonTrigger::IsPublished(kFirstOpenPreviewElitePass);
+  // The first store's lesson holds the list still, and it points at the first free reward: the list opens at its start,
+  // where that reward stands whatever the store's level.
+  const bool taught =
+      ConfigManager::CurrentStoreIndex() == 0 && !TutorialCommonTrigger::IsPublished(kFirstOpenPreviewElitePass);
+  scrollRect->scrollable = !taught;
+  if (taught) Navigate(0);
 }
 
 void HotelPassCanvas::Close() {

@@ -191,9 +191,19 @@ void Unlocker::OnTriggerEnter(engine::Collider& other) {
   if (isHidden || !unlockManager || IsInUse()) return;
   if (unlockManager->playerUsingUnlockerInstance) return inventoryCollectingZone->SetActive(false);
   inventoryCollectingZone->SetActive(UnlockNeedPickable());
+  if (IsPayer(other.GetObject())) TakePlayer(other.GetObject());
+}
 
-  const engine::Object& body = other.GetObject();
-  if (!IsPayer(body)) return;
+// Pads can lie so close that a player walking from one onto the next stands on both for a moment, and the first one
+// holds him then. Once it lets him go, the pad that he still stands on takes him as if he had just stepped onto it.
+void Unlocker::OnTriggerStay(engine::Collider& other) {
+  if (isHidden || !unlockManager || IsInUse() || unlockManager->playerUsingUnlockerInstance) return;
+  if (!IsPayer(other.GetObject())) return;
+  inventoryCollectingZone->SetActive(UnlockNeedPickable());
+  TakePlayer(other.GetObject());
+}
+
+void Unlocker::TakePlayer(const engine::Object& body) {
   unlockManager->playerUsingUnlockerInstance = this;
   OnEnterPosition = body.Position();
   _OnEnterCollectedResource = _collectedResource;

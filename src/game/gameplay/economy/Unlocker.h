@@ -94,7 +94,9 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   void OnStart() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void TakePlayer(const engine::Object& body);
 
   const UnlockConfig& Row() const;
   bool IsInUse() const;

@@ -45,6 +45,14 @@ class UnlockerTest : public GameplayTest {
     Put(Player(), kMiddle);
   }
 
+  // Holds the stick that way for that long, then lets go.
+  void Walk(engine::Vec2 stick, double seconds) {
+    const auto& input = engine::Content::Load<Brimwork::InputChannel>("gameplay/input");
+    input.OnJoystickUpdated(stick);
+    Play(seconds);
+    input.OnJoystickUpdated({0, 0});
+  }
+
   std::deque<UnlockConfig> rows;
   int unlocks = 0;
 };
@@ -181,6 +189,44 @@ TEST_F(UnlockerTest, GoodsInHandDoNotStopAPadTakingCash) {
   }
 }
 
+// Two pads can lie so close that a player walking from one onto the other stands on both for a moment, while the first
+// holds him. Once he has left it, the pad that he stops on pays as if he had just stepped onto it, whatever he carries
+// and whether or not it wants goods too; the pad that he only crossed takes nothing.
+TEST_F(UnlockerTest, APlayerWhoComesOntoAPadAcrossAnotherIsPaidFrom) {
+  constexpr engine::Vec3 kNext{0, 0, 2.4f};
+  const struct {
+    engine::Vec3 from;
+    engine::Vec2 stick;
+    std::string wanted, carried;
+  } cases[] = {
+      {{0, 0, -2.6f}, {0, 1}, "", ""},
+      {{0, 0, -2.6f}, {0, 1}, "", "seed_bag"},
+      {{0, 0, -2.6f}, {0, 1}, "bouquet(2)", "seed_bag"},
+      {{0, 0, -2.6f}, {0, 1}, "bouquet(2)", "bouquet"},
+      {{0, 0, 5.4f}, {0, -1}, "", "seed_bag"},
+      {{2.6f, 0, 2.4f}, {-1, 0}, "", "seed_bag"},
+      {{-2.6f, 0, 2.4f}, {1, 0}, "bouquet(2)", "seed_bag"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted + " wanted, " + c.carried + " carried, from " + std::to_string(c.from.x) + " " +
+                 std::to_string(c.from.z));
+    Unlocker& crossed = AddPad(100);
+    Unlocker& next = AddPad(100, c.wanted, kNext);
+    Data().SetMoney(300);
+    if (!c.carried.empty()) Give(Player(), Kind(c.carried), 2);
+    Put(Player(), c.from);
+    Walk(c.stick, engine::Distance(c.from, kNext) / 4.0);
+    Play(3);
+    EXPECT_EQ(next.CollectedResource(), 100);
+    EXPECT_EQ(crossed.CollectedResource(), 0);
+    EXPECT_EQ(next.avaliable, c.wanted.empty() || c.carried == "bouquet");
+    crossed.Hide(false);
+    next.Hide(false);
+    Put(Player(), kAway);
+    Player().ReleaseAll();
+  }
+}
+
 TEST_F(UnlockerTest, AHiddenPadNeitherWaitsForThePlayerNorTakesThemBack) {
   Unlocker& pad = AddPad(100);
   Data().SetMoney(100);
@@ -228,13 +274,16 @@ TEST_F(UnlockerTest, DiamondsAreOfferedWhileThePlayerHasNothingThePadWants) {
   EXPECT_FALSE(offer.IsShowing());
 }
 
+// A second pad that wants the same goods comes up round the player while the first holds him: only the first takes
+// them.
 TEST_F(UnlockerTest, APadThatIsNotInUseTakesNoGoods) {
-  Unlocker& wanting = AddPad(0, "bouquet(1)");
+  Unlocker& holding = AddPad(0, "bouquet(2)");
   StepOn();
-  At<UnlockManager>("Registry").playerUsingUnlockerInstance = nullptr;
+  Unlocker& wanting = AddPad(0, "bouquet(1)", {0, 0, 0.5f});
   Give(Player(), Kind("bouquet"));
   Play(1);
-  EXPECT_FALSE(Player().IsEmpty());
+  EXPECT_TRUE(Player().IsEmpty());
+  EXPECT_EQ(holding.DeliveredAmount(Kind("bouquet")), 1);
   EXPECT_EQ(wanting.DeliveredAmount(Kind("bouquet")), 0);
 }
 
