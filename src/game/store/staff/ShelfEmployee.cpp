@@ -215,6 +215,9 @@ void ShelfEmployee::WatchForStandstill() {
 }
 
 void ShelfEmployee::ReInit() {
+  // An idle restocker stands still while every shelf of his is full, and is sent home as a matter of course; one that
+  // stood still in the middle of a run was stuck, which the developer must hear of.
+  const bool wasIdle = _currentState == State::Idle;
   GetObject().SetPosition(spawnPos);
   current = {};
   _currentState = State::Idle;
@@ -222,7 +225,11 @@ void ShelfEmployee::ReInit() {
   DropEverything();
   _navMeshAgent->SetDestination(spawnPos);
   StartDeciding(engine::Random::Instance().Range(0.08f, 0.12f));
-  Debug::LogError("ShelfEmployee ReInit success");
+  if (wasIdle) {
+    Debug::engineLogger().Info("ShelfEmployee ReInit success");
+  } else {
+    Debug::LogError("ShelfEmployee ReInit success");
+  }
 }
 
 void ShelfEmployee::DebugResume() {

@@ -86,6 +86,19 @@ TEST_F(ShelfEmployeeTest, StartsOverFromHomeAfterHalfAMinuteAtAnEmptyStorage) {
   EXPECT_LT(engine::Distance(employee.Position(), {0, 0, 5}), 0.1f);
 }
 
+// Half a minute with every shelf full sends him home too, as his daily round, which is no error.
+TEST_F(ShelfEmployeeTest, StartsOverFromHomeQuietlyAfterHalfAMinuteWithNothingToDo) {
+  GiveWork("ShelfEmployee_1", "Shelf_Seed_1");
+  OpenStore();
+  Seeds().Fill();
+  ShelfEmployee& employee = Hire();
+  employee.GetObject().SetPosition({2, 0, 3});
+  Play(31);
+  EXPECT_EQ(employee.currentState(), ShelfEmployee::State::Idle);
+  EXPECT_FALSE(Logged("ShelfEmployee ReInit success"));
+  EXPECT_TRUE(PlayUntil([&] { return engine::Distance(employee.Position(), {0, 0, 5}) < 0.1f; }, 2));
+}
+
 TEST_F(ShelfEmployeeTest, AShelfWithoutAStorageIsLoggedAndLeftOut) {
   GiveWork("ShelfEmployee_1", "Shelf_Flower_1, Shelf_Seed_1");
   OpenStore();
