@@ -1,4 +1,5 @@
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/persistence/RealTimer.h"
@@ -121,7 +122,15 @@ TEST_F(BoostCirclesTest, SpeedBoughtForGoodFromItsOfferEndsTheSpeedCircles) {
   StepInto(Kind::Movement);
   Run("expect-text 150%\nexpect-text 3M\nexpect-text Keep it for good");
   EXPECT_FALSE(Brimwork::UIJoystick::IsJoystickEnable());
-  Run("wait 1.5\ntap BuyForGood\nwait 2\ntap Claim\nwait 1");
+  const auto picture = [](const char* path) {
+    const engine::Object* icon = engine::World::Instance().Find(path);
+    return icon ? icon->Require<ui::Image>().GetSprite().Name() : "";
+  };
+  const std::string offered = picture("#SpeedForGood");
+  Run("wait 1.5\ntap BuyForGood\nwait 2");
+  // The card shows what was bought as the offer showed it.
+  EXPECT_EQ(picture("#ClaimPurchaseResultPanel/#Lines/Speed/Icon"), offered);
+  Run("tap Claim\nwait 1");
   EXPECT_FALSE(OfferShows());
   EXPECT_TRUE(Account().HasPurchasePermanentIncreaseSpeed());
   CloseWindows();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ChoreWays.h"
 #include "PlayTest.h"
 #include "ShippedStores.h"
 #include "engine/navigation/NavAgent.h"
@@ -86,12 +87,13 @@ class BoostSpotsTest : public PlayTest, public testing::WithParamInterface<int> 
   }
 
   // Pads come and go as rows are done, so every one that was on show is kept.
-  static void Pads(std::vector<Taken>& taken, std::set<int>& seen) {
+  static void Pads(std::vector<Taken>& taken, std::vector<ChorePlace>& places, std::set<int>& seen) {
     for (const auto* pad : engine::World::Instance().FindAll<Brimwork::Interactables::Unlocker>()) {
       const auto* zone = pad->GetObject().Get<engine::Collider>();
       const auto volume = zone ? zone->WorldVolume() : std::nullopt;
       if (volume && seen.insert(pad->GetObject().Id()).second) {
         taken.push_back({fmt::format("the pad for {} at {}", pad->ID(), At(volume->center)), volume});
+        places.push_back({fmt::format("the pad for {}", pad->ID()), engine::Flat(volume->center)});
       }
     }
     for (const auto* lock : engine::World::Instance().FindAll<StoreLevelUnlocker>()) {
@@ -113,25 +115,10 @@ class BoostSpotsTest : public PlayTest, public testing::WithParamInterface<int> 
     }
   }
 
-  static void Way(std::vector<Taken>& taken, const std::string& name, engine::Vec3 from, engine::Vec3 to) {
-    const engine::Path path = engine::Navigation::Instance().FindPath(from, to);
-    for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
-      taken.push_back({name, std::nullopt, path.corners[corner - 1], path.corners[corner]});
-    }
-  }
-
-  // The ways from each rack to the shelves that it fills, and the queues.
-  static void Ways(std::vector<Taken>& taken) {
-    const auto shelves = engine::World::Instance().FindAll<Shelf>();
-    for (const Shelf* rack : shelves) {
-      if (!dynamic_cast<const StorageShelf*>(rack) || !rack->GetObject().IsActive()) continue;
-      for (const Shelf* shelf : shelves) {
-        if (dynamic_cast<const StorageShelf*>(shelf) || !shelf->GetObject().IsActive()) continue;
-        if (shelf->GetPickableDefinition() != rack->GetPickableDefinition()) continue;
-        Way(taken, fmt::format("the way from {} to {}", rack->GetObject().Name(), shelf->GetObject().Name()),
-            rack->InventoryFeedingZone->GetObject().Position(), shelf->inventoryCollectingZone->GetObject().Position());
-      }
-    }
+  // The ways between the player's chores, and the queues.
+  static void Ways(std::vector<Taken>& taken, std::vector<ChorePlace> places) {
+    for (ChorePlace& place : ChorePlaces()) places.push_back(std::move(place));
+    for (const ChoreWay& way : ChoreWays(places)) taken.push_back({way.name, std::nullopt, way.from, way.to});
     for (const WaitingLine* line : engine::World::Instance().FindAll<WaitingLine>()) {
       const std::string name = fmt::format("the queue {}", line->GetObject().Path());
       for (std::size_t place = 0; place < line->WaitingPoints.size(); ++place) {
@@ -152,14 +139,18 @@ class BoostSpotsTest : public PlayTest, public testing::WithParamInterface<int> 
 
   static void Check(const std::vector<Taken>& taken, std::set<std::string>& found) {
     constexpr engine::Vec3 kKnee{0, 0.5f, 0};
+    constexpr float kHalfWidth = 0.35f;
     for (const Circle* circle : engine::World::Instance().FindAll<Circle>()) {
       const auto* trigger = circle->GetObject().Get<engine::Collider>();
       const auto volume = trigger ? trigger->WorldVolume() : std::nullopt;
       if (!volume || !circle->GetObject().IsActive()) continue;
       const std::string name = fmt::format("{} at {}", circle->GetObject().Path(), At(volume->center));
+      // Whoever walks a way takes up his own width beside it.
+      engine::Volume walkedInto = *volume;
+      walkedInto.halfSize += engine::Vec3(kHalfWidth, 0, kHalfWidth);
       for (const Taken& thing : taken) {
         const bool lies = thing.volume ? engine::Overlap(*volume, *thing.volume)
-                                       : engine::Enter(*volume, thing.from + kKnee, thing.to + kKnee).has_value();
+                                       : engine::Enter(walkedInto, thing.from + kKnee, thing.to + kKnee).has_value();
         if (lies) found.insert(name + " lies on " + thing.name);
       }
     }
@@ -171,17 +162,18 @@ TEST_P(BoostSpotsTest, EveryCircleLiesOnFreeFloor) {
   EnterWithStarsForEveryRow(store);
   ASSERT_EQ(Reading("store"), store);
   std::vector<Taken> taken;
+  std::vector<ChorePlace> pads;
   std::set<int> seen;
   for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
-    Pads(taken, seen);
+    Pads(taken, pads, seen);
     Run("console UnlockNext\nwait 2");
     while (CloseTopPopup()) rig.Wait(1);
   }
-  Pads(taken, seen);
+  Pads(taken, pads, seen);
   ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
   Zones(taken);
   Solids(taken);
-  Ways(taken);
+  Ways(taken, pads);
   ASSERT_FALSE(engine::World::Instance().FindAll<Circle>().empty());
   std::set<std::string> found;
   Check(taken, found);

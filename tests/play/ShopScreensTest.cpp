@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include <boost/mp11/algorithm.hpp>
 
@@ -39,11 +40,24 @@ int CountOf(const engine::Object& object) {
   return objects;
 }
 
-// What one cell of the result panel shows: its name, and whether it has a picture.
+// What one cell of the result panel shows: its name, its picture, and how close its name comes to the tile's sides.
 struct Cell {
   std::string name;
   bool hasPicture = false;
+  std::string picture;
+  float room = 0;
+  float size = 0;
 };
+
+// A name keeps clear of its tile's rim and rounded corners by this much on either side.
+constexpr float kRoomBesideAName = 32;
+constexpr float kLeastTextSize = 32;
+
+// The gap on either side between a centred name and the tile that it stands on.
+float RoomBeside(const ui::Text& name, const engine::Object& tile) {
+  const float shown = name.PreferredSize().x * (name.ShownSize() / name.size);
+  return (ui::Rect::Of(const_cast<engine::Object&>(tile)).Size().x - shown) / 2;
+}
 
 std::vector<Cell> ShownCells(const engine::Object& lines) {
   std::vector<Cell> cells;
@@ -51,8 +65,15 @@ std::vector<Cell> ShownCells(const engine::Object& lines) {
   for (const engine::Object* line : lines.Children()) {
     if (!line->IsActive()) continue;
     Cell& cell = cells.emplace_back();
-    for (const ui::Text* text : line->GetAllInChildren<ui::Text>()) cell.name += text->GetText();
+    cell.room = std::numeric_limits<float>::max();
+    for (const ui::Text* text : line->GetAllInChildren<ui::Text>()) {
+      cell.name += text->GetText();
+      if (text->GetText().empty()) continue;
+      cell.room = std::min(cell.room, RoomBeside(*text, *line));
+      cell.size = text->ShownSize();
+    }
     for (const ui::Image* image : line->GetAllInChildren<ui::Image>()) cell.hasPicture |= bool(image->GetSprite());
+    if (const engine::Object* icon = line->Find("Icon")) cell.picture = icon->Require<ui::Image>().GetSprite().Name();
   }
   return cells;
 }
@@ -134,6 +155,8 @@ TEST_F(ShopScreensTest, TheResultPanelShowsEverythingThatCanBeBoughtWithAPicture
     for (std::size_t i = 0; i < cells.size(); ++i) {
       EXPECT_EQ(cells[i].name, names[i]);
       EXPECT_TRUE(cells[i].hasPicture);
+      EXPECT_GE(cells[i].room, kRoomBesideAName) << cells[i].name << " runs up to its tile's sides";
+      EXPECT_GE(cells[i].size, kLeastTextSize) << cells[i].name;
     }
   }
   // A bundle names each of its staff.
@@ -148,7 +171,29 @@ TEST_F(ShopScreensTest, TheResultPanelShowsEverythingThatCanBeBoughtWithAPicture
     for (const Cell& cell : cells) {
       EXPECT_FALSE(cell.name.empty());
       EXPECT_TRUE(cell.hasPicture) << cell.name;
+      EXPECT_GE(cell.room, kRoomBesideAName) << cell.name << " runs up to its tile's sides";
     }
+  }
+}
+
+// The passes' own cards stand above the lines, with their names on them.
+TEST_F(ShopScreensTest, APassCardHasItsNameClearOfItsSides) {
+  const engine::Object& main = *ResultPanel().GetObject().Find("#Main");
+  for (const char* pass : {"pass_elite", "pass_expert"}) {
+    SCOPED_TRACE(pass);
+    ResultPanel().Open(pass, {{ShopItemContentType::noads, 0, ""}}, Result::Success, nullptr);
+    Run("wait 0.5");
+    int names = 0;
+    for (const engine::Object* card : main.Children()) {
+      const engine::Object* name = card->IsActive() ? card->Find("Name") : nullptr;
+      if (!name || !name->IsActive()) continue;
+      ++names;
+      const ui::Text& words = name->Require<ui::Text>();
+      EXPECT_GE(words.ShownSize(), kLeastTextSize) << words.GetText();
+      EXPECT_GE(RoomBeside(words, *card), kRoomBesideAName) << words.GetText() << " runs up to its card's sides";
+    }
+    EXPECT_EQ(names, 1);
+    Run("tap Claim\nwait 0.5");
   }
 }
 

@@ -68,7 +68,7 @@ PickableDefinition* CollectingZoneBase::Collect(InventoryManager& actor) {
 
 void InventoryCollectingZone::Describe(engine::Fields<InventoryCollectingZone>& fields) {
   fields.Inherit<CollectingZoneBase>();
-  ENGINE_FIELDS(fields, requiredNotMoving, onEnterHint);
+  ENGINE_FIELDS(fields, requiredNotMoving, standStillSeconds, onEnterHint);
 }
 ENGINE_REGISTER(InventoryCollectingZone);
 
@@ -82,12 +82,13 @@ void InventoryCollectingZone::OnTriggerEnter(engine::Collider& other) {
 }
 
 void InventoryCollectingZone::OnTriggerExit(engine::Collider& other) {
+  if (MatchingActor(other)) stoodStill = 0;
   Dismiss(other);
   HintAtPlayer(onEnterHint, other, false);
 }
 
 void InventoryCollectingZone::Step(InventoryManager& actor) {
-  if (!IsReadyFor(actor)) return;
+  if (!HasStoodStill(actor) || !IsReadyFor(actor)) return;
   if (const PickableDefinition* kind = Collect(actor)) Announce(actor, *kind);
 }
 
@@ -97,6 +98,12 @@ bool InventoryCollectingZone::IsReadyFor(const InventoryManager& actor) const {
   const InventoryCollectorAmountLimitType limit = _inventoryCollector->AmountLimitType();
   return limit == InventoryCollectorAmountLimitType::NoLimited ||
          (limit == InventoryCollectorAmountLimitType::Limited && !_inventoryCollector->IsFullIfLimited());
+}
+
+bool InventoryCollectingZone::HasStoodStill(const InventoryManager& actor) {
+  if (!requiredNotMoving) return true;
+  stoodStill = actor.IsNotMoving() ? stoodStill + engine::Time::Delta() : 0;
+  return stoodStill >= standStillSeconds;
 }
 
 void InventoryCollectingZone::Announce(const InventoryManager& actor, const PickableDefinition& kind) const {

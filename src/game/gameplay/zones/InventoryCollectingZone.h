@@ -49,9 +49,13 @@ class InventoryCollectingZone final : public CollectingZoneBase {
   void Step(InventoryManager& actor) override;
 
   bool IsReadyFor(const InventoryManager& actor) const;
+  // Whether one who must stop here has stood still long enough: a pause on the way past is no stop.
+  bool HasStoodStill(const InventoryManager& actor);
   void Announce(const InventoryManager& actor, const PickableDefinition& kind) const;
 
   bool requiredNotMoving = false;
+  float standStillSeconds = 0;
+  float stoodStill = 0;
   engine::Ref<OnEnterHint> onEnterHint;
 };
 

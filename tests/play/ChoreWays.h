@@ -1,0 +1,82 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "game/gameplay/economy/Unlocker.h"
+#include "game/gameplay/zones/DetectingZone.h"
+#include "game/gameplay/zones/InventoryCollectingZone.h"
+#include "game/gameplay/zones/InventoryFeedingZone.h"
+#include "game/store/facilities/Counter.h"
+#include "game/store/facilities/Shelf.h"
+
+namespace Tolvane {
+
+// A place where the player goes about his work: a counter where he serves, a shelf that he fills, a rack that fills his
+// hands, a pad that he pays into.
+struct ChorePlace {
+  std::string name;
+  engine::Vec3 at{0};
+};
+
+// One stretch of the walkable path between two chore places.
+struct ChoreWay {
+  std::string name;
+  engine::Vec3 from{0}, to{0};
+};
+
+// The counters, shelves and racks of the store as it stands; pads come and go, so the caller adds those it saw.
+inline std::vector<ChorePlace> ChorePlaces() {
+  std::vector<ChorePlace> places;
+  const auto add = [&](const std::string& name, const engine::Component* zone) {
+    if (zone && zone->GetObject().IsActive()) places.push_back({name, zone->GetObject().Position()});
+  };
+  for (const Shelf* shelf : engine::World::Instance().FindAll<Shelf>()) {
+    if (!shelf->GetObject().IsActive()) continue;
+    if (dynamic_cast<const StorageShelf*>(shelf)) {
+      add(shelf->GetObject().Name(), shelf->InventoryFeedingZone.Get());
+    } else {
+      add(shelf->GetObject().Name(), shelf->inventoryCollectingZone.Get());
+    }
+  }
+  for (const Counter* counter : engine::World::Instance().FindAll<Counter>()) {
+    if (counter->GetObject().IsActive())
+      add(counter->GetObject().Name(), counter->DetectingZoneForPlayerOrEmplyee.Get());
+  }
+  return places;
+}
+
+// Adds the pads on show that were not seen before: they come and go as rows are done.
+inline void AddPadsOnShow(std::vector<ChorePlace>& places, std::set<int>& seen) {
+  for (const auto* pad : engine::World::Instance().FindAll<Brimwork::Interactables::Unlocker>()) {
+    const auto* zone = pad->GetObject().Get<engine::Collider>();
+    const auto volume = zone ? zone->WorldVolume() : std::nullopt;
+    if (volume && seen.insert(pad->GetObject().Id()).second) {
+      places.push_back({fmt::format("the pad for {}", pad->ID()), engine::Flat(volume->center)});
+    }
+  }
+}
+
+// The ways that the player walks between any two of his chores, as the navigation leads him.
+inline std::vector<ChoreWay> ChoreWays(const std::vector<ChorePlace>& places) {
+  std::vector<ChoreWay> ways;
+  for (std::size_t a = 0; a < places.size(); ++a) {
+    for (std::size_t b = a + 1; b < places.size(); ++b) {
+      const engine::Path path = engine::Navigation::Instance().FindPath(places[a].at, places[b].at);
+      if (!path.complete) continue;
+      const std::string name = fmt::format("the way from {} to {}", places[a].name, places[b].name);
+      for (std::size_t corner = 1; corner < path.corners.size(); ++corner) {
+        ways.push_back({name, path.corners[corner - 1], path.corners[corner]});
+      }
+    }
+  }
+  return ways;
+}
+
+}  // namespace Tolvane
