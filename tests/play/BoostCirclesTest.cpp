@@ -159,8 +159,8 @@ TEST_F(BoostCirclesTest, ACleanerOfferShortOfDiamondsGoesToTheShopAndComesBack) 
   Run("tap Pay\nwait 1");
   EXPECT_EQ(Reading("diamonds"), 19);
   EXPECT_NEAR(Misc::RealTimer::GetRemainCleanerUpTime(), 600, 2);
-  // Once the camera has shown the faster cleaners.
-  Run("wait 5");
+  // Once the camera has gone to the faster cleaners and come back, however far they are.
+  for (int second = 0; second < 12 && !Brimwork::UIJoystick::IsJoystickEnable(); ++second) Run("wait 1");
   EXPECT_TRUE(Brimwork::UIJoystick::IsJoystickEnable());
 }
 

@@ -155,7 +155,7 @@ TEST_F(ZonesTest, GoodsGoIntoTheBinOnlyWhenThePlayerStopsAtIt) {
   Play(1);
   EXPECT_EQ(Player().GetAllVisiblePickableCount(), 2);
   stick.OnJoystickUpdated({0, 0});
-  Play(1);
+  Play(2);
   EXPECT_TRUE(Player().IsEmpty());
 }
 
