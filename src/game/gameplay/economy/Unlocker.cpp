@@ -6,6 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -37,6 +38,9 @@ namespace Tolvane::Brimwork::Interactables {
 namespace {
 
 constexpr float kPollSeconds = 0.1f;
+// How long a player stands still on a pad before its count starts: a thumb lifted for a moment on the way across does
+// not pay.
+constexpr float kSettleSeconds = 0.4f;
 // The least step onto a pad, and the part round its middle where that step is enough, in metres.
 constexpr float kLeastStep = 0.1f;
 constexpr float kMiddleRadius = 0.4f;
@@ -209,6 +213,7 @@ void Unlocker::TakePlayer(const engine::Object& body) {
   _OnEnterCollectedResource = _collectedResource;
   _inventoryManager = body.Get<InventoryManager>();
   _resourceSpender = body.Get<ResourceSpender>();
+  walkedOn = _inventoryManager->IsInteractable() && !_inventoryManager->IsNotMoving();
   _cor = StartRoutine(CheckInventory());
 }
 
@@ -225,23 +230,28 @@ void Unlocker::ForgetPlayer() {
 }
 
 engine::Routine Unlocker::CheckInventory() {
-  while (!IsPlayerReadyToPay()) co_await engine::Seconds(kPollSeconds);
+  const int settleChecks = engine::RoundToInt(kSettleSeconds / kPollSeconds);
+  for (int readyChecks = 0;; co_await engine::Seconds(kPollSeconds)) {
+    readyChecks = IsPlayerReadyToPay() ? readyChecks + 1 : 0;
+    if (readyChecks > settleChecks) break;
+  }
   _spendingTween = TweenHelper::SpendResource(*this, _requiredResource, _collectedResource,
                                               _neededResource->Variable->RuntimeValue(), _spendingSpeed,
                                               _spendingSpeedCurve, [this](int value) { SpendMoney(value); });
 }
 
-// A player who stops near the middle of a pad, or where his figure is drawn over it, means to pay, however short the
-// step that took them there: one who woke up on it, or had it laid under their feet, takes that step. Stopping on its
-// rim takes the full step.
+// A player who walked onto a pad means to pay wherever he stops on it, its rim and its name included. One who was
+// standing still as it took him (he woke up on it, had it laid under his feet, or stood on it when a neighbour let him
+// go) pays once he steps further onto it: a short step is enough near its middle, or where his figure is drawn over
+// it, and on its rim it takes the full step.
 bool Unlocker::IsPlayerReadyToPay() const {
+  if (!_inventoryManager->IsInteractable() || !_inventoryManager->IsNotMoving()) return false;
+  if (walkedOn) return true;
   const engine::Vec3 at = _inventoryManager->GetObject().Position();
   const float moved = engine::SquaredDistance(at, OnEnterPosition);
   const float scale = GetObject().WorldScale().x;
   const float fromMiddle = FromCoveringSpots(at, GetObject().Position(), kFigureReach * scale);
-  const bool steppedIn =
-      moved >= TriggerDistance || (moved >= kLeastStep * kLeastStep && fromMiddle <= kMiddleRadius * scale);
-  return steppedIn && _inventoryManager->IsInteractable() && _inventoryManager->IsNotMoving();
+  return moved >= TriggerDistance || (moved >= kLeastStep * kLeastStep && fromMiddle <= kMiddleRadius * scale);
 }
 
 void Unlocker::SpendMoney(int value) {

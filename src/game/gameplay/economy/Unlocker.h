@@ -157,6 +157,8 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   int _collectedResource = 0;
   int _OnEnterCollectedResource = 0;
   engine::Vec3 OnEnterPosition;
+  // The stick was held as the pad took him.
+  bool walkedOn = false;
   engine::Ref<InventoryManager> _inventoryManager;
   engine::Ref<Economy::ResourceSpender> _resourceSpender;
   engine::Ref<UseGemUnlockPanel> useGemUnlockPanel;

@@ -1,4 +1,5 @@
 #include "engine/core/EventBus.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/variables/IntVariable.h"
@@ -50,6 +51,15 @@ class UnlockerTest : public GameplayTest {
     const auto& input = engine::Content::Load<Brimwork::InputChannel>("gameplay/input");
     input.OnJoystickUpdated(stick);
     Play(seconds);
+    input.OnJoystickUpdated({0, 0});
+  }
+
+  // Holds the stick towards `to` until the player gets there, then lets go.
+  void WalkTo(engine::Vec3 to) {
+    const auto& input = engine::Content::Load<Brimwork::InputChannel>("gameplay/input");
+    const engine::Vec3 way = engine::Normalized(engine::Flat(to - Player().GetObject().Position()));
+    input.OnJoystickUpdated({way.x, way.z});
+    PlayUntil([&] { return glm::dot(to - Player().GetObject().Position(), way) <= 0; }, 3);
     input.OnJoystickUpdated({0, 0});
   }
 
@@ -146,6 +156,67 @@ TEST_F(UnlockerTest, AShortStepToWhereTheFigureCoversThePadsMiddlePays) {
     Put(Player(), c.to);
     Play(2);
     EXPECT_EQ(Data().GetMoney(), c.pays ? 0 : 100) << c.to.x << " " << c.to.z;
+    pad.Hide(false);
+    Put(Player(), kAway);
+  }
+}
+
+// Wherever a player who walks onto a pad stops on its plate, or on its name below, from whichever side he came, it
+// takes his cash; a pad that comes up round a player standing at that spot waits for him to move.
+TEST_F(UnlockerTest, WalkingOntoAPadAndStoppingAnywhereOnItPays) {
+  struct Look {
+    std::string goods;
+    float nameFrom, nameTo;  // how far towards the camera the name's letters run
+  };
+  const Look looks[] = {{"", 1.2f, 1.52f}, {"bouquet(2)", 1.46f, 1.78f}};
+  constexpr engine::Vec3 kSides[] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {-0.7f, 0, -0.7f}, {0.7f, 0, 0.7f}};
+  constexpr float kPlate = 0.8f;
+  for (const Look& look : looks) {
+    std::vector<engine::Vec3> stops;
+    for (const float x : {-kPlate, 0.f, kPlate}) {
+      for (const float z : {-kPlate, 0.f, kPlate, -look.nameFrom, -look.nameTo}) stops.push_back({x, 0, z});
+    }
+    for (const engine::Vec3 stop : stops) {
+      for (const engine::Vec3 side : kSides) {
+        SCOPED_TRACE(
+            engine::Format("{0} stopping at {1} {2}, from {3} {4}", look.goods, stop.x, stop.z, side.x, side.z));
+        Unlocker& pad = AddPad(100, look.goods);
+        Data().SetMoney(100);
+        Put(Player(), stop + side * 3.f);
+        WalkTo(stop);
+        Play(1);
+        EXPECT_GT(pad.CollectedResource(), 0);
+        pad.Hide(false);
+        Put(Player(), kAway);
+      }
+      Put(Player(), stop);
+      Unlocker& under = AddPad(100, look.goods);
+      Data().SetMoney(100);
+      Play(1);
+      EXPECT_EQ(under.CollectedResource(), 0) << "came up under a player standing at " << stop.x << " " << stop.z;
+      under.Hide(false);
+      Put(Player(), kAway);
+    }
+  }
+}
+
+// Crossing a pad, even with the thumb lifted for a moment on the way, costs nothing; stopping on it pays.
+TEST_F(UnlockerTest, CrossingAPadPaysNothingAndStoppingOnItPays) {
+  const struct {
+    double pause;
+    bool pays;
+  } cases[] = {{0, false}, {0.15, false}, {0.3, false}, {0.8, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pause);
+    Unlocker& pad = AddPad(100);
+    Data().SetMoney(100);
+    Put(Player(), {0, 0, -3});
+    WalkTo({0, 0, -0.2f});
+    Play(c.pause);
+    WalkTo({0, 0, 3});
+    Play(1);
+    EXPECT_EQ(pad.CollectedResource() > 0, c.pays);
+    EXPECT_EQ(Data().GetMoney() + pad.CollectedResource(), 100);
     pad.Hide(false);
     Put(Player(), kAway);
   }
