@@ -96,7 +96,9 @@ Box ClearFor(const engine::Object& element) {
   return {glm::min(room.min, clear.Centre()), glm::max(room.max, clear.Centre())};
 }
 
-void SlidesIntoClear::Describe(engine::Fields<SlidesIntoClear>& fields) { ENGINE_FIELDS(fields, tail, tailReach); }
+void SlidesIntoClear::Describe(engine::Fields<SlidesIntoClear>& fields) {
+  ENGINE_FIELDS(fields, tail, tailReach, vertical);
+}
 
 ENGINE_REGISTER(ClearView);
 ENGINE_REGISTER(CoversWorld);
@@ -161,12 +163,11 @@ void SlidesIntoClear::OnLateUpdate() {
   rect.at.x += slide / perUnit.x;
   if (tail) tail->at.x -= held / perUnit.x;
 
-  if (height <= 0 || place.size.y <= 0) return;
+  if (!vertical || height <= 0 || place.size.y <= 0) return;
   // Up and down it comes out from under the top bar and what else covers the world along the top, such as a lesson's
   // words, with its tail, and up from below the screen's foot. It comes into the clear as it comes onto the screen,
   // wholly once all of it would be there, so that at the edge it goes out with what it stands by. The buttons along
-  // the foot stand in the side columns, which it leaves sideways: a pad's name pushed above the band that they share
-  // would leave its pad.
+  // the foot stand in the side columns, which it leaves sideways.
   const float floor = kBreathingRoom * screen.y, ceiling = (area.max.y - kBreathingRoom) * screen.y;
   const float rise = IntoRoom(bottom.y, top.y, floor, ceiling);
   const float onScreen = rise < 0 ? screen.y - bottom.y : top.y;

@@ -51,6 +51,9 @@ class SlidesIntoClear final : public engine::Component {
   engine::Ref<Rect> tail;
   // In the canvas's units: how far in from the bubble's ends the tail must stay.
   float tailReach = 60;
+  // Whether it also comes down from under the top bar and up from the screen's foot: for a bubble that speaks, not for
+  // a name, which would leave its pad for another's.
+  bool vertical = false;
 
  private:
   void OnEnable() override;
