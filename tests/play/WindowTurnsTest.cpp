@@ -1,5 +1,7 @@
 #include "PlayTest.h"
+#include "engine/core/Input.h"
 #include "game/gameplay/actors/UIJoystick.h"
+#include "game/interface/popups/WindowTurns.h"
 
 namespace Tolvane {
 namespace {
@@ -10,6 +12,22 @@ class WindowTurnsTest : public PlayTest {
   bool AWindowComesWithin(double seconds) {
     for (double waited = 0; waited < seconds && Reading("popups") == 0; waited += 0.5) Run("wait 0.5");
     return Reading("popups") > 0;
+  }
+  // Holds the stick and swings it from side to side for that long, as a player who walks about; false as soon as a
+  // window comes up under him.
+  bool WalksWithoutAWindowFor(double seconds) {
+    engine::Input& input = engine::Input::Instance();
+    const engine::Vec2 centre(270, 300);
+    input.Press(centre);
+    bool undisturbed = true;
+    for (double walked = 0; walked < seconds && undisturbed; walked += 0.5) {
+      input.Move(centre + engine::Vec2(static_cast<int>(walked) % 2 == 0 ? 60 : -60, 40));
+      Run("wait 0.5");
+      undisturbed = Reading("popups") == 0;
+    }
+    input.Release(centre);
+    Run("wait 0.1");
+    return undisturbed;
   }
 };
 
@@ -46,6 +64,32 @@ TEST_F(WindowTurnsTest, WindowsThatComeByThemselvesTakeTurns) {
     EXPECT_TRUE(Shows(offer));
     Run("tap NotNow\nwait 0.5");
   }
+}
+
+// A start at Christmas brings the daily gift and the festive pack, and buying the pack brings the next on offer at
+// once. None comes while the player walks, and each waits for his breath after the one before, whatever brought it.
+TEST_F(WindowTurnsTest, AWalkingPlayerIsLeftAloneAndWindowsThatComeByThemselvesKeepABreath) {
+  Run("console ShopUnlock\nconsole MoveTimeToChristmas\nconsole UnlockUntil 1 110 Shelf_Plant_2\nwait 3");
+  for (int popups = 0; popups < 6 && CloseTopPopup(); ++popups) Run("wait 1");
+  Account().HasEnableAutoOpenPack = true;
+  Run("restart");
+  while (!UIJoystick::Flags().EnableColdOpenUI) {
+    if (DailyGiftWaits() || !CloseTopPopup()) Run("wait 0.5");
+  }
+  EXPECT_TRUE(WalksWithoutAWindowFor(WindowTurns::kBreathSeconds + 20));
+
+  rig.SetServiceMode("store", "succeed");
+  for (int window = 1; window <= 3; ++window) {
+    SCOPED_TRACE(window);
+    ASSERT_TRUE(AWindowComesWithin(window == 1 ? 3 : 10)) << "it comes once he stands";
+    if (Reading("paid") == 0 && ui::FindTapTarget("Buy").screenPoint) {
+      Run("tap Buy\nwait 1.5\ntap Claim\nwait 0.5");
+    } else {
+      for (int popups = 0; popups < 4 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    }
+    EXPECT_FALSE(AWindowComesWithin(WindowTurns::kBreathSeconds - 2)) << "it came in a chain";
+  }
+  EXPECT_EQ(Reading("paid"), 1) << "the festive pack is still offered";
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void AutoOpenPack::UpdatePerSec() {
     shop.GetCurrentAvalibleSequencePackShopItemsOnTopUI(currentSequencePackShopItems);
     lastSequencePackShopItems = IdsOf(currentSequencePackShopItems);
   }
-  if (!WindowTurns::PlayerHasTheStore()) return;
+  if (!WindowTurns::MayComeByItself()) return;
 
   if (!openQueue.empty() && packPanelCanvas) {
     Analytics::SetShopEntrance("Unlock");
@@ -70,6 +70,7 @@ void AutoOpenPack::UpdatePerSec() {
     } else if (head.openActionWithId) {
       head.openActionWithId(*packPanelCanvas, head.id);
     }
+    WindowTurns::CameByItself();
   }
   Detect();
 }

@@ -1,5 +1,6 @@
 #include "game/interface/popups/WindowTurns.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/ui/View.h"
 #include "game/events/pass/HotelPassCollectPanel.h"
@@ -25,10 +26,45 @@ bool WindowTurns::AnyWindowOpen() {
 
 bool WindowTurns::PlayerHasTheStore() { return !AnyWindowOpen() && Brimwork::UIJoystick::IsJoystickEnable(); }
 
+namespace {
+
+// Windows that came by themselves and whose breath is still to be had.
+struct Breaths {
+  int owed = 0;
+};
+
+// Held for as long as a breath is owed, so that a breath whose routine ends with its store owes nothing after it.
+class OwedBreath {
+ public:
+  OwedBreath() { ++engine::State<Breaths>().owed; }
+  ~OwedBreath() { --engine::State<Breaths>().owed; }
+  OwedBreath(const OwedBreath&) = delete;
+  OwedBreath& operator=(const OwedBreath&) = delete;
+};
+
+engine::Routine Breathe() {
+  const OwedBreath owed;
+  co_await WindowTurns::UntilPlayerHasHadTheStore(WindowTurns::kBreathSeconds);
+}
+
+}  // namespace
+
+bool WindowTurns::MayComeByItself() {
+  return engine::State<Breaths>().owed == 0 && PlayerHasTheStore() && !engine::Input::Instance().PointerHeld() &&
+         Brimwork::UIJoystick::SecondsStoodWithTheStickFree() >= kStandSeconds;
+}
+
+// The breath lives with the HUD, so that it ends with the store that it was owed in.
+void WindowTurns::CameByItself() {
+  if (!AnyWindowOpen()) return;
+  if (const auto hud = UIManager::Instance()) hud->StartLastingRoutine(Breathe());
+}
+
 // Windows that wait take their turns one by one: the first to open is open for the next when it looks.
 engine::Routine WindowTurns::InTurn(std::function<void()> open) {
-  co_await engine::Until(PlayerHasTheStore);
+  co_await engine::Until(MayComeByItself);
   open();
+  CameByItself();
 }
 
 engine::Routine WindowTurns::UntilPlayerHasHadTheStore(float seconds) {
