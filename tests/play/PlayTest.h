@@ -15,6 +15,7 @@
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "platform/local/TemporaryFolder.h"
 #include "play/Glances.h"
 #include "play/ShippedStores.h"
@@ -50,8 +51,17 @@ class PlayTest : public testing::Test, protected Glances {
   void UnlockAllAndAnswerItsWindows() {
     Run("console UnlockAll\nwait 2");
     for (int looks = 0; looks < 60; ++looks) {
-      if (!CloseTopPopup() && Tolvane::Brimwork::UIJoystick::IsJoystickEnable()) return;
+      if (!CloseTopPopup() && Tolvane::Brimwork::UIJoystick::IsJoystickEnable()) break;
       Run("wait 0.5");
+    }
+    AnswerTheWindowsThatComeInTurn();
+  }
+  // Windows that come by themselves keep a breath between them, so the last of a row comes a while after the first.
+  void AnswerTheWindowsThatComeInTurn() {
+    for (int windows = 0; windows < 6; ++windows) {
+      Run("wait " + std::to_string(Tolvane::WindowTurns::kBreathSeconds + 2));
+      if (!CloseTopPopup()) return;
+      for (int popups = 0; popups < 4 && CloseTopPopup(); ++popups) Run("wait 0.5");
     }
   }
   // Walks into the store, open whether or not the player has reached it, with stars enough for every row it has.
