@@ -1,5 +1,4 @@
 #include "PlayTest.h"
-#include "engine/core/Input.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/popups/WindowTurns.h"
 
@@ -12,22 +11,6 @@ class WindowTurnsTest : public PlayTest {
   bool AWindowComesWithin(double seconds) {
     for (double waited = 0; waited < seconds && Reading("popups") == 0; waited += 0.5) Run("wait 0.5");
     return Reading("popups") > 0;
-  }
-  // Holds the stick and swings it from side to side for that long, as a player who walks about; false as soon as a
-  // window comes up under him.
-  bool WalksWithoutAWindowFor(double seconds) {
-    engine::Input& input = engine::Input::Instance();
-    const engine::Vec2 centre(270, 300);
-    input.Press(centre);
-    bool undisturbed = true;
-    for (double walked = 0; walked < seconds && undisturbed; walked += 0.5) {
-      input.Move(centre + engine::Vec2(static_cast<int>(walked) % 2 == 0 ? 60 : -60, 40));
-      Run("wait 0.5");
-      undisturbed = Reading("popups") == 0;
-    }
-    input.Release(centre);
-    Run("wait 0.1");
-    return undisturbed;
   }
 };
 

@@ -28,19 +28,24 @@ bool WindowTurns::PlayerHasTheStore() { return !AnyWindowOpen() && Brimwork::UIJ
 
 namespace {
 
-// Windows that came by themselves and whose breath is still to be had.
-struct Breaths {
-  int owed = 0;
+// Windows that came by themselves and whose breath is still to be had, and windows that answer a tap of the player
+// and wait for him to stand.
+struct Turns {
+  int owedBreaths = 0;
+  int waitingAnswers = 0;
 };
 
-// Held for as long as a breath is owed, so that a breath whose routine ends with its store owes nothing after it.
-class OwedBreath {
+// Counts itself in for as long as it lives, so that a routine that ends with its store leaves nothing counted.
+template <int Turns::* Count>
+class Counted {
  public:
-  OwedBreath() { ++engine::State<Breaths>().owed; }
-  ~OwedBreath() { --engine::State<Breaths>().owed; }
-  OwedBreath(const OwedBreath&) = delete;
-  OwedBreath& operator=(const OwedBreath&) = delete;
+  Counted() { ++(engine::State<Turns>().*Count); }
+  ~Counted() { --(engine::State<Turns>().*Count); }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
 };
+using OwedBreath = Counted<&Turns::owedBreaths>;
+using WaitingAnswer = Counted<&Turns::waitingAnswers>;
 
 engine::Routine Breathe() {
   const OwedBreath owed;
@@ -49,9 +54,15 @@ engine::Routine Breathe() {
 
 }  // namespace
 
-bool WindowTurns::MayComeByItself() {
-  return engine::State<Breaths>().owed == 0 && PlayerHasTheStore() && !engine::Input::Instance().PointerHeld() &&
+bool WindowTurns::PlayerStands() {
+  return PlayerHasTheStore() && !engine::Input::Instance().PointerHeld() &&
          Brimwork::UIJoystick::SecondsStoodWithTheStickFree() >= kStandSeconds;
+}
+
+// An answer to his tap goes before the windows that come by themselves, which then keep their breath after it.
+bool WindowTurns::MayComeByItself() {
+  const Turns& turns = engine::State<Turns>();
+  return turns.owedBreaths == 0 && turns.waitingAnswers == 0 && PlayerStands();
 }
 
 // The breath lives with the HUD, so that it ends with the store that it was owed in.
@@ -63,6 +74,15 @@ void WindowTurns::CameByItself() {
 // Windows that wait take their turns one by one: the first to open is open for the next when it looks.
 engine::Routine WindowTurns::InTurn(std::function<void()> open) {
   co_await engine::Until(MayComeByItself);
+  open();
+  CameByItself();
+}
+
+engine::Routine WindowTurns::AfterHisTap(std::function<void()> open) {
+  {
+    const WaitingAnswer waiting;
+    co_await engine::Until(PlayerStands);
+  }
   open();
   CameByItself();
 }
