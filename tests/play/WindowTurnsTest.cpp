@@ -12,6 +12,13 @@ class WindowTurnsTest : public PlayTest {
     for (double waited = 0; waited < seconds && Reading("popups") == 0; waited += 0.5) Run("wait 0.5");
     return Reading("popups") > 0;
   }
+  // Answers the windows of a start until the player has the store; false if the start takes too long.
+  bool AnswersTheOpening() {
+    for (int looks = 0; looks < 120 && !UIJoystick::Flags().EnableColdOpenUI; ++looks) {
+      if (!CloseTopPopup()) Run("wait 0.5");
+    }
+    return UIJoystick::Flags().EnableColdOpenUI;
+  }
 };
 
 TEST_F(WindowTurnsTest, TheWelcomeBackWaitsForTheCardOfAPurchase) {
@@ -38,9 +45,7 @@ TEST_F(WindowTurnsTest, WindowsThatComeByThemselvesTakeTurns) {
   EXPECT_TRUE(Shows("Starter pack"));
   Run("tap NotNow\nautoplay 60 until tutorial >= 21\nrestart");
 
-  while (!UIJoystick::Flags().EnableColdOpenUI) {
-    if (DailyGiftWaits() || !CloseTopPopup()) Run("wait 0.5");
-  }
+  ASSERT_TRUE(AnswersTheOpening());
   for (const char* offer : {"Starter pack", "60%"}) {
     EXPECT_FALSE(AWindowComesWithin(15)) << offer << " came while the player had just got the store back";
     EXPECT_TRUE(AWindowComesWithin(10)) << offer;
@@ -56,9 +61,7 @@ TEST_F(WindowTurnsTest, AWalkingPlayerIsLeftAloneAndWindowsThatComeByThemselvesK
   for (int popups = 0; popups < 6 && CloseTopPopup(); ++popups) Run("wait 1");
   Account().HasEnableAutoOpenPack = true;
   Run("restart");
-  while (!UIJoystick::Flags().EnableColdOpenUI) {
-    if (DailyGiftWaits() || !CloseTopPopup()) Run("wait 0.5");
-  }
+  ASSERT_TRUE(AnswersTheOpening());
   EXPECT_TRUE(WalksWithoutAWindowFor(WindowTurns::kBreathSeconds + 20));
 
   rig.SetServiceMode("store", "succeed");
