@@ -222,8 +222,9 @@ TEST_F(PackOffersTest, APackShowsOnePictureEverywhere) {
   EXPECT_EQ(packs.size(), 2u);
 }
 
-// The app store's question names a product as the window that sells it does: a store pass's track by its season's name
-// while a season runs, and an upgrade for good by the words that its card then gives it.
+// The app store's question names a product as the window that sells it does: an upgrade for good by the words that its
+// card then gives it; and a store pass's track has one name on its previews in every season, in the dialog and on the
+// card of the purchase.
 TEST_F(PackOffersTest, TheStoreDialogNamesAProductAsTheGameDoes) {
   IAP::StoreDialog& dialog = *engine::World::Instance().FindFirst<IAP::StoreDialog>(engine::Inactive::Include);
   const auto asked = [&](const std::string& product) {
@@ -242,16 +243,22 @@ TEST_F(PackOffersTest, TheStoreDialogNamesAProductAsTheGameDoes) {
   }
 
   Run("console MoveTimeToChristmas\nwait 1");
-  std::map<std::string, std::string> titles;  // of the season's previews, by track
-  for (const Pass::HotelPassPreviewPanel* preview :
-       engine::World::Instance().FindAll<Pass::HotelPassPreviewPanel>(engine::Inactive::Include)) {
-    const engine::Object& window = preview->GetObject();
-    if (preview->specialEventType != ActivityPeriodConfig::SpecialEventType::Christmas) continue;
-    titles[window.Name()] = window.Find("#Band/#Title")->Require<ui::Text>().GetText();
+  const engine::Object& card = PopPanelManager::Instance()->GetPopPanel<ClaimPurchaseResultPanel>().GetObject();
+  for (const auto& [track, product] :
+       {std::pair("Elite", "quib.fund.elite.store.0"), {"Expert", "quib.fund.pro.store.0"}}) {
+    SCOPED_TRACE(track);
+    const std::string name = card.Find(std::string("#") + track + "Pass/#Name")->Require<ui::Text>().GetText();
+    int previews = 0;
+    for (const Pass::HotelPassPreviewPanel* preview :
+         engine::World::Instance().FindAll<Pass::HotelPassPreviewPanel>(engine::Inactive::Include)) {
+      const engine::Object& window = preview->GetObject();
+      if (!window.Name().starts_with(track)) continue;
+      ++previews;
+      EXPECT_EQ(window.Find("#Band/#Title")->Require<ui::Text>().GetText(), name) << window.Name();
+    }
+    EXPECT_GE(previews, 3) << "the plain preview and one a season";
+    EXPECT_THAT(asked(product), testing::Contains(name));
   }
-  ASSERT_TRUE(titles.contains("EliteChristmas") && titles.contains("ExpertChristmas"));
-  EXPECT_THAT(asked("quib.fund.elite.store.0"), testing::Contains(titles["EliteChristmas"]));
-  EXPECT_THAT(asked("quib.fund.pro.store.0"), testing::Contains(titles["ExpertChristmas"]));
 }
 
 }  // namespace

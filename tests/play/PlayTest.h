@@ -9,12 +9,14 @@
 #include "drive/Readings.h"
 #include "drive/Script.h"
 #include "engine/core/Content.h"
+#include "engine/core/Input.h"
 #include "engine/core/World.h"
 #include "engine/ui/Inspection.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/popups/PopPanelManager.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "platform/local/TemporaryFolder.h"
 #include "play/Glances.h"
 #include "play/ShippedStores.h"
@@ -39,6 +41,8 @@ class PlayTest : public testing::Test, protected Glances {
   bool CloseTopPopup() {
     if (Tolvane::PopPanelManager::Instance()->OpenPanels().empty()) return false;
     if (DailyGiftWaits()) {
+      // It swings in: its claim can be reached a moment after it opens.
+      for (int looks = 0; looks < 12 && !ui::FindTapTarget("Claim").screenPoint; ++looks) Run("wait 0.25");
       Run("tap Claim\nwait 2");
       return true;
     }
@@ -50,9 +54,34 @@ class PlayTest : public testing::Test, protected Glances {
   void UnlockAllAndAnswerItsWindows() {
     Run("console UnlockAll\nwait 2");
     for (int looks = 0; looks < 60; ++looks) {
-      if (!CloseTopPopup() && Tolvane::Brimwork::UIJoystick::IsJoystickEnable()) return;
+      if (!CloseTopPopup() && Tolvane::Brimwork::UIJoystick::IsJoystickEnable()) break;
       Run("wait 0.5");
     }
+    AnswerTheWindowsThatComeInTurn();
+  }
+  // Windows that come by themselves keep a breath between them, so the last of a row comes a while after the first.
+  void AnswerTheWindowsThatComeInTurn() {
+    for (int windows = 0; windows < 6; ++windows) {
+      Run("wait " + std::to_string(Tolvane::WindowTurns::kBreathSeconds + 2));
+      if (!CloseTopPopup()) return;
+      for (int popups = 0; popups < 4 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    }
+  }
+  // Holds the stick and swings it from side to side for that long, as a player who walks about; false as soon as a
+  // window comes up under him.
+  bool WalksWithoutAWindowFor(double seconds) {
+    engine::Input& input = engine::Input::Instance();
+    const engine::Vec2 centre(270, 300);
+    input.Press(centre);
+    bool undisturbed = true;
+    for (double walked = 0; walked < seconds && undisturbed; walked += 0.5) {
+      input.Move(centre + engine::Vec2(static_cast<int>(walked) % 2 == 0 ? 60 : -60, 40));
+      Run("wait 0.5");
+      undisturbed = Reading("popups") == 0;
+    }
+    input.Release(centre);
+    Run("wait 0.1");
+    return undisturbed;
   }
   // Walks into the store, open whether or not the player has reached it, with stars enough for every row it has.
   void EnterWithStarsForEveryRow(int store) {

@@ -19,6 +19,7 @@
 #include "game/interface/popups/WindowTurns.h"
 #include "game/progression/unlocks/FocusQueue.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/services/ServerTimeLoader.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shop/ClaimPurchaseResultPanel.h"
@@ -253,7 +254,11 @@ TEST_F(ShopScreensTest, TheFirstFreeSkillBringsTheStarterPackAndTheOffersThatFol
     Run("key escape\nwait 1");
   }
   EXPECT_FALSE(Data().GlobalData.HasEnableAutoOpenPack);
-  Run("tap PlayerLevelButton\nwait 1\ntap LevelUp\nwait 2\ntap Close\nwait 0.3\nexpect popups == 0\nwait 0.5");
+  Run("tap PlayerLevelButton\nwait 1\ntap LevelUp\nwait 2\ntap Close\nwait 0.3\nexpect popups == 0");
+  // The pack answers his tap, so it does not wait for the breath after the windows of the start; but it leaves him
+  // alone while he walks, and comes once he stands.
+  EXPECT_TRUE(WalksWithoutAWindowFor(3));
+  for (int looks = 0; looks < 8 && !Packs().IsShowing(); ++looks) Run("wait 0.25");
   Run("expect-text Starter pack");
   EXPECT_TRUE(Data().GlobalData.HasEnableAutoOpenPack);
 }
@@ -444,12 +449,24 @@ TEST_F(BakeryShopTest, TheNextAreaOffersItsPackAgainByItself) {
   Run("walk-to Area_Cakes");
   for (int step = 0; step < 40 && !Data().IsUnlocked(1, 60, "Area_Cakes"); ++step) Run("wait 0.25");
   ASSERT_TRUE(Data().IsUnlocked(1, 60, "Area_Cakes"));
-  // The camera shows the new hall first, and the pack waits for the player to have the store back.
+  const int64_t opened = ServerTimeLoader::TsInSec();
+  // The camera shows the new hall first, and the pack waits for the player to have the store back and to stand; it
+  // comes in turn with the other windows that come by themselves, a breath after each.
   for (int step = 0; step < 40 && !WindowTurns::PlayerHasTheStore(); ++step) Run("wait 0.25");
-  float seconds = 0;
-  for (; seconds < 5 && !PackPanelCanvas::Find()->IsShowing(); seconds += 0.25f) Run("wait 0.25");
-  EXPECT_LE(seconds, 2.25f);
-  Run("expect-text 00:59:5");
+  const float turns = 3 * (WindowTurns::kBreathSeconds + WindowTurns::kStandSeconds + 1);
+  for (float seconds = 0; seconds < turns && !PackPanelCanvas::Find()->IsShowing(); seconds += 0.25f) {
+    if (!CloseTopPopup()) Run("wait 0.25");
+  }
+  ASSERT_TRUE(PackPanelCanvas::Find()->IsShowing());
+  // Its hour runs from the moment the hall opened.
+  const auto clock = [](int64_t left) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(left / 3600), static_cast<int>(left / 60 % 60),
+                  static_cast<int>(left % 60));
+    return std::string(text);
+  };
+  const int64_t left = 3600 - (ServerTimeLoader::TsInSec() - opened);
+  EXPECT_TRUE(Shows(clock(left)) || Shows(clock(left - 1)) || Shows(clock(left + 1))) << clock(left);
   EXPECT_TRUE(OnTheTopBar());
 }
 

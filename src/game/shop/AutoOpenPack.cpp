@@ -59,9 +59,12 @@ void AutoOpenPack::UpdatePerSec() {
     shop.GetCurrentAvalibleSequencePackShopItemsOnTopUI(currentSequencePackShopItems);
     lastSequencePackShopItems = IdsOf(currentSequencePackShopItems);
   }
+  // Nothing is compared while the screen is not the player's, so that what changes meanwhile is noticed once it is.
+  // What is noticed is still noticed while he walks or has his breath, and only the opening waits for its turn: an
+  // offer that starts again is noticed only in its first seconds.
   if (!WindowTurns::PlayerHasTheStore()) return;
 
-  if (!openQueue.empty() && packPanelCanvas) {
+  if (!openQueue.empty() && packPanelCanvas && WindowTurns::MayComeByItself()) {
     Analytics::SetShopEntrance("Unlock");
     const OpenQueue head = std::move(openQueue.front());
     openQueue.pop_front();
@@ -70,6 +73,7 @@ void AutoOpenPack::UpdatePerSec() {
     } else if (head.openActionWithId) {
       head.openActionWithId(*packPanelCanvas, head.id);
     }
+    WindowTurns::CameByItself();
   }
   Detect();
 }

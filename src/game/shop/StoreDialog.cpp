@@ -1,6 +1,5 @@
 #include "game/shop/StoreDialog.h"
 
-#include "engine/core/Codec.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -13,13 +12,9 @@
 namespace Tolvane::IAP {
 namespace {
 
-// A store pass's track as the window that sells it calls it: by the season's own name while a season runs. The
-// festival's pass keeps its plain name.
+// A store pass's track, by the one name that the passes, their seasons and the card of the purchase give it.
 std::string PassTrackName(const IAPConfig& product) {
-  std::string key = product.IsEliteHotelPass ? "HotelPass_Elite" : "HotelPass_Expert";
-  const auto season = ShopItemManager::GetCurrentSpecialEventPeriod();
-  if (season && !product.IsActivity) key += engine::EnumName(season->type);
-  return TranslateUtil::GetTranslationByKey(key);
+  return TranslateUtil::GetTranslationByKey(product.IsEliteHotelPass ? "HotelPass_Elite" : "HotelPass_Expert");
 }
 
 // The name the player knows the product by: that of the shop entry that sells it, or of the pass track that it opens.

@@ -86,7 +86,8 @@ TEST_F(OfflineIncomeTest, ItWaitsForAPopupThatWasLeftOpen) {
   Run("console AddStar 10\nwait 0.5\naway 1800\nwait 0.3");
   EXPECT_FALSE(Popup().IsOpen());
   EXPECT_TRUE(CloseTopPopup());
-  Run("wait 1");
+  // It comes once he has stood a moment with the store back.
+  for (int looks = 0; looks < 12 && !CanTap("TripleByDiamonds"); ++looks) Run("wait 0.25");
   EXPECT_TRUE(CanTap("TripleByDiamonds"));
 }
 

@@ -65,8 +65,8 @@ TEST_F(RebirthTest, EmptiesTheFloorAndPaysOnceWhateverIsPressedUnderTheOverlay) 
 }
 
 TEST_F(RebirthTest, NothingOfABusyStoreSeepsIntoItsNewLife) {
-  Run("console DisableBIAD\nconsole UnlockAll\nwait 2");
-  while (CloseTopPopup()) rig.Wait(2);
+  Run("console DisableBIAD");
+  UnlockAllAndAnswerItsWindows();
   Run("wait 60\nexpect floor_money > 0");
   EarnRebirthOfFirstStore();
   OpenPanelOf("GardenShop");

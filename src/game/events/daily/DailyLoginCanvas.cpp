@@ -304,9 +304,10 @@ void DailyLoginCanvas::OnUpdate() {
   if (UnlockBranchOrderID.storeIdx != ConfigManager::CurrentStoreIndex()) return;
   if (!PersistenceData::Instance().IsUnlocked(UnlockBranchOrderID)) return;
   // The row that opens the gift also brings its own level-up and choices: the gift waits for them.
-  if (!WindowTurns::PlayerHasTheStore()) return;
+  if (!WindowTurns::MayComeByItself()) return;
   record.IsLock = false;
   DebugShow();
+  WindowTurns::CameByItself();
 }
 
 }  // namespace Tolvane::Daily

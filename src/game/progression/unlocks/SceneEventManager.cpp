@@ -153,9 +153,9 @@ engine::Routine SceneEventManager::RemindOfPass() {
   co_await engine::Seconds(_delayTime);
 }
 
-// The offers of the start are those that the store has when it opens. They come once the player has the store back,
-// each after he has had it for a while, so that he plays between them; a lesson's mask or any window that comes
-// meanwhile is waited out too, and an offer that he has taken meanwhile is not made.
+// The offers of the start are those that the store has when it opens. They come once the player has had the store back
+// for a while, and then in turn with every other window that comes by itself, so that he plays between them; an
+// offer that he has taken meanwhile is not made.
 engine::Routine SceneEventManager::OfferPacks() {
   using Offer = void (PackPanelCanvas::*)();
   ShopItemManager& shop = *ShopItemManager::Instance();
@@ -179,10 +179,11 @@ engine::Routine SceneEventManager::OfferPacks() {
   const engine::Ref<PackPanelCanvas> packs = PackPanelCanvas::Find();
   co_await WindowTurns::UntilPlayerHasHadTheStore(_offerBreathSeconds);
   for (const Offer offer : due) {
-    if (!packs) co_return;
-    Analytics::SetShopEntrance("FirstOpenUIPopup");
-    (packs.Get()->*offer)();
-    if (packs->IsShowing()) co_await WindowTurns::UntilPlayerHasHadTheStore(_offerBreathSeconds);
+    co_await WindowTurns::InTurn([&packs, offer] {
+      if (!packs) return;
+      Analytics::SetShopEntrance("FirstOpenUIPopup");
+      (packs.Get()->*offer)();
+    });
   }
 }
 
