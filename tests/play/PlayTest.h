@@ -75,7 +75,8 @@ class PlayTest : public testing::Test, protected Glances {
     input.Press(centre);
     bool undisturbed = true;
     for (double walked = 0; walked < seconds && undisturbed; walked += 0.5) {
-      input.Move(centre + engine::Vec2(static_cast<int>(walked) % 2 == 0 ? 60 : -60, 40));
+      // To and fro where he stands, so that he walks into nothing of the store's own, such as a boost circle.
+      input.Move(centre + engine::Vec2(static_cast<int>(walked * 2) % 2 == 0 ? 60 : -60, 0));
       Run("wait 0.5");
       undisturbed = Reading("popups") == 0;
     }
