@@ -26,6 +26,23 @@ class HiredHelpTest : public PlayTest {
     }
     return false;
   }
+
+  // The lounge's dock for sale, with its bubble and the point that the bubble's tail is over, the player beside it so
+  // that the camera stands still while the test moves the dock.
+  struct Dock {
+    engine::Object& dock;
+    const engine::Object& sign;
+    const engine::Object& over;
+  };
+  Dock DockBesideThePlayer() {
+    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
+    if (!station) throw std::runtime_error("no clean bot station");
+    engine::Object& dock = station->GetObject();
+    Player().SetPosition(engine::Vec3(0, 0, 20));
+    Run("wait 2");
+    return {dock, *dock.Find("ForSale/Sign"), *dock.Find("ForSale")};
+  }
 };
 
 // What the shop would grant, written the way it keeps it, comes back to work after a restart and after a crash.
@@ -78,15 +95,7 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
 // The dock's bubble is wider than the clear between the HUD's side columns is narrow. With the dock near either side,
 // or under a column, the bubble slides in to be read whole, and while it can its tail stays over the dock.
 TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButtons) {
-  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
-  auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
-  ASSERT_TRUE(station);
-  engine::Object& dock = station->GetObject();
-  const engine::Object& sign = *dock.Find("ForSale/Sign");
-  const engine::Object& over = *dock.Find("ForSale");
-  // Beside the player, so that the camera stands still while the dock moves.
-  Player().SetPosition(engine::Vec3(0, 0, 20));
-  Run("wait 2");
+  const auto [dock, sign, over] = DockBesideThePlayer();
   const engine::Camera& camera = *engine::Camera::Main();
   const engine::Vec3 home = dock.Position();
   const engine::Vec3 right = camera.GetObject().Rotation() * engine::Vec3(1, 0, 0);
@@ -118,14 +127,7 @@ TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButto
 // Near the top of the screen the dock's bubble would run up under the money bar: it comes down below the bar, and below
 // whatever else covers the world along the top, to be read whole. One wholly off the screen stays off with its dock.
 TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensTopIsReadWholeBelowTheBar) {
-  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
-  auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
-  ASSERT_TRUE(station);
-  engine::Object& dock = station->GetObject();
-  const engine::Object& sign = *dock.Find("ForSale/Sign");
-  const engine::Object& over = *dock.Find("ForSale");
-  Player().SetPosition(engine::Vec3(0, 0, 20));
-  Run("wait 2");
+  const auto [dock, sign, over] = DockBesideThePlayer();
   const engine::Camera& camera = *engine::Camera::Main();
   const engine::Vec3 facing = camera.GetObject().Rotation() * engine::Vec3(0, 0, 1);
   const engine::Vec3 away = glm::normalize(engine::Vec3(facing.x, 0, facing.z));
