@@ -106,12 +106,7 @@ TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButto
   const std::pair<float, bool> cases[] = {{0.75f, true}, {0.25f, true}, {0.85f, false}, {0.15f, false}};
   for (const auto& [at, reaches] : cases) {
     SCOPED_TRACE(at);
-    float low = -12, high = 12;
-    for (int step = 0; step < 30; ++step) {
-      const float along = (low + high) / 2;
-      dock.SetPosition(home + right * along);
-      (camera.WorldToScreen(over.Position()).x < at * width ? low : high) = along;
-    }
+    BringOnScreenTo(dock, home, right, over, at, 0, 12);
     Run("wait 0.02");
     const ui::Placement place = ui::PlacementOf(sign);
     const float left = place.ScreenPoint({0, 0}).x, end = place.ScreenPoint({1, 0}).x;
@@ -137,12 +132,7 @@ TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensTopIsReadWholeBelowTheBar) {
   // Where the bubble's middle would be seen, as a fraction of the screen's height.
   for (const float at : {0.97f, 0.92f, 1.3f}) {
     SCOPED_TRACE(at);
-    float low = -30, high = 30;
-    for (int step = 0; step < 30; ++step) {
-      const float along = (low + high) / 2;
-      dock.SetPosition(home + away * along);
-      (camera.WorldToScreen(over.Position()).y < at * height ? low : high) = along;
-    }
+    BringOnScreenTo(dock, home, away, over, at, 1, 30);
     Run("wait 0.02");
     const ui::Placement place = ui::PlacementOf(sign);
     const float bottom = place.ScreenPoint({0.5f, 0}).y, top = place.ScreenPoint({0.5f, 1}).y;

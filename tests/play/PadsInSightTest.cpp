@@ -664,12 +664,7 @@ TEST_F(PadLabelsTest, APadsNameAtTheScreensSideIsReadWhole) {
   const float width = engine::Screen::Instance().Size().x;
   for (const float at : {0.06f, 0.94f}) {
     SCOPED_TRACE(at);
-    float low = -12, high = 12;
-    for (int step = 0; step < 30; ++step) {
-      const float along = (low + high) / 2;
-      root.SetPosition(home + right * along);
-      (camera.WorldToScreen(root.Position()).x < at * width ? low : high) = along;
-    }
+    BringOnScreenTo(root, home, right, root, at, 0, 12);
     Run("wait 0.02");
     const ui::Placement place = ui::PlacementOf(name);
     EXPECT_GE(place.ScreenPoint({0, 0.5f}).x, 0);
