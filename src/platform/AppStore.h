@@ -26,6 +26,8 @@ struct StoreOrder {
   // When the store was paid, in milliseconds since 1970; 0 when the store does not say. A store that gives two orders
   // one id still tells them apart by this.
   std::int64_t paidAt = 0;
+  // What the game wrote on the order as it placed it, handed back with it whatever the game has lost since.
+  std::string note;
 };
 
 // The store's own confirmation dialog, which the game draws for it above everything else.
@@ -59,8 +61,8 @@ class AppStore {
   virtual std::string PriceText(const std::string& productId) const = 0;
   virtual bool IsAvailable(const std::string& productId) const = 0;
 
-  // The answer arrives through the listener.
-  virtual void Buy(const std::string& productId) = 0;
+  // The answer arrives through the listener. `note` stays with the order, and comes back with its delivery.
+  virtual void Buy(const std::string& productId, const std::string& note) = 0;
   // The game has granted the order and written that down: the store forgets it, but for what restores need.
   virtual void Confirm(const std::string& transactionId) = 0;
   // Delivers every non-consumable owned, then answers.

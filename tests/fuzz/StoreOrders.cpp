@@ -46,7 +46,7 @@ void Try(const std::string& input) {
   files.Write({{LocalAppStore::kFileName, input}});
 
   StoreStart first(switchboard, files);
-  first.store.Buy("quib.noads");
+  first.store.Buy("quib.noads", {});
   first.Settle();
   StoreStart again(switchboard, files);
   Require(again.store.PaidCount() == first.store.PaidCount(), "no paid order is forgotten");

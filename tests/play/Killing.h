@@ -38,7 +38,8 @@ class SharedWithChildren {
 // When the kill comes, in microseconds. Unless it is aimed at the start, it waits until the child says that it plays;
 // then up to `withinPlay` more; and, aimed at a save, until the child says that it saves and up to `withinSave` into
 // it. Aimed at a write as well, it waits after that for the game itself to begin writing its files, or for a file to
-// be replaced, and the `withinSave` count from there.
+// be replaced, and the `withinSave` count from there. `watching` is raised once the watches have let go of what came
+// before: a child that writes only then cannot slip past them.
 struct KillAim {
   bool atStart = false;
   unsigned withinPlay = 1;
@@ -46,14 +47,17 @@ struct KillAim {
   unsigned withinSave = 1;
   DraftWatch* atWrite = nullptr;
   ReplacementWatch* atReplacement = nullptr;
+  std::atomic<bool>* watching = nullptr;
 };
 
 // Forks a child that runs `play`, which is not to return, and SIGKILLs it where `aim` says. The child raises the two
-// flags, which this lowers first. Gives the child's wait status: a child that ended by itself is not waited on again.
+// flags, which this lowers first, as it does `watching`. Gives the child's wait status: a child that ended by itself is
+// not waited on again.
 template <class Play>
 int KillWhilePlaying(Play&& play, std::atomic<bool>& isPlaying, std::atomic<bool>& isSaving, const KillAim& aim,
                      std::mt19937& random) {
   isPlaying = isSaving = false;
+  if (aim.watching) *aim.watching = false;
   const pid_t player = fork();
   if (player == 0) {
     play();
@@ -71,13 +75,14 @@ int KillWhilePlaying(Play&& play, std::atomic<bool>& isPlaying, std::atomic<bool
       siginfo_t ended{};
       return waitid(P_PID, player, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid;
     };
+    if (aim.atWrite) aim.atWrite->Begun();
+    if (aim.atReplacement) aim.atReplacement->Happened();
+    if (aim.watching) *aim.watching = true;
     if (aim.atWrite) {
-      aim.atWrite->Begun();
       while (!aim.atWrite->Begun() && !hasEnded()) {
       }
     }
     if (aim.atReplacement) {
-      aim.atReplacement->Happened();
       while (!aim.atReplacement->Happened() && !hasEnded()) {
       }
     }

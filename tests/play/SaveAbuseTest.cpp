@@ -81,6 +81,7 @@ struct Witness {
   std::atomic<int> diamondsAt[2];
   std::atomic<bool> isPlaying;
   std::atomic<bool> isSaving;
+  std::atomic<bool> isWatched;  // the killer's watch on the files is set
   char failure[300];
 };
 
@@ -166,16 +167,17 @@ TEST(SaveAbuseTest, AKilledGameStartsAgainWithAllThatItHadSaved) {
   std::printf("%d kills, %d of them inside a save; %d saves\n", kills, killsInSave, witness.lastFinishedSave.load());
 }
 
-// Makes a change of several files once the game has started. Having said where the kill is to land, it waits half a
-// second before the change, so that the watch is set by then even on a busy machine.
+// Makes a change of several files once the game has started. Having said where the kill is to land, it waits for the
+// watch that is to catch the change, however long the killer takes to set it.
 [[noreturn]] void ChangeUntilKilled(const fs::path& dataFolder, Witness& witness,
                                     const std::function<void(Game&)>& change) {
+  const pid_t killer = getppid();
   try {
     Game game(dataFolder);
     witness.isPlaying = true;
     game.Run("wait 1");
     witness.isSaving = true;
-    usleep(500'000);
+    while (!witness.isWatched && getppid() == killer) usleep(50);
     change(game);
     game.Run("wait 5");
   } catch (const std::exception& error) {
@@ -192,9 +194,9 @@ std::unique_ptr<TemporaryFolder> KilledAsTheAccountIsWritten(const fs::path& pla
   const SharedWithChildren<Witness> shared;
   ReplacementWatch accountWritten(dataFolder->Path(), PersistenceData::GetGlobalSaveName());
   std::mt19937 random(1);
-  const int status =
-      KillWhilePlaying([&] { ChangeUntilKilled(dataFolder->Path(), *shared, change); }, shared->isPlaying,
-                       shared->isSaving, {.inSave = true, .atReplacement = &accountWritten}, random);
+  const int status = KillWhilePlaying(
+      [&] { ChangeUntilKilled(dataFolder->Path(), *shared, change); }, shared->isPlaying, shared->isSaving,
+      {.inSave = true, .atReplacement = &accountWritten, .watching = &shared->isWatched}, random);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status << ": " << shared->failure;
   return dataFolder;
 }

@@ -374,6 +374,97 @@ TEST(SharedAccountTest, EveryOrderPaidOnEitherDeviceIsGrantedOnceAndNoPurchaseIs
   EXPECT_EQ(rig->Errors(), 0);
 }
 
+// A purchase that waits for approval keeps its pending item in the account's record. Whatever takes that record away
+// before the store approves, the order that the store was paid for is granted once, and the card says so.
+class PendingItemLostTest : public testing::Test {
+ protected:
+  void Start(const std::string& device) {
+    rig.reset();
+    fs::create_directories(Folder(device));
+    platform::local::ReplaceFile(Folder(device) / "services.json", R"({"savedGamesFolder": "../cloud"})");
+    rig.emplace(
+        app::Session::Options{
+            .dataFolder = Folder(device), .contentFolder = engine::Content::ShippedFolder(), .developer = true},
+        engine::SimulatedClock::kDefaultStart, engine::Screen{});
+  }
+  void Run(const std::string& steps) {
+    std::istringstream lines(steps);
+    drive::Script(*rig).Run(lines, "steps");
+  }
+  fs::path Folder(const std::string& device) const { return account.Path() / device; }
+  void SignIn(const std::string& device) const { platform::local::ReplaceFile(Folder(device) / "signed-in", ""); }
+  static int Diamonds() { return PersistenceData::Instance().GetDiamond(); }
+  static std::size_t PendingItems() {
+    return Tolvane::Account().shopItemPurchasePending.PendingPurchaseItemsDict["quib.gem.20"].pendingItems.size();
+  }
+
+  void DeferThePack() {
+    rig->SetServiceMode("store", "defer");
+    Buy("gem_20");
+    Run("wait 1\ntap OK\nwait 1");
+    ASSERT_EQ(PendingItems(), 1u);
+    ASSERT_EQ(rig->StoreFigures().pending, 1);
+  }
+  // Once the store has approved.
+  void ExpectThePackOnce(int diamondsBefore) {
+    Run("wait 1\nexpect-text You got\ntap Claim\nwait 1");
+    EXPECT_EQ(Diamonds(), diamondsBefore + kPack);
+    EXPECT_FALSE(Tolvane::IAPManager::Instance()->canvas->IsActive()) << "the overlay is left up";
+    EXPECT_EQ(drive::ReadState(*rig).At("popups").AsNumber(), 0);
+    EXPECT_EQ(rig->StoreFigures().paid, 1);
+    Run("restart\nwait 2");
+    EXPECT_EQ(Diamonds(), diamondsBefore + kPack);
+    EXPECT_EQ(rig->StoreFigures().pending, 0);
+    EXPECT_EQ(rig->Errors(), 0);
+  }
+
+  const platform::local::TemporaryFolder account;
+  std::optional<drive::Rig> rig;
+};
+
+TEST_F(PendingItemLostTest, TakingTheCloudSaveOfAnotherDevice) {
+  constexpr int kTablet = 100;
+  SignIn("tablet");
+  Start("tablet");
+  Run("console AddDiamond100\nconsole Save\nwait 1");
+  rig->Quit();
+
+  Start("phone");
+  DeferThePack();
+  SignIn("phone");
+  // The store holds its question about the order until the cloud's save is taken.
+  rig->SetServiceMode("store", "hang");
+  Run("restart\ntap SelectCloud\ntap Yes\nwait 3");
+  ASSERT_EQ(Diamonds(), kTablet) << "the tablet's save was not taken";
+  ASSERT_EQ(PendingItems(), 0u);
+  rig->SetServiceMode("store", "succeed");
+  ExpectThePackOnce(kTablet);
+}
+
+TEST_F(PendingItemLostTest, SettingTheRecordAsideAsDamaged) {
+  Start("phone");
+  Run("wait 1\nconsole Save\nwait 1");
+  const std::string beforeThePurchase = platform::local::ReadFile(Folder("phone") / "V1_quib_global").value();
+  DeferThePack();
+  rig.reset();
+  // The record that holds the pending item cannot be read, and its last good copy was written before the purchase.
+  platform::local::ReplaceFile(Folder("phone") / "V1_quib_global", "damaged");
+  platform::local::ReplaceFile(Folder("phone") / "V1_quib_global.good", beforeThePurchase);
+  Start("phone");
+  ASSERT_EQ(PendingItems(), 0u);
+  ASSERT_TRUE(fs::exists(Folder("phone") / "V1_quib_global.damaged-1"));
+  // Set aside, said, and counted: the one error that the start is allowed.
+  ASSERT_EQ(rig->Errors(), 1);
+  Run("tap StoreBuy");
+  Run("wait 1\nexpect-text You got\ntap Claim\nwait 1");
+  EXPECT_EQ(Diamonds(), kPack);
+  EXPECT_FALSE(Tolvane::IAPManager::Instance()->canvas->IsActive()) << "the overlay is left up";
+  EXPECT_EQ(drive::ReadState(*rig).At("popups").AsNumber(), 0);
+  Run("restart\nwait 2");
+  EXPECT_EQ(Diamonds(), kPack);
+  EXPECT_EQ(rig->StoreFigures().pending, 0);
+}
+
 // Killing, at any moment of buying
 
 struct Witness {

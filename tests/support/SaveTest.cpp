@@ -44,6 +44,8 @@ void SaveTest::StartUp() {
       Spawn(shipped ? R"({"template": "BootingMisc/GlobalConfigManager"})" : kTestGlobals));
   holder.ConfigStoresManager = Lasting<Tolvane::ConfigStoresManager>(
       Spawn(shipped ? R"({"template": "BootingMisc/ConfigStoresManager"})" : kTestStores));
+  // As the start does, once the tables that the rules read are loaded.
+  Data().HoldToTheRules();
 }
 
 void SaveTest::Step(int frames) {

@@ -7,7 +7,6 @@
 #include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/LevelMapperConfigDatabase.h"
 #include "game/data/persistence/PersistenceData.h"
-#include "game/progression/map/Rebirth.h"
 #include "game/shop/IAPManager.h"
 #include "game/shop/ShopContentCheck.h"
 #include "game/shop/ShopItemManager.h"
@@ -51,7 +50,7 @@ void ConfigStoresManagerLoader::OnLoadStart() {
   if (firstVersion.empty()) firstVersion = kOldestVersion;
   GlobalInstanceManager::Instance()->ConfigStoresManager =
       InstantiateForGood<ConfigStoresManager>("BootingMisc/ConfigStoresManager");
-  HoldRebirthsToTheLimit(Account());
+  PersistenceData::Instance().HoldToTheRules();
   ShopItemManager::Instance()->InitAfterGlobalPersistenceData();
   SetLoadSuccess();
 }

@@ -13,18 +13,8 @@ namespace Tolvane {
 ENGINE_REGISTER(SceneLoader);
 
 void SceneLoader::OnLoadStart() {
-  int& lastVisit = Account().LastVisitStoreIndex;
-  const LevelMapperConfigDatabase& catalogue = GlobalConfigManager::Instance()->LevelMapperConfigDatabase();
-  // Only a main store is ever recorded here. Anything else came from outside the game, and the player starts at home.
-  if (!catalogue.IsMainStore(lastVisit)) {
-    const int home = catalogue.GetLevelIDByOrderID(LevelMapperConfigDatabase::LevelMode::Main, 0);
-    engine::Log::Warning(
-        engine::Format("The save names store {0} as the last visited, which is no main store: store "
-                       "{1} opens instead",
-                       lastVisit, home));
-    lastVisit = home;
-  }
-  LoadStore(lastVisit);
+  PersistenceData::Instance().HoldToTheRules();
+  LoadStore(Account().LastVisitStoreIndex);
 }
 
 void SceneLoader::LoadStore(int levelID) {

@@ -69,6 +69,37 @@ bool WasGranted(const Delivery& delivery) {
   return delivery.paidAt == 0 && std::ranges::find(knownByIdAlone, delivery.transactionId) != knownByIdAlone.end();
 }
 
+// An order placed for a shop entry names the entry and the store that it was bought for, so that it is granted even
+// when the pending item saved for it is gone: replaced with a cloud save, or lost with a record set aside as damaged.
+std::string NoteOf(const ShopItemListItem& bought) {
+  return std::to_string(bought.storeIdx) + ":" + bought.shopItem.id;
+}
+
+// The entry that the order names, or else one that sells its product in its store; none for an order placed for no
+// entry, or naming what sells no such product.
+std::optional<ShopItemListItem> WhatTheOrderNames(const Delivery& delivery) {
+  const std::size_t colon = delivery.note.find(':');
+  ShopItemManager* shop = ShopItemManager::Instance();
+  if (colon == std::string::npos || !shop) return std::nullopt;
+  const int storeIdx = engine::TryParseInt(std::string_view(delivery.note).substr(0, colon)).value_or(-1);
+  if (storeIdx < 0 || storeIdx >= PersistenceData::MAX_STORE_COUNT) return std::nullopt;
+  const auto sellsTheProduct = [&](const ShopItem& item) {
+    const IAPConfig* row =
+        item.price_type == ShopItemPriceType::real_money ? Products().GetIAPConfigByID(item.iapID) : nullptr;
+    return row && row->StoreID == delivery.storeId;
+  };
+  if (const ShopItem* named = shop->GetShopItemByID(delivery.note.substr(colon + 1));
+      named && sellsTheProduct(*named)) {
+    return ShopItemListItem{*named, storeIdx};
+  }
+  for (const ShopItem& item : shop->ShopItems()) {
+    const bool isSoldThere =
+        item.displayStore.empty() || std::ranges::find(item.displayStore, storeIdx + 1) != item.displayStore.end();
+    if (sellsTheProduct(item) && isSoldThere) return ShopItemListItem{item, storeIdx};
+  }
+  return std::nullopt;
+}
+
 void RunLogged(std::string_view pattern, const std::function<void()>& step) {
   try {
     step();
@@ -156,7 +187,7 @@ void IAPManager::PurchaseProduct(const std::string& productId, Callback onBuySuc
   });
   inFlight = InFlight{row.StoreID, std::move(onBuySuccess), std::move(onBuyFailed)};
   ShowOverlay(true);
-  listener->BuyProductId(row.StoreID);
+  listener->BuyProductId(row.StoreID, shopItemListItem ? NoteOf(*shopItemListItem) : std::string());
 }
 
 void IAPManager::RestoreIAP(Callback successCallBack, Callback failCallBack) {
@@ -194,10 +225,16 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
 
   auto& stack = account.shopItemPurchasePending.PendingPurchaseItemsDict[delivery.storeId].pendingItems;
   std::optional<ShopItemListItem> pending;
-  if (!stack.empty()) {
+  const bool isPendingSaved = !stack.empty();
+  if (isPendingSaved) {
     pending = stack.back();
     stack.pop_back();
+  } else if (!delivery.restored) {
+    // The store was paid for this order, whatever save the game has taken since it placed it.
+    pending = WhatTheOrderNames(delivery);
   }
+  // What the card shows: the entry as it was bought, before the grant trims what the player now owns.
+  const std::vector<ShopItemContent> gave = pending ? pending->shopItem.contents : std::vector<ShopItemContent>();
   // A restore hands over what is owned under new ids each time, and is never delivered again by itself.
   if (!delivery.restored) {
     GrantedOrders().push_back(OrderOf(delivery));
@@ -217,7 +254,7 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
     } catch (const std::exception& error) {
       Debug::LogErrorFormat("IAPManager: OnBuyProductSuccess: [{2}] ProcessPurchaseSuccessShopItem Error: {0},{1}",
                             error.what(), "", delivery.storeId);
-      stack.push_back(*pending);
+      if (isPendingSaved) stack.push_back(*pending);
       if (!delivery.restored) std::erase(GrantedOrders(), OrderOf(delivery));
       account.IsFirstPurchase = wasFirstPurchase;
       throw std::runtime_error("ShopItemManager process purchase failed");
@@ -240,6 +277,8 @@ bool IAPManager::OnBuyProductSuccess(const Delivery& delivery) {
   });
   if ((!caller || !caller->onBuySuccess) && pending) {
     RunLogged("IAPManager BuySuccess UpdateUI Error:{0},{1}", [&] { UpdateUI(pending->storeIdx, pending->shopItem); });
+    // An order that no purchase on screen waited for, approved late or delivered at a later start, says what it gave.
+    StartRoutine(ShowOnTheCard(pending->shopItem.id, gave));
   }
   // A track says what it gave however its order came: bought in the pass, approved later or at another start. A
   // restore hands back what was bought before, and says nothing.
@@ -313,13 +352,20 @@ std::optional<IAPManager::TrackGiven> IAPManager::GrantPassTrack(const IAPConfig
 }
 
 void IAPManager::ShowTrackBought(const TrackGiven& given) {
-  ClaimPurchaseResultPanel* card = ClaimPurchaseResultPanel::Find();
-  if (!card) return;
   // The card knows each track by these names, under which it keeps the track's picture.
   const char* shown = given.track == StoreDataGlobal::PassTrack::Expert ? "pass_expert" : "pass_elite";
   std::vector<ShopItemContent> gave;
   if (given.endedAdverts) gave.push_back({.type = ShopItemContentType::noads});
-  card->Open(shown, gave, ShopItemManager::PurchaseResult::Success, nullptr);
+  StartRoutine(ShowOnTheCard(shown, std::move(gave)));
+}
+
+// The card wakes with the first store and hides itself as it starts, so an order granted as that store loads waits a
+// frame for it.
+engine::Routine IAPManager::ShowOnTheCard(std::string shown, std::vector<ShopItemContent> gave) {
+  co_await engine::NextFrame();
+  if (ClaimPurchaseResultPanel* card = ClaimPurchaseResultPanel::Find()) {
+    card->Open(shown, gave, ShopItemManager::PurchaseResult::Success, nullptr);
+  }
 }
 
 void IAPManager::OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx,

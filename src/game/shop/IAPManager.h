@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/data/persistence/StoreDataGlobal.h"
 #include "game/shop/PlatformStoreListener.h"
 #include "game/shop/ShopItem.h"
@@ -22,8 +23,9 @@ namespace Tolvane::IAP {
 class StoreDialog;
 
 // Every purchase for real money. One is in flight at a time, behind an overlay that takes all input. What a shop
-// purchase will grant is saved before the store is asked, and a paid order is confirmed to the store only once its
-// grant is on disk, so an order is granted exactly once whenever the game stops.
+// purchase will grant is saved before the store is asked, and written on the order too, for a save taken since that
+// no longer holds it. A paid order is confirmed to the store only once its grant is on disk, so an order is granted
+// exactly once whenever the game stops.
 class IAPManager final : public Ovra::Util::DontDestroySingleton<IAPManager> {
  public:
   using Callback = std::function<void()>;
@@ -68,7 +70,8 @@ class IAPManager final : public Ovra::Util::DontDestroySingleton<IAPManager> {
   void RecordNonCusumablePurchase(const IAPConfig& row);
   static std::optional<TrackGiven> OnRestoreSet(const IAPConfig& row, bool isShopItemGranted);
   static std::optional<TrackGiven> GrantPassTrack(const IAPConfig& row);
-  static void ShowTrackBought(const TrackGiven& given);
+  void ShowTrackBought(const TrackGiven& given);
+  engine::Routine ShowOnTheCard(std::string shown, std::vector<ShopItemContent> gave);
   void OnReportPurchaseSuccess(const IAPConfig& row, const std::string& transactionId, int storeIdx, int diamondsBefore,
                                bool wasFirstPurchase);
   static void UpdateUI(int storeIdx, const ShopItem& shopItem);

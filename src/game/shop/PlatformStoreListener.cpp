@@ -59,7 +59,7 @@ void PlatformStoreListener::Init(const std::vector<std::string>& consumableIds,
       });
 }
 
-void PlatformStoreListener::BuyProductId(const std::string& storeId) {
+void PlatformStoreListener::BuyProductId(const std::string& storeId, const std::string& note) {
   if (!initialized) {
     engine::Log::Info("BuyProductID FAIL. Not initialized.");
     if (OnBuyProductFail) OnBuyProductFail(storeId, "IAPManagerNotInitialized");
@@ -73,7 +73,7 @@ void PlatformStoreListener::BuyProductId(const std::string& storeId) {
     return;
   }
   engine::Log::Info(engine::Format("Purchasing product asynchronously: '{0}'", storeId));
-  Platform().appStore.Buy(storeId);
+  Platform().appStore.Buy(storeId, note);
 }
 
 void PlatformStoreListener::RestoringTransactions(std::function<void()> successCallBack,
@@ -93,7 +93,7 @@ void PlatformStoreListener::RestoringTransactions(std::function<void()> successC
 }
 
 void PlatformStoreListener::OnPurchaseDelivered(const platform::StoreOrder& order) {
-  const Delivery delivery{order.productId, order.transactionId, order.restored, order.paidAt};
+  const Delivery delivery{order.productId, order.transactionId, order.restored, order.paidAt, order.note};
   bool settled = false;
   try {
     settled = OnBuyProductSuccess && OnBuyProductSuccess(delivery);

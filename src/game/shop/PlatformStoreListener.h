@@ -17,6 +17,7 @@ struct Delivery {
   std::string transactionId;
   bool restored = false;
   std::int64_t paidAt = 0;  // the store's time of payment in milliseconds, 0 when it gives none
+  std::string note;         // what the game wrote on the order as it placed it
 };
 
 // The game's one listener on the app store: registers the products, keeps their prices, and passes the store's
@@ -35,7 +36,7 @@ class PlatformStoreListener final : public engine::Tracked {
             const std::vector<std::string>& subscriptionIds, const std::function<double(const std::string&)>& listed,
             platform::StoreStage stage);
   bool IsInitialized() const { return initialized; }
-  void BuyProductId(const std::string& storeId);
+  void BuyProductId(const std::string& storeId, const std::string& note = {});
   void RestoringTransactions(std::function<void()> successCallBack, std::function<void()> failCallBack);
   void Confirm(const Delivery& delivery);
   void ForgetAccount();

@@ -107,18 +107,18 @@ std::string LocalAppStore::NewTransactionId(std::string_view kind) {
   return fmt::format("{}-{:016x}{:016x}", kind, half(), half());
 }
 
-void LocalAppStore::Buy(const std::string& productId) {
+void LocalAppStore::Buy(const std::string& productId, const std::string& note) {
   if (!IsAvailable(productId)) {
     switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "ProductUnavailable"); });
     return;
   }
-  Answer(productId, [this, productId](StoreChoice choice) { Settle(productId, choice, std::nullopt); });
+  Answer(productId, [this, productId, note](StoreChoice choice) { Settle(productId, note, choice, std::nullopt); });
 }
 
 void LocalAppStore::AskAgain(const Order& deferred) {
   const std::string id = deferred.transactionId;
   Answer(deferred.productId,
-         [this, productId = deferred.productId, id](StoreChoice choice) { Settle(productId, choice, id); });
+         [this, productId = deferred.productId, id](StoreChoice choice) { Settle(productId, {}, choice, id); });
 }
 
 void LocalAppStore::Answer(const std::string& productId, std::function<void(StoreChoice)> answer) {
@@ -138,7 +138,7 @@ void LocalAppStore::Answer(const std::string& productId, std::function<void(Stor
   switchboard.Post(Line::Network, [answer, choice](bool) { answer(choice); });
 }
 
-void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
+void LocalAppStore::Settle(const std::string& productId, const std::string& note, StoreChoice choice,
                            const std::optional<std::string>& deferredId) {
   const auto deferred = std::ranges::find_if(book.orders, [&](const Order& order) {
     return deferredId && order.transactionId == *deferredId && order.stage == Stage::Deferred;
@@ -147,7 +147,7 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
   switch (choice) {
     case StoreChoice::Buy: {
       const Book before = book;
-      Order order = deferredId ? *deferred : Order{productId, NewTransactionId("LOCAL"), Stage::Paid};
+      Order order = deferredId ? *deferred : Order{productId, NewTransactionId("LOCAL"), Stage::Paid, 0, note};
       order.stage = Stage::Paid;
       order.paidAt = MillisecondsNow();
       if (deferredId) {
@@ -182,7 +182,7 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
       break;
     case StoreChoice::AskLater:
       if (!deferredId) {
-        book.orders.push_back({productId, NewTransactionId("LOCAL"), Stage::Deferred});
+        book.orders.push_back({productId, NewTransactionId("LOCAL"), Stage::Deferred, 0, note});
         Write();
       }
       switchboard.Post(Line::Network, [this, productId](bool) { listener.deferred(productId); });
@@ -191,7 +191,7 @@ void LocalAppStore::Settle(const std::string& productId, StoreChoice choice,
 }
 
 void LocalAppStore::Deliver(const Order& order, bool restored) {
-  const StoreOrder delivered{order.productId, order.transactionId, restored, order.paidAt};
+  const StoreOrder delivered{order.productId, order.transactionId, restored, order.paidAt, order.note};
   switchboard.Post(Line::Network, [this, delivered](bool) { listener.delivered(delivered); });
 }
 
@@ -244,7 +244,8 @@ LocalAppStore::Book LocalAppStore::ReadBook(const std::string& text) {
   for (const auto& [productId, count] : paidFor.items()) read.paidFor[productId] = CountIn(paidFor, productId.c_str());
   for (const auto& order : json.value("orders", nlohmann::json::array())) {
     read.orders.push_back({order.at("product"), order.at("transaction"),
-                           IsDeferredStage(order.at("stage")) ? Stage::Deferred : Stage::Paid, PaidAtIn(order)});
+                           IsDeferredStage(order.at("stage")) ? Stage::Deferred : Stage::Paid, PaidAtIn(order),
+                           order.value("note", std::string())});
   }
   for (const auto& id : json.value("owned", nlohmann::json::array())) read.owned.push_back(id);
   return read;
@@ -256,7 +257,8 @@ void LocalAppStore::Write() {
     orders.push_back({{"product", order.productId},
                       {"transaction", order.transactionId},
                       {"stage", order.stage == Stage::Deferred ? "deferred" : "paid"},
-                      {"paidAt", order.paidAt}});
+                      {"paidAt", order.paidAt},
+                      {"note", order.note}});
   }
   const nlohmann::json json{{"paid", book.paid},
                             {"issued", book.issued},

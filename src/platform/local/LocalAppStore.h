@@ -34,7 +34,7 @@ class LocalAppStore final : public AppStore {
   bool IsReady() const override { return ready; }
   std::string PriceText(const std::string& productId) const override;
   bool IsAvailable(const std::string& productId) const override;
-  void Buy(const std::string& productId) override;
+  void Buy(const std::string& productId, const std::string& note) override;
   void Confirm(const std::string& transactionId) override;
   void Restore(Done success, TextAnswer failure) override;
   void ForgetAccount() override;
@@ -55,6 +55,7 @@ class LocalAppStore final : public AppStore {
     std::string transactionId;
     Stage stage = Stage::Paid;
     std::int64_t paidAt = 0;  // 0 while deferred, and in books written before the store kept it
+    std::string note;
   };
   struct Book {
     int paid = 0;
@@ -66,7 +67,9 @@ class LocalAppStore final : public AppStore {
 
   const StoreProduct* Find(const std::string& productId) const;
   std::string NewTransactionId(std::string_view kind);
-  void Settle(const std::string& productId, StoreChoice choice, const std::optional<std::string>& deferredId);
+  // A new order, or with `deferredId` one that waited for approval, which keeps its own note.
+  void Settle(const std::string& productId, const std::string& note, StoreChoice choice,
+              const std::optional<std::string>& deferredId);
   void AskAgain(const Order& deferred);
   void Answer(const std::string& productId, std::function<void(StoreChoice)> answer);
   void Deliver(const Order& order, bool restored);

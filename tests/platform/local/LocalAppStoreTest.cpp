@@ -60,7 +60,7 @@ class LocalAppStoreTest : public testing::Test {
 
 TEST_F(LocalAppStoreTest, AsksWithTheListedPriceAndDeliversAPaidOrderUntilItIsConfirmed) {
   EXPECT_EQ(store->PriceText("quib.noads"), "$4.50");
-  store->Buy("quib.gem.20");
+  store->Buy("quib.gem.20", {});
   Settle();
   EXPECT_THAT(asked, ElementsAre("quib.gem.20 $0.99"));
   Choose(StoreChoice::Buy);
@@ -81,8 +81,9 @@ TEST_F(LocalAppStoreTest, AsksWithTheListedPriceAndDeliversAPaidOrderUntilItIsCo
   EXPECT_THAT(store->PaidByProduct(), ElementsAre(std::pair<const std::string, int>("quib.gem.20", 1)));
 }
 
-TEST_F(LocalAppStoreTest, ADeferredOrderIsAskedAboutAgainAtTheNextStart) {
-  store->Buy("quib.gem.20");
+// The game's note on an order comes back with it, however late and however often it is delivered.
+TEST_F(LocalAppStoreTest, ADeferredOrderIsAskedAboutAgainAtTheNextStartAndKeepsItsNote) {
+  store->Buy("quib.gem.20", "0:gem_20");
   Settle();
   Choose(StoreChoice::AskLater);
   EXPECT_THAT(deferred, ElementsAre("quib.gem.20"));
@@ -91,15 +92,19 @@ TEST_F(LocalAppStoreTest, ADeferredOrderIsAskedAboutAgainAtTheNextStart) {
   Start();
   EXPECT_THAT(asked, ElementsAre("quib.gem.20 $0.99"));
   Choose(StoreChoice::Buy);
-  EXPECT_EQ(delivered.size(), 1u);
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].note, "0:gem_20");
   EXPECT_EQ(store->PaidCount(), 1);
+  Start();
+  ASSERT_EQ(delivered.size(), 1u) << "not confirmed, so delivered again";
+  EXPECT_EQ(delivered[0].note, "0:gem_20");
 }
 
 TEST_F(LocalAppStoreTest, ACancelPaysNothingAndUnknownProductsFail) {
-  store->Buy("quib.gem.20");
+  store->Buy("quib.gem.20", {});
   Settle();
   Choose(StoreChoice::Cancel);
-  store->Buy("quib.gem.21");
+  store->Buy("quib.gem.21", {});
   Settle();
   EXPECT_THAT(failed, ElementsAre("quib.gem.20 UserCancelled", "quib.gem.21 ProductUnavailable"));
   EXPECT_EQ(store->PaidCount() + store->PendingCount(), 0);
@@ -107,8 +112,8 @@ TEST_F(LocalAppStoreTest, ACancelPaysNothingAndUnknownProductsFail) {
 
 TEST_F(LocalAppStoreTest, RestoresWhatIsOwnedUntilTheAccountIsDeleted) {
   store->SetMode(LocalAppStore::Mode::Succeed);
-  store->Buy("quib.noads");
-  store->Buy("quib.gem.20");
+  store->Buy("quib.noads", {});
+  store->Buy("quib.gem.20", {});
   Settle();
   for (const StoreOrder& order : delivered) store->Confirm(order.transactionId);
   delivered.clear();
@@ -135,7 +140,7 @@ TEST_F(LocalAppStoreTest, NoTwoOrdersShareATransactionId) {
   std::vector<std::string> ids;
   const auto buy = [&](const char* product = "quib.gem.20") {
     delivered.clear();
-    store->Buy(product);
+    store->Buy(product, {});
     Settle();
     ASSERT_EQ(delivered.size(), 1u);
     ids.push_back(delivered[0].transactionId);
@@ -166,7 +171,7 @@ TEST_F(LocalAppStoreTest, NoTwoOrdersShareATransactionId) {
         {[&](const StoreOrder& order) { ids.push_back(order.transactionId); }, [](auto&, auto&) {}, [](auto&) {}},
         [] {}, [](const std::string&) {});
     Settle();
-    other.Buy("quib.gem.20");
+    other.Buy("quib.gem.20", {});
     Settle();
   }
   fs::remove_all(otherFolder);
@@ -190,7 +195,7 @@ TEST_F(LocalAppStoreTest, AnOlderBookIsReadAsItStands) {
 // Books that parse but are not books: each is set aside, and the paid order in the last good copy still comes.
 TEST_F(LocalAppStoreTest, ABookThatIsNotOneFallsBackToItsCopy) {
   store->SetMode(LocalAppStore::Mode::Succeed);
-  store->Buy("quib.gem.20");
+  store->Buy("quib.gem.20", {});
   Settle();
   ASSERT_EQ(delivered.size(), 1u);
   const auto withOrder = [](const std::string& fields) {
@@ -217,7 +222,7 @@ TEST_F(LocalAppStoreTest, ABookThatIsNotOneFallsBackToItsCopy) {
 
 TEST_F(LocalAppStoreTest, AHangingStoreAnswersOnceItsModeChanges) {
   store->SetMode(LocalAppStore::Mode::Hang);
-  store->Buy("quib.gem.20");
+  store->Buy("quib.gem.20", {});
   Settle();
   EXPECT_TRUE(delivered.empty());
   store->SetMode(LocalAppStore::Mode::Succeed);
@@ -253,7 +258,7 @@ TEST(LocalAppStoreOnAFullDisk, TakesNoOrderThatItCannotWriteDown) {
       [] {}, [](const std::string&) {});
   while (switchboard.Deliver()) {
   }
-  store.Buy("quib.gem.20");
+  store.Buy("quib.gem.20", {});
   while (switchboard.Deliver()) {
   }
   EXPECT_EQ(delivered, 0);

@@ -59,11 +59,11 @@ class CloudSaveTest : public BootTest {
   std::optional<std::string> CloudFile() const {
     return platform::local::ReadFile(folder.Path() / "cloud" / CloudSaveManager::kSaveKey);
   }
-  int CloudDiamonds() const {
+  globalData CloudAccount() const {
     const std::string file = CloudFile().value();
-    return PersistenceData::CreateGlobalDataFromCombineData(file.substr(file.find('\n') + 1))
-        ->IDtoGlobalPlayerItem[PersistenceData::DIAMOND];
+    return PersistenceData::CreateGlobalDataFromCombineData(file.substr(file.find('\n') + 1)).value();
   }
+  int CloudDiamonds() const { return CloudAccount().IDtoGlobalPlayerItem[PersistenceData::DIAMOND]; }
 };
 
 TEST_F(CloudSaveTest, ADeviceWithoutASaveTakesTheCloudsUnasked) {
@@ -201,6 +201,41 @@ TEST_F(CloudSaveTest, AnUnusableCloudSaveIsLoggedAndTouchesNeitherSide) {
     EXPECT_TRUE(Data().IsUnlocked("PhonePad"));
     EXPECT_EQ(CloudFile(), untouched);
   }
+}
+
+// A record that the rules hold plays, saves and uploads what they allow, even when the cloud decides on the device's
+// files after the record was held: so the next start finds a cloud save that it can take.
+TEST_F(CloudSaveTest, WhatARecordIsHeldToIsWhatIsPlayedSavedAndUploaded) {
+  PlayOnPhone();
+  SignIn();
+  Choose("SelectDevice");
+  StaySignedIn();
+  Data().GetStoreDataGlobalByIdx(0).RebirthLevel = 1000;
+  Data().SetSceneLocked(1, false);
+  Data().GetStoreDataGlobalByIdx(1).RebirthLevel = 1000;
+  Data().GlobalData.LastVisitStoreIndex = 99;
+  // Only the device's files hold it, as a record changed outside the game does.
+  SetMode("cloud-upload", "fail");
+  Command("Save");
+  Drop();
+
+  Boot();
+  EXPECT_EQ(Scene(), "Store0");
+  EXPECT_EQ(CloudAccount().LastVisitStoreIndex, 0);
+  EXPECT_TRUE(Logged("Store 0 was saved with 1000 rebirths, more than it can have; it keeps 2."));
+  for (const int store : {0, 1}) {
+    SCOPED_TRACE(store);
+    EXPECT_EQ(Data().GetRebirthCount(store), 2);
+    EXPECT_EQ(PersistenceData::CreateGlobalDataFromLocal().GlobalStoreDatas.at(store).RebirthLevel, 2);
+    EXPECT_EQ(CloudAccount().GlobalStoreDatas.at(store).RebirthLevel, 2);
+  }
+  Drop();
+
+  errors.clear();
+  Boot();
+  EXPECT_FALSE(Logged("CloudSaveManager: AutoLoad Game Success, Exception"));
+  EXPECT_EQ(Data().GetRebirthCount(0), 2);
+  EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(CloudSaveTest, ACardShowsAStoreThatWasUnlockedButNeverEntered) {

@@ -6,8 +6,11 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "game/data/config/ConfigManager.h"
+#include "game/data/config/GlobalConfigManager.h"
 #include "game/data/config/UnlockConfigDatabase.h"
 #include "game/data/persistence/RecordFile.h"
+#include "game/progression/map/Rebirth.h"
+#include "game/progression/map/StoreChain.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/cloud_save/CloudSaveManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
@@ -78,7 +81,22 @@ void PersistenceData::LoadGlobalData() {
 void PersistenceData::LoadGlobalData(globalData record) {
   GlobalData = std::move(record);
   hasLoadGlobalData = true;
+  HoldToTheRules();
   OnGlobalDataReplaced.Emit();
+}
+
+bool PersistenceData::HoldToTheRules() {
+  if (!hasLoadGlobalData || !GlobalConfigManager::Instance()) return false;
+  const bool rebirths = HoldRebirthsToTheLimit(GlobalData);
+  if (!HoldLastVisitToAMainStore(GlobalData) && !rebirths) return false;
+  // Should the disk refuse, the next save writes it.
+  FinishBackgroundSave(/*wait=*/true);
+  try {
+    WriteLocalFiles(GlobalData, {});
+  } catch (const platform::SaveFileError& error) {
+    engine::Log::Warning(std::string("The record held to the rules could not be written back. ") + error.what());
+  }
+  return true;
 }
 
 void PersistenceData::Load() {

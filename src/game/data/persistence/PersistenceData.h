@@ -77,7 +77,13 @@ class PersistenceData {
   // Loading and saving
 
   void LoadGlobalData();
+  // Every record that becomes the live one, from the files, the cloud or a developer, is held to the rules.
   void LoadGlobalData(globalData record);
+  // A value that the rules do not allow is held to what they do, and said: the rebirths of a main store, the store
+  // that the player was in last. The rules read the tables, so a record taken before they are loaded is held once they
+  // are. A record so held is written back at once, so that its files, and the cloud's copy made from them, hold what
+  // is played. True when it held anything.
+  bool HoldToTheRules();
   void Load();
   void LoadSceneData();
   void DoLoadSceneData(int storeIndex);

@@ -66,13 +66,16 @@ bool IsRebornPastTheLimit(int storeIdx, int rebirths) {
          ConfigManager::LevelMapperConfigDatabase().IsMainStore(storeIdx);
 }
 
-void HoldRebirthsToTheLimit(globalData& account) {
+bool HoldRebirthsToTheLimit(globalData& account) {
+  bool held = false;
   for (auto& [storeIdx, store] : account.GlobalStoreDatas) {
     if (!IsRebornPastTheLimit(storeIdx, store.RebirthLevel)) continue;
     Debug::LogErrorFormat("Store {0} was saved with {1} rebirths, more than it can have; it keeps {2}.", storeIdx,
                           store.RebirthLevel, OfflineRewardPanel::RebirthMaxLevel);
     store.RebirthLevel = OfflineRewardPanel::RebirthMaxLevel;
+    held = true;
   }
+  return held;
 }
 
 int NextRebirthReward(int storeIdx) {

@@ -24,8 +24,9 @@ struct globalData;
 
 // A main store is reborn at most a set number of times; a festival store as often as it is run again.
 bool IsRebornPastTheLimit(int storeIdx, int rebirths);
-// A record that claims more rebirths than a main store can have is held to the limit, and that is logged.
-void HoldRebirthsToTheLimit(globalData& account);
+// A record that claims more rebirths than a main store can have is held to the limit, and that is logged. True when
+// it held any.
+bool HoldRebirthsToTheLimit(globalData& account);
 
 // What that store's next rebirth pays.
 int NextRebirthReward(int storeIdx);

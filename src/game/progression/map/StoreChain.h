@@ -8,4 +8,10 @@ bool IsNextStoreLocked();
 // False when no store follows that one.
 bool UnlockStoreAfter(int storeIdx);
 
+struct globalData;
+
+// Only a main store is ever recorded as the one visited last. A record that names any other came from outside the
+// game, and the player starts at home; that is logged. True when it moved him.
+bool HoldLastVisitToAMainStore(globalData& account);
+
 }  // namespace Tolvane

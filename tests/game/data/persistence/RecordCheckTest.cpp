@@ -1,4 +1,5 @@
 #include "game/data/persistence/RecordFile.h"
+#include "game/progression/offline/OfflineRewardPanel.h"
 #include "support/SaveTest.h"
 
 namespace Tolvane {
@@ -85,10 +86,13 @@ INSTANTIATE_TEST_SUITE_P(, RecordCheckTest, testing::ValuesIn(kBadValues));
 
 class RecordRangeTest : public SaveTest {};
 
-// What the rules do allow reads as it was written, and a festival store is reborn as often as the player likes.
+// What the rules do allow reads as it was written, and a festival store is reborn as often as the player likes. A main
+// store one rebirth past its limit keeps the limit, and the files say so from then on.
 TEST_F(RecordRangeTest, TheLimitsThemselvesAreSound) {
+  constexpr int kMostRebirths = OfflineRewardPanel::RebirthMaxLevel;
   EnterStore(0);
-  Data().GetStoreDataGlobalByIdx(0).RebirthLevel = 3;
+  Data().GetStoreDataGlobalByIdx(0).RebirthLevel = kMostRebirths;
+  Data().GetStoreDataGlobalByIdx(1).RebirthLevel = kMostRebirths + 1;
   Data().GetStoreDataGlobalByIdx(2).RebirthLevel = 40;
   Data().GlobalData.DailyLoginPersistData.TotalWeekLoginDay = DailyLoginData::kWeekDays - 1;
   Data().GlobalData.ActivityModeData.state = ActivityStates::Claim;
@@ -96,10 +100,13 @@ TEST_F(RecordRangeTest, TheLimitsThemselvesAreSound) {
   Play(0.6);
   Data().Save(PersistenceData::OnSaveState::Manually);
   Crash();
-  EXPECT_EQ(Data().GetRebirthCount(0), 3);
+  EXPECT_EQ(Data().GetRebirthCount(0), kMostRebirths);
+  EXPECT_EQ(Data().GetRebirthCount(1), kMostRebirths);
+  EXPECT_EQ(PersistenceData::CreateGlobalDataFromLocal().GlobalStoreDatas.at(1).RebirthLevel, kMostRebirths);
   EXPECT_EQ(Data().GetRebirthCount(2), 40);
   EXPECT_EQ(Data().GlobalData.DailyLoginPersistData.TotalWeekLoginDay, DailyLoginData::kWeekDays - 1);
-  EXPECT_THAT(errors, testing::IsEmpty());
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("Store 1 was saved with 3 rebirths"));
 }
 
 // A cloud save is read by the same rules, and one that breaks them is refused before anything is written.
