@@ -66,9 +66,9 @@ class BoostCirclesTest : public PlayTest {
   }
 };
 
-// A circle comes up only where the player can see it come and step in: never round his feet, where it would open its
-// offer as he shuffles, while he still takes it for the circle that lay there before.
-TEST_F(BoostCirclesTest, NoCircleComesUpRoundThePlayer) {
+// A circle comes up on the free spot nearest the player, the one that he stands in too. One that comes up round him
+// makes its offer only once he has gone well in from where he stood and stopped, not while he stands or shuffles.
+TEST_F(BoostCirclesTest, ACircleComesUpOnTheFreeSpotNearestThePlayerAndRoundHimWaitsForHisStep) {
   const auto manager = CircleAdReward::CircleAdRewardManager::Instance();
   ASSERT_TRUE(manager);
   // A free spot that takes money, speed and carrying.
@@ -83,15 +83,26 @@ TEST_F(BoostCirclesTest, NoCircleComesUpRoundThePlayer) {
   ASSERT_TRUE(underfoot);
   const engine::Vec3 feet = engine::Flat(underfoot->GetObject().Position());
   for (const Kind kind : {Kind::Money, Kind::Movement, Kind::Carry}) {
-    EXPECT_EQ(manager->FindPoint(kind, feet + engine::kRight * 0.9f), underfoot);
-    EXPECT_NE(manager->FindPoint(kind, feet + engine::kRight * 0.5f), underfoot);
+    for (const float off : {0.f, 0.5f, 0.9f}) {
+      EXPECT_EQ(manager->FindPoint(kind, feet + engine::kRight * off), underfoot) << off;
+    }
   }
-  engine::World::Instance().FindByTag("Player")->SetPosition(feet);
-  for (int second = 0; second < 200; second += 2) {
+  engine::Object& player = *engine::World::Instance().FindByTag("Player");
+  player.SetPosition(feet);
+  for (int second = 0; second < 200 && !underfoot->IsShown(); second += 2) {
     Run("wait 2");
     for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
-    ASSERT_FALSE(underfoot->IsShown()) << second;
+    player.SetPosition(feet);
   }
+  ASSERT_TRUE(underfoot->IsShown());
+  Run("wait 2");
+  EXPECT_FALSE(OfferShows());
+  player.SetPosition(feet + engine::kRight * 0.2f);
+  Run("wait 1");
+  EXPECT_FALSE(OfferShows());
+  player.SetPosition(feet + engine::kRight * 0.6f);
+  Run("wait 1");
+  EXPECT_TRUE(OfferShows());
 }
 
 TEST_F(BoostCirclesTest, ASpeedCircleOffersHalfAgainForThreeMinutesAndGivesIt) {

@@ -166,9 +166,14 @@ TEST_F(PackOffersTest, WhatAPackOffersIsAllThatItsCardShows) {
   EXPECT_GE(packs, 20);
 }
 
-// A pack that holds the trail, bought once the trail is owned, neither offers it nor shows it on its card again: it
-// gives the rest of what it holds.
-TEST_F(PackOffersTest, AnOwnedTrailIsLeftOutOfEveryPack) {
+// The sparkle trail stays in every pack that holds it once the player owns it: a pack bought then offers and shows it
+// with the rest, gives the rest at its price and leaves the trail his.
+TEST_F(PackOffersTest, AnOwnedTrailStaysInEveryPack) {
+  std::set<std::string> withTrail;
+  for (const ShopItem& item : Shop().ShopItems()) {
+    if (item.HasContentType(ShopItemContentType::permanent_particle)) withTrail.insert(item.id);
+  }
+  ASSERT_FALSE(withTrail.empty());
   rig.SetServiceMode("store", "succeed");
   Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
   Run("console MoveTimeToChristmas\nwait 1\nbuy pack_starter\nwait 1.5");
@@ -176,13 +181,14 @@ TEST_F(PackOffersTest, AnOwnedTrailIsLeftOutOfEveryPack) {
   Run("tap Claim\nwait 2");
   ASSERT_TRUE(Data().GlobalData.HasPurchasePermanentParticleEffect());
   for (const ShopItem& item : Shop().ShopItems()) {
-    EXPECT_FALSE(item.HasContentType(ShopItemContentType::permanent_particle)) << item.id;
+    EXPECT_EQ(item.HasContentType(ShopItemContentType::permanent_particle), withTrail.contains(item.id)) << item.id;
   }
   const int diamonds = Data().GetDiamond();
   Run("buy pack_christmas_1_full\nwait 1.5");
-  EXPECT_THAT(KindsOf(ShownLines(Card().GetObject())), testing::ElementsAre("Gems", "Tokens"));
+  EXPECT_THAT(KindsOf(ShownLines(Card().GetObject())), testing::ElementsAre("Gems", "Tokens", "Trail"));
   Run("tap Claim\nwait 2");
   EXPECT_EQ(Data().GetDiamond(), diamonds + 160);
+  EXPECT_TRUE(Data().GlobalData.HasPurchasePermanentParticleEffect());
 }
 
 // One pack, one picture: its button on the top bar, its offer, its cell in the shop and its card show the same one, and

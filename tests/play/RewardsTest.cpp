@@ -1,7 +1,11 @@
+#include <cstdio>
+
 #include <fmt/format.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/EventBus.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/persistence/RealTimer.h"
 #include "game/events/RewardData.h"
@@ -148,15 +152,30 @@ TEST_F(RewardsTest, TheTasksStayPutWhenTheFirstIsCollected) {
   EXPECT_EQ(ui::FindTapTarget("Task3/Go").screenPoint, before);
 }
 
-// While today's gift waits, nothing speaks of a later one: the time to the next gift comes with the claim, and the
-// days stay where they were.
-TEST_F(RewardsTest, TheTimeToTheNextGiftShowsOnlyOnceTodaysIsClaimed) {
+// All the while the daily gift shows, it says how long until tomorrow's, the time to the next local midnight: with
+// today's gift waiting and once it is claimed, and the days stay where they were.
+TEST_F(RewardsTest, TheTimeToTomorrowsGiftShowsAllTheWhileTheGiftShows) {
+  const auto shownSeconds = [] {
+    const std::string shown = Named("DailyLogin").Find("#Refresh/Time")->Require<ui::Text>().GetText();
+    int hours = 0, minutes = 0, seconds = 0;
+    if (std::sscanf(shown.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) return -1;
+    return hours * 3600 + minutes * 60 + seconds;
+  };
+  const auto toMidnight = [] {
+    const engine::Clock& clock = engine::Clock::Instance();
+    const std::int64_t now = clock.UnixSeconds();
+    const std::int64_t local = now + clock.UtcOffsetSeconds(now);
+    return static_cast<int>(86400 - (local % 86400 + 86400) % 86400);
+  };
   for (int day = 1; day <= 2; ++day) {
     SCOPED_TRACE(day);
-    Run("console DailyLogin\nwait 1");
-    EXPECT_FALSE(Shows("New gift in"));
+    Run("console DailyLogin\nwait 1\nexpect-text Tomorrow's gift in");
+    EXPECT_NEAR(shownSeconds(), toMidnight(), 2);
     const engine::Vec2 cell = ui::ScreenPoint(Named("Day3"));
-    Run("tap Claim\nwait 0.3\nexpect-text New gift in");
+    Run("wait 2");
+    EXPECT_NEAR(shownSeconds(), toMidnight(), 2);
+    Run("tap Claim\nwait 0.3\nexpect-text Tomorrow's gift in");
+    EXPECT_NEAR(shownSeconds(), toMidnight(), 2);
     // The first claim also puts away the note on the first gift.
     if (day > 1) EXPECT_EQ(ui::ScreenPoint(Named("Day3")), cell);
     Run("wait 3");

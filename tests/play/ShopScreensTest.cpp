@@ -332,7 +332,7 @@ TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
 }
 
 // A robot is sold only once its lounge has a couch for it to clean: before that, neither its station nor the shop
-// offers it. The dock stands, and the shop sells the robot, as soon as that couch is bought, as on later visits.
+// offers it. A couch bought during play brings the dock, and the robot's sale, with the store's next load.
 TEST_F(ShopScreensTest, ARobotIsSoldOnlyOnceItsLoungeIsOpen) {
   const auto robotOnSale = [this] {
     for (int round = 0; round < 10 && CloseTopPopup(); ++round) Run("wait 1");
@@ -353,8 +353,8 @@ TEST_F(ShopScreensTest, ARobotIsSoldOnlyOnceItsLoungeIsOpen) {
   EXPECT_FALSE(robotOnSale());
 
   Run("console UnlockUntil 1 210 Vip_Table_1\nwait 2");
-  EXPECT_TRUE(dockStands());
-  EXPECT_TRUE(robotOnSale());
+  EXPECT_FALSE(dockStands());
+  EXPECT_FALSE(robotOnSale());
 
   Run("restart\nwait 2");
   EXPECT_TRUE(dockStands());

@@ -130,6 +130,23 @@ TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
   EXPECT_TRUE(clear.max.y < 0.75f || clear.min.y > 0.25f) << "the hint takes its band from what the bars leave clear";
 }
 
+// The tasks lesson's words are read over the open tasks window and go with it: closed before the lesson is over, the
+// window leaves the store bare.
+TEST_F(TutorialTest, TheTasksLessonsWordsGoWithTheTasksWindow) {
+  const std::string words = "Finish tasks for rewards, then tap Reward to collect them.";
+  Run("autoplay 1500 until tutorial >= 19\nwait 1");
+  SeeOffTheOpeningOffers();
+  Run("tap DailyTaskButton\nwait 1.5");
+  EXPECT_TRUE(Shows(words));
+  Run("tap DailyTasks/Window/Close\nwait 0.5");
+  EXPECT_EQ(Reading("popups"), 0);
+  EXPECT_FALSE(Shows(words));
+  EXPECT_EQ(Reading("tutorial"), 20);
+  Run("wait 4");
+  EXPECT_EQ(Reading("tutorial"), 21);
+  EXPECT_FALSE(Shows(words));
+}
+
 // The first takings fall short of the cashier's pad. While the pad wants more than the player holds, the lesson says
 // how to earn the rest and how much that is, and it goes back to its own words once the money is there.
 TEST_F(TutorialTest, APadThatWantsMoreMoneyThanThePlayerHoldsHasItsLessonSayHowToEarnIt) {

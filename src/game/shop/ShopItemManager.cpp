@@ -32,11 +32,13 @@ struct Holder {
 
 bool IsStoreLive() { return ConfigManager::Instance() != nullptr; }
 
-// A content that the account owns for good once bought, by the flag that says so.
+// A content that the account owns for good once bought, by the flag that says so. Packs leave out what the player
+// owns of the upgrades and the end of adverts; the sparkle trail stays in every pack that holds it.
 struct OwnedForGood {
   ShopItemContentType kind;
   bool (globalData::*has)() const;
   void (globalData::*set)(bool);
+  bool leftOutOnceOwned = true;
 };
 
 constexpr OwnedForGood kOwnedForGood[] = {
@@ -46,7 +48,7 @@ constexpr OwnedForGood kOwnedForGood[] = {
     {ShopItemContentType::permanent_increase_capacity, &globalData::HasPurchasePermanentIncreaseCapacity,
      &globalData::SetHasPurchasePermanentIncreaseCapacity},
     {ShopItemContentType::permanent_particle, &globalData::HasPurchasePermanentParticleEffect,
-     &globalData::SetHasPurchasePermanentParticleEffect},
+     &globalData::SetHasPurchasePermanentParticleEffect, false},
 };
 
 const OwnedForGood* OwnedForGoodOf(ShopItemContentType kind) {
@@ -145,10 +147,9 @@ void ShopItemManager::UpdateAllShopItemContent() {
   const globalData& account = Account();
   for (ShopItem& item : shopItems) {
     item.contents = item.originalContents;
-    // What the player owns for good would be given again for nothing: a pack leaves it out.
     std::erase_if(item.contents, [&](const ShopItemContent& content) {
       const OwnedForGood* owned = OwnedForGoodOf(content.type);
-      return owned && (account.*owned->has)();
+      return owned && owned->leftOutOnceOwned && (account.*owned->has)();
     });
   }
   for (ShopItem* item : allManagerShopItems) {

@@ -122,27 +122,9 @@ void TutorialStage::StartTheStage() {
     StartUnlockerTarget.ID = EndUnlockerTarget.ID;
     StageStartTrigger = TriggerType::Unlocker;
   }
-  // What the player has done already needs no teaching: the stage moves on at once and shows nothing, rather than
-  // hold its hint up over something that is no longer there to do.
-  if (IsMet(StageEndTrigger, Role::End) || IsMet(StageEndAlternativeTrigger, Role::AlternativeEnd)) {
-    return StageCompleted();
-  }
   Arm(StageStartTrigger, Role::Start);
   Arm(StageEndTrigger, Role::End);
   Arm(StageEndAlternativeTrigger, Role::AlternativeEnd);
-}
-
-bool TutorialStage::IsMet(TriggerType kind, Role role) {
-  const Targets targets = TargetsOf(role);
-  switch (kind) {
-    case TriggerType::Unlocker:
-      return targets.unlocker.CheckIsUnlocked();
-    case TriggerType::Common:
-      return targets.common.CheckIsUnlocked() ||
-             (!targets.common.dynamicID.empty() && !targets.common.CheckIsDynamicIDExists());
-    default:
-      return false;
-  }
 }
 
 void TutorialStage::Arm(TriggerType kind, Role role) {

@@ -79,8 +79,6 @@ class TutorialStage final : public engine::Component {
   void Validate() const override;
   void ValidateTargets(TriggerType kind, Role role) const;
   Targets TargetsOf(Role role);
-  // Whether that end is reached already.
-  bool IsMet(TriggerType kind, Role role);
   void Arm(TriggerType kind, Role role);
   void ArmUnlocker(TutorialUnlockerTrigger& trigger, Role role, const std::function<void()>& fire);
   void ArmCommon(TutorialCommonTrigger& trigger, Role role, const std::function<void()>& fire);

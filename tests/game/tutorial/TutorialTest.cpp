@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/tutorial/IdentityTransform.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
@@ -79,6 +80,13 @@ class TutorialTest : public SaveTest {
   }
 
   bool Shows(std::string_view module) const { return At(std::string("/Canvas/") + std::string(module)).ActiveSelf(); }
+  // The stage that the lessons' analytics named last.
+  static std::string LastGuideReported() {
+    for (const auto& [name, value] : Tolvane::Analytics::CreateEvent("T0A").ValuesAsTexts()) {
+      if (name == "I_GUIDE") return value;
+    }
+    return "";
+  }
 
   TutorialManager* manager = nullptr;
   engine::Tracked listener;
@@ -141,13 +149,25 @@ TEST_F(TutorialTest, AnEndThatComesFirstFinishesTheStageUnseenAndALateStartChang
   EXPECT_FALSE(Shows("Hand"));
 }
 
-// What the player did before its stage came needs no teaching: the stage shows nothing and the next one starts.
-TEST_F(TutorialTest, AStageWhoseEndIsReachedBeforeItComesMovesOnAtOnceUnseen) {
+// A stage whose end the player reached before it came still starts, is reported and shows its aids until its end
+// delay is over, whichever of its ends it was: what the lessons report counts every stage.
+TEST_F(TutorialTest, AStageWhoseEndIsReachedBeforeItComesStartsIsReportedAndEndsAfterItsDelay) {
   Trigger::PublishAndSave("done");
-  const std::string seen = R"(, "StageStartTrigger": "AutomaticRun", "endDelay": 4, "MyModules": ["/Canvas/Hand"])";
+  const std::string seen = R"(, "endDelay": 1, "MyModules": ["/Canvas/Hand"])";
   Enter(Scene(Lesson("One", Stage("A", OnId("End", "a") + ", " + OnId("Alternative", "done") + seen) + "," +
                                 Stage("B", OnId("End", "done") + seen) + "," + Stage("C", OnId("End", "c")))));
-  EXPECT_EQ(started, "C:0:2 ");
+  EXPECT_EQ(started, "A:0:0 ");
+  EXPECT_EQ(LastGuideReported(), "0");
+  EXPECT_EQ(ended, "");
+  EXPECT_TRUE(Shows("Hand"));
+  Play(1.2);
+  EXPECT_EQ(started, "A:0:0 B:0:1 ");
+  EXPECT_EQ(LastGuideReported(), "1");
+  EXPECT_EQ(ended, "0:0 ");
+  EXPECT_TRUE(Shows("Hand"));
+  Play(1.2);
+  EXPECT_EQ(started, "A:0:0 B:0:1 C:0:2 ");
+  EXPECT_EQ(LastGuideReported(), "2");
   EXPECT_EQ(ended, "0:0 0:1 ");
   EXPECT_FALSE(Shows("Hand"));
 }

@@ -53,9 +53,9 @@ void EnableVoucher(bool enable) {
 void DailyLoginCanvas::Describe(engine::Fields<DailyLoginCanvas>& fields) {
   fields.Inherit<PopCanvasPanelBase>();
   ENGINE_FIELDS(fields, MaxMonthLoginDay, LoginAnimationWaitTime, UnlockBranchOrderID, StartSoundName, FlyingSoundName,
-                EndSoundName, delayFlyingSeconds, Text_RefreshTime, Obj_RefreshRoot, Text_MonthDays, Img_MonthBar,
-                Obj_MonthDaysRoot, Btn_Single, Btn_Double, Obj_ClickMask, Obj_TutorialMask, Text_TutorialMoney,
-                Img_TutorialMoney, MounthRewardItems, WeekRewardItems, ClaimEffect);
+                EndSoundName, delayFlyingSeconds, Text_RefreshTime, Text_MonthDays, Img_MonthBar, Obj_MonthDaysRoot,
+                Btn_Single, Btn_Double, Obj_ClickMask, Obj_TutorialMask, Text_TutorialMoney, Img_TutorialMoney,
+                MounthRewardItems, WeekRewardItems, ClaimEffect);
 }
 ENGINE_REGISTER(DailyLoginCanvas);
 
@@ -156,8 +156,6 @@ void DailyLoginCanvas::PrepareShownValues() {
   Img_MonthBar->SetFill(static_cast<float>(shownMonth) / static_cast<float>(MaxMonthLoginDay));
   Obj_MonthDaysRoot->SetLocalScale(engine::Vec3{1});
   Obj_ClickMask->SetActive(false);
-  // The window opens with today's gift waiting, and promises no later one until it is claimed.
-  Obj_RefreshRoot->SetActive(false);
   isClaiming = isWatchingAdvert = false;
 }
 
@@ -236,7 +234,6 @@ engine::Routine DailyLoginCanvas::ClaimRoutine(bool isDouble) {
     WeekRewardItems[day]->GetReward(isDouble);
   });
   WeekRewardItems[day]->ChangeState(CellState::Collect);
-  Obj_RefreshRoot->SetActive(true);
 
   Text_MonthDays->SetText(std::to_string(shownMonth));
   tween::Fill(*Img_MonthBar, static_cast<float>(shownMonth) / static_cast<float>(MaxMonthLoginDay), 0.5f);

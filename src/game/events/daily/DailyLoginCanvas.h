@@ -64,8 +64,6 @@ class DailyLoginCanvas final : public PopCanvasPanelBase {
   void HidePreviews();
 
   engine::Ref<ui::Text> Text_RefreshTime;
-  // The line with the time to the next gift, which shows only once today's is claimed.
-  engine::Ref<engine::Object> Obj_RefreshRoot;
   engine::Ref<ui::Text> Text_MonthDays;
   engine::Ref<ui::Image> Img_MonthBar;
   engine::Ref<engine::Object> Obj_MonthDaysRoot;

@@ -165,12 +165,6 @@ void CircleAdBufferPoint::Close() {
   if (model && model->Parent() == &GetObject()) model->SetActive(false);
 }
 
-bool CircleAdBufferPoint::Holds(engine::Vec3 point) const {
-  const auto volume = trigger ? trigger->WorldVolume() : std::nullopt;
-  if (!volume) return false;
-  return glm::length(engine::Flat(point - volume->center)) < volume->halfSize.x;
-}
-
 void CircleAdBufferPoint::OnTriggerEnter(engine::Collider& other) {
   if (other.GetObject().Tag() != "Player" || check.Running()) return;
   auto* player = other.GetObject().Get<InventoryManager>();

@@ -27,8 +27,6 @@ class CircleAdBufferPoint final : public engine::Component {
   RewardType Kind() const { return kind; }
   RewardFlag Accepts() const { return rewardFlag; }
   engine::Object* Model() const { return model.Get(); }
-  // Whether one standing there stands in the circle.
-  bool Holds(engine::Vec3 point) const;
 
  private:
   void OnWake() override;

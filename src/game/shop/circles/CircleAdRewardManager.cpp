@@ -229,9 +229,6 @@ Spot* CircleAdRewardManager::FindPoint(RewardType kind, engine::Vec3 player) con
   float nearestDistance = 0;
   for (const auto& spot : points) {
     if (!spot || spot->IsShown() || !spot->GetObject().IsActive() || !Holds(spot->Accepts(), wanted)) continue;
-    // A circle that came up round the player would be his without his stepping in, and its offer would open as he
-    // shuffles, under the eyes of one who still sees the circle that lay there before.
-    if (spot->Holds(player)) continue;
     const float distance = engine::SquaredDistance(spot->GetObject().Position(), player);
     if (nearest && distance >= nearestDistance) continue;
     nearest = spot.Get();

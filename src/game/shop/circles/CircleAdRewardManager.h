@@ -128,7 +128,7 @@ class CircleAdRewardManager final : public Ovra::Util::DontDestroySingleton<Circ
   void UnRegisterCircleAdBufferPoint(Brimwork::Interactables::CircleAdBufferPoint& spot);
 
   bool IsUnlocked(RewardType kind) const;
-  // The free spot for that kind nearest the player, or null. A spot that he stands in is not free.
+  // The free spot for that kind nearest the player, or null.
   Brimwork::Interactables::CircleAdBufferPoint* FindPoint(RewardType kind, engine::Vec3 player) const;
   // The kinds in the order in which their spawners start.
   static const std::vector<RewardType>& SpawnOrder();

@@ -10,7 +10,6 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/zones/DetectingZone.h"
-#include "game/progression/unlocks/UnlockManager.h"
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItem.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -52,10 +51,6 @@ void CleanBotStation::OnWake() {
 void CleanBotStation::OnStart() {
   Refresh();
   if (HasPurchaseThis()) return;
-  // A dock whose lounge opens during play stands, and is for sale, as soon as that row is done.
-  if (!IsReadyForWork() && InstanceManager::Instance()->unlockManager) {
-    InstanceManager::Instance()->unlockManager->OnUnlockUpdateAfter.Add(*this, &CleanBotStation::Refresh);
-  }
   if (detectingZone) detectingZone->OnInteractableChanged.Add(*this, &CleanBotStation::OnInteractableChanged);
   InstanceManager::Instance()->OnPurchaseSuccessWithShopItem.Add(*this,
                                                                  &CleanBotStation::OnPurchaseSuccessWithShopItem);

@@ -64,6 +64,8 @@ class CleanBotStation final : public engine::Component {
   bool IsUnlocked() const;
   // The lounge that it serves has what the bot cleans: its unlock row is done, or it waits for none.
   bool IsReadyForWork() const;
+  // Stands the dock as its purchase and its lounge have it. It is done as the store loads and when the bot is bought:
+  // a lounge opened during play brings its dock with the store's next load.
   void Refresh();
   void AutoSetProgressBar();
   void DisableAllProgressBar();
