@@ -311,6 +311,13 @@ TEST_F(FestivalTest, AnOpenOfferFollowsTheFestivalsStateAndTheMarketsPassJumpsLi
 // Before the market opens its prizes say that they open with it, and the two tabs stand still when switched.
 TEST_F(FestivalTest, ThePrizesBeforeTheMarketSayWhenTheyOpenAndTheTabsStayPut) {
   Run("tap FestivalEntrance\nwait 0.5\ntap SeePrizes\nwait 1");
+  // The prizes take the door's place, and a track's offer the prizes': one way out shows at a time.
+  EXPECT_THAT(CloseButtonsInSight(), testing::ElementsAre(testing::HasSubstr("FestivalPass")));
+  for (const std::string track : {"Expert", "Elite"}) {
+    Run("tap " + track + "Head/Offer\nwait 1");
+    EXPECT_THAT(CloseButtonsInSight(), testing::ElementsAre(testing::HasSubstr(track + "Preview/")));
+    Run("tap " + track + "Preview/Close\nwait 1");
+  }
   ASSERT_EQ(State(), States::Soon);
   EXPECT_THAT(ui::VisibleTexts(), testing::Contains("Opens with the market"));
   EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains(testing::HasSubstr("rebirth"))));
