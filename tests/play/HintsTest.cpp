@@ -6,7 +6,9 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/views/Payloads.h"
+#include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/tutorial/IdentityTransform.h"
 #include "game/tutorial/TutorialModule_DynamicHand.h"
 #include "game/tutorial/TutorialModule_Hint.h"
@@ -126,6 +128,37 @@ TEST_P(HintsTest, EveryHandOnTheHudLeavesTheOtherButtonsInSight) {
   }
   EXPECT_GE(seen, 2);
 }
+
+// The lessons that speak over a window that fills the screen, with what of the window each must leave in sight: its
+// title, its header, its close button and the button that the lesson asks for.
+class WindowHintsTest : public PlayTest, public testing::WithParamInterface<engine::Screen> {
+ protected:
+  WindowHintsTest() : PlayTest(GetParam()) {}
+};
+
+TEST_P(WindowHintsTest, AHintOverAWindowLeavesItsHeaderAndButtonsInSight) {
+  rig.Wait(2);
+  PopPanelManager::Instance()->GetPopPanel<PlayerLevelManger>().Open();
+  rig.Wait(1);
+  const engine::Object& window = Named("PlayerLevels");
+  for (const char* hint : {"Hint_Skills_FreeSkill", "Hint_Skills_CloseSkills"}) {
+    engine::Object& root = Named(hint);
+    root.SetActive(true);
+    rig.Wait(1.5);
+    const Bounds box = Bounds::Of(*root.Find("Box/Panel"));
+    for (const char* part : {"Band", "Header", "Close", "LevelUp"}) {
+      const Bounds seen = Bounds::Of(*window.Find(std::string("#") + part));
+      EXPECT_FALSE(box.Meets(seen)) << hint << " at " << box.Text() << " covers " << part << " at " << seen.Text();
+    }
+    root.SetActive(false);
+    rig.Wait(0.2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, WindowHintsTest,
+                         testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                         engine::Screen{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 using HintOpeningTest = PlayTest;
 
