@@ -137,8 +137,9 @@ TEST_P(DockBubbleTest, NearTheScreensSideItIsReadWholeClearOfTheButtons) {
   }
 }
 
-// Near the top of the screen the dock's bubble would run up under the money bar: it comes down below the bar, and below
-// whatever else covers the world along the top, to be read whole. One wholly off the screen stays off with its dock.
+// Near the top of the screen the dock's bubble would run up under the money bar: while the bot's place is on screen,
+// even with the bubble over the screen's top, it comes down below the bar, and below whatever else covers the world
+// along the top, to be read whole. With the bot's place off the screen, it stays off with it.
 TEST_P(DockBubbleTest, NearTheScreensTopItIsReadWholeBelowTheBar) {
   const auto [dock, sign, over, spot] = DockBesideThePlayer();
   const engine::Camera& camera = *engine::Camera::Main();
@@ -151,13 +152,13 @@ TEST_P(DockBubbleTest, NearTheScreensTopItIsReadWholeBelowTheBar) {
   const float height = engine::Screen::Instance().Size().y;
   const engine::ClearArea& clear = engine::ClearArea::Instance();
   // Where the bubble's middle would be seen, as a fraction of the screen's height.
-  for (const float at : {0.97f, 0.92f, 1.3f}) {
+  for (const float at : {0.97f, 0.92f, 1.03f, 1.3f}) {
     SCOPED_TRACE(at);
     BringOnScreenTo(dock, home, away, over, at, 1, 30);
     Run("wait 0.02");
     const ui::Placement place = ui::PlacementOf(sign);
     const float bottom = place.ScreenPoint({0.5f, 0}).y, top = place.ScreenPoint({0.5f, 1}).y;
-    if (at > 1) {
+    if (camera.WorldToScreen(spot.Position()).y > height) {
       EXPECT_GE(bottom + 0.5f, height);
     } else {
       EXPECT_LE(top, clear.max.y * height + 0.5f);
