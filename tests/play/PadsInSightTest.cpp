@@ -461,10 +461,9 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       ADD_FAILURE() << "no badge over him on " << where;
       return;
     }
-    const std::vector<Seen> readable = Readable(pad, true);
     const auto overAnything = [&](const std::string& when) {
       const Bounds over = Bounds::Of(badge);
-      for (const Seen& part : readable) {
+      for (const Seen& part : Readable(pad, true)) {
         if (!over.Overlaps(part.bounds)) continue;
         ADD_FAILURE() << "the carried badge (" << over.Text() << ") over " << part.name << " (" << part.bounds.Text()
                       << ") on " << where << when;
