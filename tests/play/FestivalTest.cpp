@@ -311,15 +311,30 @@ TEST_F(FestivalTest, AnOpenOfferFollowsTheFestivalsStateAndTheMarketsPassJumpsLi
 // Before the market opens its prizes say that they open with it, and the two tabs stand still when switched.
 TEST_F(FestivalTest, ThePrizesBeforeTheMarketSayWhenTheyOpenAndTheTabsStayPut) {
   Run("tap FestivalEntrance\nwait 0.5\ntap SeePrizes\nwait 1");
+  // The prizes take the door's place, and a track's offer the prizes': one way out shows at a time.
+  EXPECT_THAT(CloseButtonsInSight(), testing::ElementsAre(testing::HasSubstr("FestivalPass")));
+  for (const std::string track : {"Expert", "Elite"}) {
+    Run("tap " + track + "Head/Offer\nwait 1");
+    EXPECT_THAT(CloseButtonsInSight(), testing::ElementsAre(testing::HasSubstr(track + "Preview/")));
+    Run("tap " + track + "Preview/Close\nwait 1");
+  }
   ASSERT_EQ(State(), States::Soon);
   EXPECT_THAT(ui::VisibleTexts(), testing::Contains("Opens with the market"));
   EXPECT_THAT(ui::VisibleTexts(), testing::Not(testing::Contains(testing::HasSubstr("rebirth"))));
   const engine::Object& tabs = *ThePass().GetObject().Find("#Tabs");
   const engine::Vec2 onPrizes = ui::ScreenPoint(tabs);
-  Run("tap RankTab\nwait 1");
-  EXPECT_EQ(ui::ScreenPoint(tabs), onPrizes);
-  Run("tap PassTab\nwait 1");
-  EXPECT_EQ(ui::ScreenPoint(tabs), onPrizes);
+  // The tab that stands out names what its page shows: the prizes for a place on the leaderboard, or the market's pass
+  // with its tracks.
+  const std::tuple<const char*, const char*, const char*> pages[] = {{"RankTab", "Rank prizes", "1st"},
+                                                                     {"PassTab", "Market pass", "Elite"}};
+  for (const auto& [tab, name, shown] : pages) {
+    Run(std::string("tap ") + tab + "\nwait 1");
+    EXPECT_EQ(ui::ScreenPoint(tabs), onPrizes) << tab;
+    const engine::Object& chosen = *tabs.Find(tab);
+    EXPECT_TRUE(chosen.Find("Selected")->IsActive()) << tab;
+    EXPECT_EQ(chosen.Find("Label")->Require<ui::Text>().GetText(), name);
+    EXPECT_TRUE(Shows(shown)) << tab;
+  }
 }
 
 TEST_F(FestivalTest, AFestivalEndedOutsideItsStoreWaitsForItsClaimAndTheMarketCannotBeReentered) {

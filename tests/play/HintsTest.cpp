@@ -2,9 +2,15 @@
 
 #include "engine/core/EventBus.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
+#include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/views/Payloads.h"
+#include "game/progression/player_level/PlayerLevelManger.h"
+#include "game/tutorial/IdentityTransform.h"
+#include "game/tutorial/TutorialModule_DynamicHand.h"
 #include "game/tutorial/TutorialModule_Hint.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
@@ -30,6 +36,9 @@ struct Bounds {
     constexpr float kEdge = 0.5f;
     return glm::all(glm::lessThanEqual(min, inner.min + kEdge)) &&
            glm::all(glm::greaterThanEqual(max + kEdge, inner.max));
+  }
+  bool Meets(const Bounds& other) const {
+    return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
   }
   std::string Text() const { return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", min.x, min.y, max.x, max.y); }
 };
@@ -71,6 +80,85 @@ TEST_P(HintsTest, EveryHintShowsItsWordsWholeAndReadable) {
   }
   EXPECT_GT(seen, 3);
 }
+
+// A lesson's hand that taps a button of the HUD leaves the buttons round it in sight, all through its tapping: the one
+// under its target among them.
+TEST_P(HintsTest, EveryHandOnTheHudLeavesTheOtherButtonsInSight) {
+  using Quenby::TUTORIAL_SYSTEM::TutorialModule_DynamicHand;
+  const int store = std::get<0>(GetParam());
+  if (store != 0) Run(GoToShopSteps(store));
+  // Every button that the store's progress brings, as they stand round a lesson's target by then.
+  UnlockAllAndAnswerItsWindows();
+  const engine::Object& hud = UIManager::Instance()->GetObject();
+  // A button with the label that hangs below it.
+  const auto footprint = [](const engine::Object& button) {
+    Bounds box = Bounds::Of(button);
+    if (const engine::Object* label = button.Find("Label"); label && label->IsActive()) {
+      const Bounds words = Bounds::Of(*label);
+      box = {glm::min(box.min, words.min), glm::max(box.max, words.max)};
+    }
+    return box;
+  };
+  int seen = 0;
+  for (auto* hand : engine::World::Instance().FindAll<TutorialModule_DynamicHand>(engine::Inactive::Include)) {
+    engine::Object* target = Quenby::TUTORIAL_SYSTEM::Utilities::GetTransformByID(hand->Points.at(0).dynamicTargetID);
+    if (!target || !target->IsUnder(hud)) continue;
+    target->SetActive(true);
+    hand->GetObject().SetActive(true);
+    ++seen;
+    // The hand grows in and taps in a loop: what it covers at its full size, over a few of them.
+    const engine::Object& look = *hand->GetObject().Find("Look");
+    std::optional<Bounds> swept;
+    for (int frame = 0; frame < 180; ++frame) {
+      rig.Frame();
+      if (look.LocalScale().x < 0.99f) continue;
+      const Bounds now = Bounds::Of(look);
+      swept = swept ? Bounds{glm::min(swept->min, now.min), glm::max(swept->max, now.max)} : now;
+    }
+    ASSERT_TRUE(swept) << hand->GetObject().Name() << " never grows to its full size";
+    const std::string name = hand->GetObject().Name();
+    for (const ui::Placement& place : ui::Survey(std::nullopt)) {
+      const engine::Object& other = *place.object;
+      if (place.context.alpha <= 0 || !other.Get<ui::Button>() || !other.IsUnder(hud)) continue;
+      if (&other == target || other.IsUnder(*target)) continue;
+      EXPECT_FALSE(swept->Meets(footprint(other))) << name << " over " << swept->Text() << " covers " << other.Path();
+    }
+    hand->GetObject().SetActive(false);
+    rig.Wait(0.2);
+  }
+  EXPECT_GE(seen, 2);
+}
+
+// The lessons that speak over a window that fills the screen, with what of the window each must leave in sight: its
+// title, its header, its close button and the button that the lesson asks for.
+class WindowHintsTest : public PlayTest, public testing::WithParamInterface<engine::Screen> {
+ protected:
+  WindowHintsTest() : PlayTest(GetParam()) {}
+};
+
+TEST_P(WindowHintsTest, AHintOverAWindowLeavesItsHeaderAndButtonsInSight) {
+  rig.Wait(2);
+  PopPanelManager::Instance()->GetPopPanel<PlayerLevelManger>().Open();
+  rig.Wait(1);
+  const engine::Object& window = Named("PlayerLevels");
+  for (const char* hint : {"Hint_Skills_FreeSkill", "Hint_Skills_CloseSkills"}) {
+    engine::Object& root = Named(hint);
+    root.SetActive(true);
+    rig.Wait(1.5);
+    const Bounds box = Bounds::Of(*root.Find("Box/Panel"));
+    for (const char* part : {"Band", "Header", "Close", "LevelUp"}) {
+      const Bounds seen = Bounds::Of(*window.Find(std::string("#") + part));
+      EXPECT_FALSE(box.Meets(seen)) << hint << " at " << box.Text() << " covers " << part << " at " << seen.Text();
+    }
+    root.SetActive(false);
+    rig.Wait(0.2);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, WindowHintsTest,
+                         testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                         engine::Screen{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 using HintOpeningTest = PlayTest;
 

@@ -18,7 +18,7 @@ namespace {
 
 class HiredHelpTest : public PlayTest {
  protected:
-  HiredHelpTest() { UnlockAllAndAnswerItsWindows(); }
+  explicit HiredHelpTest(engine::Screen screen = {}) : PlayTest(screen) { UnlockAllAndAnswerItsWindows(); }
 
   static bool SecurityCircleShows() {
     for (auto* spot : engine::World::Instance().FindAll<Brimwork::Interactables::CircleAdBufferPoint>()) {
@@ -27,12 +27,13 @@ class HiredHelpTest : public PlayTest {
     return false;
   }
 
-  // The lounge's dock for sale, with its bubble and the point that the bubble's tail is over, the player beside it so
-  // that the camera stands still while the test moves the dock.
+  // The lounge's dock for sale, with its bubble, the point that the bubble's tail is over and the bot's place that it
+  // speaks for, the player beside it so that the camera stands still while the test moves the dock.
   struct Dock {
     engine::Object& dock;
     const engine::Object& sign;
     const engine::Object& over;
+    const engine::Object& spot;
   };
   Dock DockBesideThePlayer() {
     for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
@@ -41,7 +42,7 @@ class HiredHelpTest : public PlayTest {
     engine::Object& dock = station->GetObject();
     Player().SetPosition(engine::Vec3(0, 0, 20));
     Run("wait 2");
-    return {dock, *dock.Find("ForSale/Sign"), *dock.Find("ForSale")};
+    return {dock, *dock.Find("ForSale/Sign"), *dock.Find("ForSale"), *dock.Find("Dock")};
   }
 };
 
@@ -92,21 +93,31 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   EXPECT_FALSE(Shows("Lounge Clean Bot"));
 }
 
+// The dock's bubble on a phone, a tall phone and a tablet.
+class DockBubbleTest : public HiredHelpTest, public testing::WithParamInterface<engine::Screen> {
+ protected:
+  DockBubbleTest() : HiredHelpTest(GetParam()) {}
+};
+
 // The dock's bubble is wider than the clear between the HUD's side columns is narrow. With the dock near either side,
-// or under a column, the bubble slides in to be read whole, and while it can its tail stays over the dock.
-TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButtons) {
-  const auto [dock, sign, over] = DockBesideThePlayer();
+// or under a column up to the screen's edge, the bubble slides in to be read whole, and while it can its tail stays
+// over the dock. With the dock off the screen, it is off the screen too, not left under the buttons.
+TEST_P(DockBubbleTest, NearTheScreensSideItIsReadWholeClearOfTheButtons) {
+  const auto [dock, sign, over, spot] = DockBesideThePlayer();
   const engine::Camera& camera = *engine::Camera::Main();
   const engine::Vec3 home = dock.Position();
   const engine::Vec3 right = camera.GetObject().Rotation() * engine::Vec3(1, 0, 0);
   const float width = engine::Screen::Instance().Size().x;
   const engine::ClearArea& clear = engine::ClearArea::Instance();
   ASSERT_LT(clear.max.x, 0.9f);
-  // Where the dock is seen, as a fraction of the screen's width, and whether the tail can still reach over it.
-  const std::pair<float, bool> cases[] = {{0.75f, true}, {0.25f, true}, {0.85f, false}, {0.15f, false}};
-  for (const auto& [at, reaches] : cases) {
+  // Where the bubble's spot is seen, as a fraction of the screen's width, and whether the tail can still reach over it.
+  // The bot's own place at the screen's very edges, under a column, goes with the bubble's far out.
+  const std::tuple<float, bool, const engine::Object*> cases[] = {{0.75f, true, &over},  {0.25f, true, &over},
+                                                                  {0.85f, false, &over}, {0.15f, false, &over},
+                                                                  {0.98f, false, &spot}, {0.02f, false, &spot}};
+  for (const auto& [at, reaches, placed] : cases) {
     SCOPED_TRACE(at);
-    BringOnScreenTo(dock, home, right, over, at, 0, 12);
+    BringOnScreenTo(dock, home, right, *placed, at, 0, 12);
     Run("wait 0.02");
     const ui::Placement place = ui::PlacementOf(sign);
     const float left = place.ScreenPoint({0, 0}).x, end = place.ScreenPoint({1, 0}).x;
@@ -117,32 +128,48 @@ TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensSideIsReadWholeClearOfTheButto
     EXPECT_GT(tail, left);
     EXPECT_LT(tail, end);
   }
+  for (const float at : {1.02f, -0.02f}) {
+    SCOPED_TRACE(at);
+    BringOnScreenTo(dock, home, right, spot, at, 0, 12);
+    Run("wait 0.02");
+    const ui::Placement place = ui::PlacementOf(sign);
+    EXPECT_TRUE(place.ScreenPoint({0, 0}).x >= width || place.ScreenPoint({1, 0}).x <= 0);
+  }
 }
 
-// Near the top of the screen the dock's bubble would run up under the money bar: it comes down below the bar, and below
-// whatever else covers the world along the top, to be read whole. One wholly off the screen stays off with its dock.
-TEST_F(HiredHelpTest, TheDocksBubbleNearTheScreensTopIsReadWholeBelowTheBar) {
-  const auto [dock, sign, over] = DockBesideThePlayer();
+// Near the top of the screen the dock's bubble would run up under the money bar: while the bot's place is on screen,
+// even with the bubble over the screen's top, it comes down below the bar, and below whatever else covers the world
+// along the top, to be read whole. With the bot's place off the screen, it stays off with it.
+TEST_P(DockBubbleTest, NearTheScreensTopItIsReadWholeBelowTheBar) {
+  const auto [dock, sign, over, spot] = DockBesideThePlayer();
   const engine::Camera& camera = *engine::Camera::Main();
   const engine::Vec3 facing = camera.GetObject().Rotation() * engine::Vec3(0, 0, 1);
   const engine::Vec3 away = glm::normalize(engine::Vec3(facing.x, 0, facing.z));
+  const engine::Vec3 right = camera.GetObject().Rotation() * engine::Vec3(1, 0, 0);
+  // Across the middle of the screen, level with the player.
+  BringOnScreenTo(dock, dock.Position(), right, spot, 0.5f, 0, 12);
   const engine::Vec3 home = dock.Position() - away * glm::dot(dock.Position() - Player().Position(), away);
   const float height = engine::Screen::Instance().Size().y;
   const engine::ClearArea& clear = engine::ClearArea::Instance();
   // Where the bubble's middle would be seen, as a fraction of the screen's height.
-  for (const float at : {0.97f, 0.92f, 1.3f}) {
+  for (const float at : {0.97f, 0.92f, 1.03f, 1.3f}) {
     SCOPED_TRACE(at);
     BringOnScreenTo(dock, home, away, over, at, 1, 30);
     Run("wait 0.02");
     const ui::Placement place = ui::PlacementOf(sign);
     const float bottom = place.ScreenPoint({0.5f, 0}).y, top = place.ScreenPoint({0.5f, 1}).y;
-    if (at > 1) {
-      EXPECT_GE(bottom, height);
+    if (camera.WorldToScreen(spot.Position()).y > height) {
+      EXPECT_GE(bottom + 0.5f, height);
     } else {
       EXPECT_LE(top, clear.max.y * height + 0.5f);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Displays, DockBubbleTest,
+                         testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
+                                         engine::Screen{768, 1024}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 // A guard bought before his hut stands joins the store quietly; the camera has nobody to show yet.
 using EarlyGuardTest = PlayTest;

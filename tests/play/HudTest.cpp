@@ -6,9 +6,11 @@
 #include "engine/camera/Framing.h"
 #include "engine/core/EventBus.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
@@ -47,6 +49,16 @@ class HudTest : public PlayTest {
 
   static engine::Object& Hud(const std::string& name) { return *UIManager::Instance()->GetObject().Find("#" + name); }
   static std::string TextOf(const std::string& name) { return Hud(name).Require<ui::Text>().GetText(); }
+  // A button with the label that hangs below it, on screen.
+  static ui::Box Footprint(const engine::Object& button) {
+    ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const engine::Object* part : {&button, static_cast<const engine::Object*>(button.Find("Label"))}) {
+      if (!part) continue;
+      const auto corners = part->Require<ui::Rect>().Corners();
+      box = {glm::min(box.min, Vec2(corners[0])), glm::max(box.max, Vec2(corners[2]))};
+    }
+    return box;
+  }
 
   void Fly(TinyAttractionType type, int count, int& landings) {
     EventBus::Publish(TinyAttractionPayload({270, 480, 0}, type, count, [&landings] { ++landings; }));
@@ -221,15 +233,7 @@ TEST_F(HudTest, TheLeftHandButtonsStayApartAndTappableHoweverManyShow) {
       {"FestivalBackButton", "DailyTaskButton", "StorePassButton", "PassDiscountButton", "AllManagersButton",
        "RankButton", "SleeperButton", "ShopButton", "FestivalRebirthButton"},
   };
-  // A button with the label that hangs below it, on screen.
-  const auto footprint = [](const std::string& name) {
-    ui::Box box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const char* part : {"", "/Label"}) {
-      const auto corners = Hud(name + part).Require<ui::Rect>().Corners();
-      box = {glm::min(box.min, Vec2(corners[0])), glm::max(box.max, Vec2(corners[2]))};
-    }
-    return box;
-  };
+  const auto footprint = [](const std::string& name) { return Footprint(Hud(name)); };
   const engine::Screen phone = engine::Screen::Instance();
   for (const std::vector<std::string>& crowd : crowds) {
     for (const std::string name :
@@ -259,6 +263,30 @@ TEST_F(HudTest, TheLeftHandButtonsStayApartAndTappableHoweverManyShow) {
     EventBus::Publish(CanvasScalerForBanner::BannerShowPayload{false, 0});
     engine::Screen::Instance() = phone;
   }
+}
+
+// The developer's frame rate is read where no button of the HUD stands, on any shape of screen.
+TEST_F(HudTest, TheFrameRateStandsClearOfEveryButton) {
+  UnlockAllAndAnswerItsWindows();
+  Run("console ShowFPS\nwait 0.1");
+  const engine::Object& reading = *engine::Camera::Main()->GetObject().Find("FrameRate/Reading");
+  const engine::Object& hud = UIManager::Instance()->GetObject();
+  const engine::Screen phone = engine::Screen::Instance();
+  for (const Vec2 size : {Vec2(540, 960), Vec2(450, 1050), Vec2(768, 1024)}) {
+    engine::Screen::Instance().width = static_cast<int>(size.x);
+    engine::Screen::Instance().height = static_cast<int>(size.y);
+    Run("wait 0.2");
+    const auto corners = reading.Require<ui::Rect>().Corners();
+    const ui::Box figure{Vec2(corners[0]), Vec2(corners[2])};
+    EXPECT_EQ(figure.Within({{0, 0}, size}).Size(), figure.Size()) << size.x << "x" << size.y;
+    for (const ui::Placement& place : ui::Survey(std::nullopt)) {
+      const engine::Object& button = *place.object;
+      if (place.context.alpha <= 0 || !button.Get<ui::Button>() || !button.IsUnder(hud)) continue;
+      EXPECT_TRUE(figure.Within(Footprint(button)).IsEmpty())
+          << button.Path() << " at " << size.x << "x" << size.y << " stands over the frame rate";
+    }
+  }
+  engine::Screen::Instance() = phone;
 }
 
 TEST_F(HudTest, TheSleeperButtonTakesTheCameraToTheGuest) {

@@ -453,19 +453,31 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   }
 
   // The badge that tells what he carries is drawn over the world: it leaves the pad that he stands on to be read whole,
-  // its plate, what it asks for and its name.
+  // its plate, what it asks for and its name, also while it swells at a change of what he carries, as it does with
+  // each thing that he pays in.
   void SeeThatTheBadgeLeavesHisPadBe(const Unlocker& pad, const std::string& where) {
     const engine::Object& badge = CarriedBadge();
     if (!badge.IsActive()) {
       ADD_FAILURE() << "no badge over him on " << where;
       return;
     }
-    const Bounds over = Bounds::Of(badge);
-    for (const Seen& part : Readable(pad, true)) {
-      if (over.Overlaps(part.bounds)) {
+    const auto overAnything = [&](const std::string& when) {
+      const Bounds over = Bounds::Of(badge);
+      for (const Seen& part : Readable(pad, true)) {
+        if (!over.Overlaps(part.bounds)) continue;
         ADD_FAILURE() << "the carried badge (" << over.Text() << ") over " << part.name << " (" << part.bounds.Text()
-                      << ") on " << where;
+                      << ") on " << where << when;
+        return true;
       }
+      return false;
+    };
+    if (overAnything("")) return;
+    auto& hands = Player().Require<Brimwork::InventoryManager>();
+    hands.ReleasePickable(*hands.GetPickables().back());
+    for (int frame = 0; frame < 20; ++frame) {
+      rig.Frame();
+      if (badge.LocalScale().x <= 1 && frame > 0) break;
+      if (overAnything(" as it swells")) return;
     }
   }
 

@@ -275,6 +275,21 @@ TEST_P(PassOnEveryScreenTest, TheJumpButtonCoversNoReward) {
                                         [this](const std::string& steps) { Run(steps); });
 }
 
+// A track's offer stands over the pass window and hides its close button under its own: one way out shows.
+TEST_P(PassOnEveryScreenTest, AnOfferShowsOneCloseButton) {
+  EXPECT_THAT(CloseButtonsInSight(), testing::SizeIs(1));
+  for (const char* preview : {"ExpertPreview", "ElitePreview"}) {
+    if (std::string(preview) == "ExpertPreview") {
+      ThePass().OnClickPreviewExpertPass();
+    } else {
+      ThePass().OnClickPreviewElitePass();
+    }
+    Run("wait 0.5");
+    EXPECT_THAT(CloseButtonsInSight(), testing::ElementsAre(testing::HasSubstr(preview)));
+    Run(std::string("tap ") + preview + "/Close\nwait 0.5");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, PassOnEveryScreenTest,
                          testing::Values(engine::Screen{540, 960}, engine::Screen{450, 1050},
                                          engine::Screen{768, 1024}),

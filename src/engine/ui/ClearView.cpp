@@ -1,6 +1,8 @@
 #include "engine/ui/ClearView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Model.h"
@@ -97,7 +99,7 @@ Box ClearFor(const engine::Object& element) {
 }
 
 void SlidesIntoClear::Describe(engine::Fields<SlidesIntoClear>& fields) {
-  ENGINE_FIELDS(fields, tail, tailReach, vertical);
+  ENGINE_FIELDS(fields, tail, tailReach, vertical, over);
 }
 
 ENGINE_REGISTER(ClearView);
@@ -152,13 +154,28 @@ void SlidesIntoClear::OnLateUpdate() {
 
   const float low = (area.min.x + kBreathingRoom) * screen.x, high = (area.max.x - kBreathingRoom) * screen.x;
   const float wanted = IntoRoom(left.x, right.x, low, high);
-  // The tail stays over the bubble's own spot as far as it can stay on the bubble. Beyond that, while the spot is on
-  // screen, the bubble leaves it behind by no more than the spot lies in from the screen's edge, so that the bubble
-  // goes out with its spot.
+  // The tail stays over the bubble's own spot as far as it can stay on the bubble.
   const float most = std::max(place.size.x / 2 - tailReach, 0.f) * perUnit.x;
   const float held = std::clamp(wanted, -most, most);
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  const std::optional<engine::Vec2> speaker =
+      over && camera ? std::optional(engine::Vec2(camera->WorldToScreen(over->Position()))) : std::nullopt;
+  if (speaker && !Box{{0, 0}, screen}.Contains(*speaker)) {
+    // Off the screen on the side that what it speaks for has left by, until that comes back.
+    const engine::Vec2 out(speaker->x < 0          ? -right.x
+                           : speaker->x > screen.x ? screen.x - left.x
+                                                   : 0,
+                           speaker->y < 0          ? -top.y
+                           : speaker->y > screen.y ? screen.y - bottom.y
+                                                   : 0);
+    rect.at += out / perUnit;
+    return;
+  }
+  // Beyond that, while the spot is on screen, the bubble leaves it behind by no more than the spot lies in from the
+  // screen's edge, so that the bubble goes out with its spot; one that speaks for something apart from it comes in
+  // whole while that is on screen.
   const float spot = (left.x + right.x) / 2;
-  const float room = std::max(wanted < 0 ? screen.x - spot : spot, 0.f);
+  const float room = speaker ? std::abs(wanted - held) : std::max(wanted < 0 ? screen.x - spot : spot, 0.f);
   const float slide = held + std::clamp(wanted - held, -room, room);
   rect.at.x += slide / perUnit.x;
   if (tail) tail->at.x -= held / perUnit.x;
@@ -166,11 +183,12 @@ void SlidesIntoClear::OnLateUpdate() {
   if (!vertical || height <= 0 || place.size.y <= 0) return;
   // Up and down it comes out from under the top bar and what else covers the world along the top, such as a lesson's
   // words, with its tail, and up from below the screen's foot. It comes into the clear as it comes onto the screen,
-  // wholly once all of it would be there, so that at the edge it goes out with what it stands by. The buttons along
+  // wholly once all of it would be there, or while what it speaks for is on screen, so that at the edge it goes out
+  // with what it stands by. The buttons along
   // the foot stand in the side columns, which it leaves sideways.
   const float floor = kBreathingRoom * screen.y, ceiling = (area.max.y - kBreathingRoom) * screen.y;
   const float rise = IntoRoom(bottom.y, top.y, floor, ceiling);
-  const float onScreen = rise < 0 ? screen.y - bottom.y : top.y;
+  const float onScreen = speaker ? height : rise < 0 ? screen.y - bottom.y : top.y;
   rect.at.y += rise * std::clamp(onScreen / height, 0.f, 1.f) / perUnit.y;
 }
 

@@ -54,6 +54,10 @@ class SlidesIntoClear final : public engine::Component {
   // Whether it also comes down from under the top bar and up from the screen's foot: for a bubble that speaks, not for
   // a name, which would leave its pad for another's.
   bool vertical = false;
+  // What a bubble speaks for, when that stands apart from it, such as the one who speaks under a bubble held over his
+  // head: while that is on screen the bubble comes wholly into the clear, and it goes out as that goes off the screen.
+  // Without it, the bubble goes out with its own middle.
+  engine::Ref<engine::Object> over;
 
  private:
   void OnEnable() override;

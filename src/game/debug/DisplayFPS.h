@@ -9,7 +9,7 @@ class Text;
 
 namespace Tolvane {
 
-// The frame rate of the last frame, in the top left corner over everything else.
+// The frame rate of the last frame, in the top left corner of what the HUD leaves clear, over everything else.
 class DisplayFPS final : public engine::Component {
  public:
   static void Describe(engine::Fields<DisplayFPS>&) {}

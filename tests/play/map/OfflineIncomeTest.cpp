@@ -133,6 +133,15 @@ TEST_F(OfflineIncomeTest, AnotherStoreIsEmptiedOnceFromTheMap) {
   EXPECT_FALSE(CanTap("CollectByAdvert"));
 }
 
+// The map's card counts what waits in a store, the cash on its floor with what it earned away; going there, the
+// welcome back pays what it earned away and the floor still holds the rest: the same money, all of it once.
+TEST_F(OfflineIncomeTest, TheMapsCardCountsWhatTheWelcomeBackAndTheFloorHold) {
+  OpenPanelOfRichBakery();
+  Run("expect-text Cash waiting in this shop\ntap Go\nwait 10\nexpect store == 1\nexpect-text +600");
+  Run("tap Collect\nwait 1.5\nexpect money == 600");
+  EXPECT_EQ(RecordOf(1).IDtoPickableMoney.at("Counter"), 300);
+}
+
 // With too few diamonds the button still answers: the shop opens at its diamonds, and the store's panel is back after.
 TEST_F(OfflineIncomeTest, TooFewDiamondsOnTheMapLeadToTheShopAndBack) {
   Run("console ShopUnlock");

@@ -58,7 +58,8 @@ ENGINE_REGISTER(ActivityEntranceCanvas);
 void ActivityEntranceCanvas::OnWake() {
   PopCanvasPanelBase::OnWake();
   StartButton->Require<ui::Button>().onClick.Add(*this, &ActivityEntranceCanvas::GoToActivityScene);
-  SoonButton->Require<ui::Button>().onClick.Add(*this, &ActivityEntranceCanvas::GoToActivityBPPage);
+  // The prizes take this window's place, so that one window and one close button show at a time.
+  SoonButton->Require<ui::Button>().onClick.Add(*this, &ActivityEntranceCanvas::GoToActivityBPPageAndClose);
   ClaimButton->Require<ui::Button>().onClick.Add(*this, &ActivityEntranceCanvas::GoToActivityBPPageAndClose);
   CloseButton->Require<ui::Button>().onClick.Add(*this, &ActivityEntranceCanvas::Close);
 }

@@ -128,8 +128,12 @@ void CarriedBadge::Place() {
   const auto at = [&](engine::Vec2 place) { return feet + across * place.x + engine::kUp * place.y; };
   const auto written = WrittenAround(feet, reach);
   badge->SetPosition(at(places.front()));
-  // With a little room round it, so that it stands clear of what it leaves to be read.
-  const ui::Box first = OnScreen(*badge).Grown(OnScreen(*badge).Size().y * 0.1f);
+  // As large as it swells at a change of what he carries, with a little room round it, so that it stands clear of what
+  // it leaves to be read however often that changes, as it does while he pays goods in.
+  const ui::Box now = OnScreen(*badge);
+  const ui::Box fullest =
+      ui::Box::Around(now.Centre(), now.Size() * (1 + punch) / std::max(badge->LocalScale().x, 0.01f));
+  const ui::Box first = fullest.Grown(fullest.Size().y * 0.1f);
   const engine::Vec2 firstSeen(camera->WorldToScreen(at(places.front())));
   const float pixelsAcross = glm::length(engine::Vec2(camera->WorldToScreen(at(places.front()) + across)) - firstSeen);
   const engine::ClearArea& clear = engine::ClearArea::Instance();
