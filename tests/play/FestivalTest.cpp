@@ -1,4 +1,4 @@
-#include "PassJumps.h"
+#include "PassJumpButton.h"
 #include "PlayTest.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

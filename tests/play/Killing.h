@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/Replacements.h"
+#include "support/FolderWatch.h"
 
 // One T, built in memory that forked children write and their parent reads.
 template <class T>

@@ -19,7 +19,7 @@
 #include "game/shop/ClaimPurchaseResultPanel.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
-#include "play/PassJumps.h"
+#include "play/PassJumpButton.h"
 #include "play/PlayTest.h"
 
 namespace Tolvane {

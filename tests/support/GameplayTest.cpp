@@ -5,7 +5,7 @@
 
 using namespace Tolvane;
 
-void Extra::Describe(engine::Fields<Extra>& fields) { ENGINE_FIELDS(fields, kind); }
+void Extra::Describe(engine::Fields<Extra>& fields) { ENGINE_FIELDS(fields, kind, walking); }
 ENGINE_REGISTER(Extra);
 
 void GameplayTest::EnterFloor(const std::string& objects) {
@@ -25,7 +25,7 @@ PickableDefinition& GameplayTest::Kind(const std::string& file) {
 }
 
 InventoryManager& GameplayTest::AddActor(const std::string& kind, engine::Vec3 position) {
-  engine::Object& actor = Spawn(R"({"Extra": ")" + kind + R"(",
+  engine::Object& actor = Spawn(R"({"Extra": ")" + kind + R"(", "Standing": {},
     "Collider": {"shape": "Capsule", "radius": 0.3, "center": [0, 0.75, 0], "layer": "Customer"},
     "InventoryManager": {"_inventoryVisible": {"_capacity": 50}, "_inventoryInvisible": {"_capacity": 50},
                          "GarbageDefinition": "items/garbage"}})");

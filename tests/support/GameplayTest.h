@@ -11,13 +11,15 @@
 // Somebody who stands where a test puts them and is whatever it says.
 struct Extra final : engine::Component, Tolvane::IInteractor, Tolvane::ICleanable {
   bool IsInteractable() const override { return true; }
-  bool IsNotMoving() const override { return true; }
+  bool IsNotMoving() const override { return !walking; }
   Tolvane::InteractorType CanInteractorType() const override { return kind; }
   float CollectTime() const override { return 0.5f; }
   float ThrowTime() const override { return 2; }
 
   static void Describe(engine::Fields<Extra>& fields);
   Tolvane::InteractorType kind{};
+  // Walks on the spot, going nowhere.
+  bool walking = false;
 };
 
 // An empty floor with the shipped player and joystick. The player starts well away from the origin.
@@ -32,7 +34,7 @@ class GameplayTest : public SaveTest {
   static Tolvane::PickableDefinition& Seeds() { return Kind("seed_bag"); }
   static Tolvane::PickableDefinition& Flowers() { return Kind("potted_flower"); }
   static Tolvane::InventoryManager& Player() { return At<Tolvane::InventoryManager>("Player"); }
-  // Carries up to 50 things in its hands and as many out of sight.
+  // Carries up to 50 things in its hands and as many out of sight, and counts how long it stands still.
   Tolvane::InventoryManager& AddActor(const std::string& kind, engine::Vec3 position = kAway);
 
   static Tolvane::Pickable& Give(Tolvane::InventoryManager& actor, const Tolvane::PickableDefinition& kind,

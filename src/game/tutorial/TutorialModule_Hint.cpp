@@ -2,17 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Localization.h"
 #include "engine/ui/Text.h"
-#include "game/data/persistence/PersistenceData.h"
-#include "game/gameplay/economy/Unlocker.h"
-#include "game/gameplay/inventory/InventoryManager.h"
-#include "game/store/facilities/InstanceManager.h"
-#include "game/util/NumberToString.h"
 #include "game/util/TextAutoSize.h"
 
 namespace Quenby::TUTORIAL_SYSTEM {
@@ -34,57 +27,33 @@ void CollectInto(engine::Object& root, std::vector<engine::Ref<Graphic>>& into) 
 void TutorialModule_Hint::Describe(engine::Fields<TutorialModule_Hint>& fields) {
   fields.Inherit<TutorialModule>();
   fields.Add<&TutorialModule_Hint::popUpType>("PopUpType");
-  ENGINE_FIELDS(fields, startDelay, speed, OnPopUpOpened, OnPopUpClosed, shortOfMoneyKey, shortOfGoodsKey);
+  ENGINE_FIELDS(fields, startDelay, speed, OnPopUpOpened, OnPopUpClosed);
   fields.Operation<&TutorialModule_Hint::CloseMe>("CloseMe");
 }
 ENGINE_REGISTER(TutorialModule_Hint);
 
-void TutorialModule_Hint::Validate() const {
-  for (const std::string& key : {shortOfMoneyKey, shortOfGoodsKey}) {
-    if (!key.empty() && !ui::Localization::Instance().Find(key)) {
-      throw engine::ContentError("no table under text/ has the key \"" + key + "\"");
-    }
-  }
-}
-
-void TutorialModule_Hint::SetPad(Tolvane::Brimwork::Interactables::Unlocker* lessonPad) {
-  pad = lessonPad;
+ui::Text* TutorialModule_Hint::Words() {
   if (!words) {
     words = GetObject().GetInChildren<ui::Text>(engine::Inactive::Include);
-    if (words) lessonKey = words->Key();
+    if (words) ownKey = words->Key();
   }
-  if (!pad && words) ShowWords(lessonKey, 0);
+  return words.Get();
 }
 
-// Goods come first: a shelf on the way takes them from a passing player, who may arrive with fewer than he took.
-// Money lying on the floor cannot pay a pad until it is picked up, so only what the player holds counts; the words
-// name picking it up among the ways to earn. They are counted once the frame has moved goods and money from hand to
-// hand, so that the words never lag a frame behind what he holds.
-void TutorialModule_Hint::OnLateUpdate() {
-  if (!pad || !words) return;
-  if (const int goods = GoodsToFetch(*pad); goods > 0 && !shortOfGoodsKey.empty()) {
-    return ShowWords(shortOfGoodsKey, goods);
-  }
-  const int owed = std::max(0, pad->RequiredResource() - pad->CollectedResource());
-  const int money = owed - Tolvane::PersistenceData::Instance().CurrentStoreMoney();
-  ShowWords(money > 0 && !shortOfMoneyKey.empty() ? shortOfMoneyKey : lessonKey, std::max(0, money));
+void TutorialModule_Hint::SayInstead(const std::string& key, const std::string& name, const std::string& value) {
+  ui::Text* text = Words();
+  if (!text || (text->Key() == key && saidValue == value)) return;
+  saidValue = value;
+  text->SetKey(key);
+  text->SetParameter(name, value);
+  FitWords();
 }
 
-int TutorialModule_Hint::GoodsToFetch(const Tolvane::Brimwork::Interactables::Unlocker& lessonPad) {
-  const auto store = Tolvane::InstanceManager::Instance();
-  const auto* hands = store && store->Player ? store->Player->Get<Tolvane::Brimwork::InventoryManager>() : nullptr;
-  int missing = 0;
-  for (const auto& kind : lessonPad.RequiredPickableDefinitions) {
-    missing += std::max(0, lessonPad.MissingAmount(*kind) - (hands ? hands->GetPickableCount(*kind) : 0));
-  }
-  return missing;
-}
-
-void TutorialModule_Hint::ShowWords(const std::string& key, int missing) {
-  if (words->Key() == key && shownMissing == missing) return;
-  shownMissing = missing;
-  words->SetKey(key);
-  words->SetParameter("missing", Tolvane::NumberToString::ToString(missing));
+void TutorialModule_Hint::SayOwnWords() {
+  ui::Text* text = Words();
+  if (!text || text->Key() == ownKey) return;
+  saidValue.clear();
+  text->SetKey(ownKey);
   FitWords();
 }
 

@@ -12,10 +12,6 @@ class Image;
 class Text;
 }  // namespace ui
 
-namespace Tolvane::Brimwork::Interactables {
-class Unlocker;
-}
-
 namespace Quenby::TUTORIAL_SYSTEM {
 
 // A box of words that opens a moment after it is switched on, and closes when asked. The box is the module's first
@@ -26,30 +22,24 @@ class TutorialModule_Hint : public TutorialModule {
 
   void CloseMe();
   void Closed();
-  // The pad that its lesson sends the player to. While that pad wants goods that the player does not carry, or more
-  // money than he holds, the box says where to get the rest instead of its own words.
-  void SetPad(Tolvane::Brimwork::Interactables::Unlocker* lessonPad);
+  // Says the words under `key` in place of its own, with the place "{name}" in them filled by `value`, until it is
+  // told to say its own again.
+  void SayInstead(const std::string& key, const std::string& name, const std::string& value);
+  void SayOwnWords();
 
   PopUpType popUpType = PopUpType::Scale;
   float startDelay = 0;
   float speed = 1;
   StandardAction OnPopUpOpened;
   StandardAction OnPopUpClosed;
-  // Its words while the player is short of money for the pad; "{missing}" is the amount still to earn.
-  std::string shortOfMoneyKey;
-  // Its words while the pad wants more goods than the player carries; "{missing}" is how many more to fetch.
-  std::string shortOfGoodsKey;
 
  protected:
   virtual void AnnounceNext() {}
 
  private:
-  void Validate() const override;
-  void OnLateUpdate() override;
-  void ShowWords(const std::string& key, int missing);
+  // Its words: the first text below it, which content gives its own key.
+  ui::Text* Words();
   void FitWords();
-  // The goods that the pad still wants beyond what the player carries of them.
-  static int GoodsToFetch(const Tolvane::Brimwork::Interactables::Unlocker& lessonPad);
   engine::Routine ActiveTheModuleEnum() override;
   engine::Routine Open();
   engine::Routine Scale(float startScale, float endScale);
@@ -58,10 +48,9 @@ class TutorialModule_Hint : public TutorialModule {
   void Arrived(float endValue);
 
   engine::Ref<engine::Object> child;
-  engine::Ref<Tolvane::Brimwork::Interactables::Unlocker> pad;
   engine::Ref<ui::Text> words;
-  std::string lessonKey;
-  int shownMissing = 0;
+  std::string ownKey;
+  std::string saidValue;
 };
 
 // The same box with a button that moves the tutorial on.

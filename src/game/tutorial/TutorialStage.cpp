@@ -11,13 +11,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/data/config/ConfigManager.h"
-#include "game/gameplay/economy/Unlocker.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialModule_Arrow.h"
 #include "game/tutorial/TutorialModule_CutOutMask.h"
-#include "game/tutorial/TutorialModule_Hint.h"
 #include "game/tutorial/TutorialSave.h"
 #include "game/util/UICanvasCheck.h"
 
@@ -166,7 +164,6 @@ void TutorialStage::ArmUnlocker(TutorialUnlockerTrigger& trigger, Role role, con
   if (role == Role::Start && StageEndTrigger == TriggerType::Unlocker) {
     const auto aimAndStart = [this, &trigger] {
       AimArrowAt(trigger.target);
-      TellHintsOfPad(trigger.target);
       StageStarted();
     };
     if (trigger.CheckUnlockerIsShown()) return aimAndStart();
@@ -211,13 +208,6 @@ void TutorialStage::AimArrowAt(engine::Object* target) {
   arrow->SetIsDynamicTarget(false);
   arrow->SetTarget(target);
   arrow->SetOffset(kArrowAboveUnlocker);
-}
-
-void TutorialStage::TellHintsOfPad(engine::Object* target) {
-  auto* pad = target ? target->Get<Tolvane::Brimwork::Interactables::Unlocker>() : nullptr;
-  for (const auto& module : MyModules) {
-    if (auto* hint = dynamic_cast<TutorialModule_Hint*>(module.Get())) hint->SetPad(pad);
-  }
 }
 
 // A stage starts at most once. A start that comes after its end moves the tutorial on only while this is still the

@@ -85,7 +85,6 @@ class TutorialStage final : public engine::Component {
   void Disarm();
   void BeginCompleting();
   void AimArrowAt(engine::Object* target);
-  void TellHintsOfPad(engine::Object* target);
   void SaveIfWanted() const;
   void ReportStart() const;
 

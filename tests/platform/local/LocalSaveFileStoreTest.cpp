@@ -12,8 +12,8 @@
 
 #include "platform/local/LocalPreferences.h"
 #include "platform/local/LocalSaveFileStore.h"
+#include "support/FolderWatch.h"
 #include "support/Obstacles.h"
-#include "support/Replacements.h"
 
 namespace platform::local {
 namespace {

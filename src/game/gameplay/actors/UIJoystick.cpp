@@ -22,17 +22,6 @@ ENGINE_REGISTER(UIJoystick);
 
 JoystickFlags& UIJoystick::Flags() { return engine::State<JoystickFlags>(); }
 
-namespace {
-// In unscaled time, the last frame when the stick was held or not the player's.
-struct StickLastBusy {
-  float at = 0;
-};
-}  // namespace
-
-float UIJoystick::SecondsStoodWithTheStickFree() {
-  return engine::Time::Unscaled() - engine::State<StickLastBusy>().at;
-}
-
 bool UIJoystick::EnableForPopPanel() {
   const auto popups = PopPanelManager::Instance();
   return !popups || popups->GetUIJoystickEnable();
@@ -75,9 +64,8 @@ void UIJoystick::OnUpdate() {
   const engine::Input& input = engine::Input::Instance();
   // A finger that came down while the stick was off takes hold where it is when the stick comes back.
   if (input.PointerDown()) isUnderFinger = false;
-  if (!IsJoystickEnable() || input.PointerHeld() || input.PointerUp()) {
-    engine::State<StickLastBusy>().at = engine::Time::Unscaled();
-  }
+  if (input.PointerHeld() || input.PointerUp()) inputChannel->OnFingerOn();
+  if (!IsJoystickEnable()) inputChannel->OnTaken();
   if (!IsJoystickEnable()) {
     Reset();
     lastTouchTime = kNoTouch;

@@ -41,9 +41,6 @@ class UIJoystick final : public engine::Component {
 
   // In game time; kNoTouch when there is no touch to count idleness from.
   float LastTouchTime() const { return lastTouchTime; }
-  // How long the player has stood with his stick free: not held, and nothing else holding him.
-  static float SecondsStoodWithTheStickFree();
-
   void ChangeMaxRange(float newMaxRange) { _maxRange = newMaxRange; }
   void ChangeHorizontalAxisEnabled() { _horizontalAxisEnabled = !_horizontalAxisEnabled; }
   void ChangeVerticalAxisEnabled() { _verticalAxisEnabled = !_verticalAxisEnabled; }

@@ -17,6 +17,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/data/variables/IntVariable.h"
 #include "game/gameplay/TagsAndLayers.h"
+#include "game/gameplay/actors/Standing.h"
 #include "game/gameplay/economy/ResourceSpender.h"
 #include "game/gameplay/helpers/TweenHelper.h"
 #include "game/gameplay/inventory/InventoryManager.h"
@@ -37,10 +38,6 @@
 namespace Tolvane::Brimwork::Interactables {
 namespace {
 
-constexpr float kPollSeconds = 0.1f;
-// How long a player stands still on a pad before its count starts: a thumb lifted for a moment on the way across does
-// not pay.
-constexpr float kSettleSeconds = 0.4f;
 // The least step onto a pad, and the part round its middle where that step is enough, in metres.
 constexpr float kLeastStep = 0.1f;
 constexpr float kMiddleRadius = 0.4f;
@@ -78,7 +75,7 @@ void Unlocker::Describe(engine::Fields<Unlocker>& fields) {
                 needPickableTexts, needPickableTicks, _unlockerEffect, identityTransform, inventoryCollectingZone);
   ENGINE_FIELDS(fields, _neededResource, _spendingSpeedCurve, _spendingSpeed, _showSound, _showAnimCurve,
                 _showAnimDuration, _showAnimDelay, _hideAnimCurve, _hideAnimDuration, _workMultipleTimes,
-                TriggerDistance, _CollectingFromInventoryInterval, _AmountLimitType);
+                TriggerDistance, settleSeconds, _CollectingFromInventoryInterval, _AmountLimitType);
 }
 ENGINE_REGISTER(Unlocker);
 
@@ -213,7 +210,7 @@ void Unlocker::TakePlayer(const engine::Object& body) {
   _OnEnterCollectedResource = _collectedResource;
   _inventoryManager = body.Get<InventoryManager>();
   _resourceSpender = body.Get<ResourceSpender>();
-  walkedOn = _inventoryManager->IsInteractable() && !_inventoryManager->IsNotMoving();
+  walkedOn = _inventoryManager->IsInteractable() && !Standing::HasStood(body, 0);
   _cor = StartRoutine(CheckInventory());
 }
 
@@ -230,11 +227,7 @@ void Unlocker::ForgetPlayer() {
 }
 
 engine::Routine Unlocker::CheckInventory() {
-  const int settleChecks = engine::RoundToInt(kSettleSeconds / kPollSeconds);
-  for (int readyChecks = 0;; co_await engine::Seconds(kPollSeconds)) {
-    readyChecks = IsPlayerReadyToPay() ? readyChecks + 1 : 0;
-    if (readyChecks > settleChecks) break;
-  }
+  co_await engine::Until([this] { return IsPlayerReadyToPay(); });
   _spendingTween = TweenHelper::SpendResource(*this, _requiredResource, _collectedResource,
                                               _neededResource->Variable->RuntimeValue(), _spendingSpeed,
                                               _spendingSpeedCurve, [this](int value) { SpendMoney(value); });
@@ -245,7 +238,8 @@ engine::Routine Unlocker::CheckInventory() {
 // go) pays once he steps further onto it: a short step is enough near its middle, or where his figure is drawn over
 // it, and on its rim it takes the full step.
 bool Unlocker::IsPlayerReadyToPay() const {
-  if (!_inventoryManager->IsInteractable() || !_inventoryManager->IsNotMoving()) return false;
+  if (!_inventoryManager->IsInteractable()) return false;
+  if (!Standing::HasStood(_inventoryManager->GetObject(), settleSeconds)) return false;
   if (walkedOn) return true;
   const engine::Vec3 at = _inventoryManager->GetObject().Position();
   const float moved = engine::SquaredDistance(at, OnEnterPosition);

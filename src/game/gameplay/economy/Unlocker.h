@@ -150,6 +150,9 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   bool _workMultipleTimes = false;
   // The square of how far past the point of entry the player must stand, so that brushing a pad costs nothing.
   float TriggerDistance = 0.2f;
+  // How long a player stands still on the pad before its count starts: a thumb lifted for a moment on the way across
+  // does not pay.
+  float settleSeconds = 0.4f;
   float _CollectingFromInventoryInterval = 0.1f;
   InventoryCollectorAmountLimitType _AmountLimitType = InventoryCollectorAmountLimitType::Limited;
 
@@ -157,7 +160,7 @@ class Unlocker final : public engine::Component, public IInventoryCollector {
   int _collectedResource = 0;
   int _OnEnterCollectedResource = 0;
   engine::Vec3 OnEnterPosition;
-  // The stick was held as the pad took him.
+  // He was not standing still as the pad took him.
   bool walkedOn = false;
   engine::Ref<InventoryManager> _inventoryManager;
   engine::Ref<Economy::ResourceSpender> _resourceSpender;

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/Fields.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "game/gameplay/actors/Standing.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/facilities/InstanceManager.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 using engine::Vec3;
 
-// Slower than this he stands, or pushes against the rack.
-constexpr float kStill = 0.5f;
 // Facing the rack: within this many degrees of its middle.
 constexpr float kFacing = 70;
 // He has walked away once he is this much further off than the reach.
@@ -50,8 +48,7 @@ bool FootprintsGuide::Waits(const engine::Object& player) const {
   const engine::Body* mover = player.Get<engine::Body>();
   const auto* hands = player.Get<InventoryManager>();
   if (!mover || !hands || hands->IsFull() || DistanceFrom(player) > reach || IsServed(player)) return false;
-  const float frame = engine::Time::Delta();
-  if (frame > 0 && glm::length(engine::Flat(mover->Motion())) > kStill * frame) return false;
+  if (!Standing::HasStood(player, patience)) return false;
   const Vec3 toRack = engine::Normalized(engine::Flat(GetObject().Position() - player.Position()));
   return glm::dot(engine::Normalized(engine::Flat(player.Forward())), toRack) >
          std::cos(kFacing * engine::kDegreesToRadians);
@@ -74,8 +71,7 @@ void FootprintsGuide::OnLateUpdate() {
     if (IsServed(*player) || DistanceFrom(*player) > reach + kLetGo) return StandDown();
     return Guide(*player);
   }
-  waited = Waits(*player) ? waited + engine::Time::Delta() : 0;
-  if (waited >= patience && IsNearestGuideTo(*player)) {
+  if (Waits(*player) && IsNearestGuideTo(*player)) {
     way.Forget();
     guiding = true;
     arrow->SetActive(true);
@@ -96,7 +92,6 @@ void FootprintsGuide::Guide(const engine::Object& player) {
 void FootprintsGuide::OnDisable() { StandDown(); }
 
 void FootprintsGuide::StandDown() {
-  waited = 0;
   if (!guiding) return;
   guiding = false;
   if (arrow) arrow->SetActive(false);

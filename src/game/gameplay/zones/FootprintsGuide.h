@@ -10,9 +10,9 @@ class Collider;
 namespace Tolvane::Brimwork {
 
 // Footprints before a rack mark where it fills the player's hands. A newcomer who walks up to it from behind or from
-// the side and pushes against it, or waits there facing it, gets nothing and is not told why. So once he has stood at
-// it for a moment off its footprints, an arrow at his feet leads him round to them, and it goes as soon as he is on
-// them or has walked away.
+// the side and waits there facing it gets nothing and is not told why. So once he has stood still at it for a moment
+// off its footprints, an arrow at his feet leads him round to them, and it goes as soon as he is on them or has walked
+// away.
 class FootprintsGuide final : public engine::Component {
  public:
   static void Describe(engine::Fields<FootprintsGuide>& fields);
@@ -25,7 +25,7 @@ class FootprintsGuide final : public engine::Component {
 
   // Whether the player stands where the rack serves him.
   bool IsServed(const engine::Object& player) const;
-  // Whether the player stands at the rack, facing it, without moving, where it does not serve him.
+  // Whether the player has stood still at the rack for a moment, facing it, where it does not serve him.
   bool Waits(const engine::Object& player) const;
   // How far the player's feet are from the rack's body on the floor.
   float DistanceFrom(const engine::Object& player) const;
@@ -36,14 +36,14 @@ class FootprintsGuide final : public engine::Component {
   engine::Ref<engine::Collider> zone;
   engine::Ref<engine::Object> footprints;
   engine::Ref<engine::Object> arrow;
-  // How near to the rack's body the player counts as standing at it, and how long he waits there before being shown.
+  // How near to the rack's body the player counts as standing at it, and how long he stands still there before being
+  // shown.
   float reach = 1.3f;
   float patience = 0.8f;
   // How far from his feet the arrow lies, and how high.
   float radius = 1.1f;
   float height = 0.12f;
 
-  float waited = 0;
   bool guiding = false;
   engine::SteadyWay way;
 };

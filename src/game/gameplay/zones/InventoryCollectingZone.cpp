@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/TagsAndLayers.h"
+#include "game/gameplay/actors/Standing.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
@@ -82,28 +83,21 @@ void InventoryCollectingZone::OnTriggerEnter(engine::Collider& other) {
 }
 
 void InventoryCollectingZone::OnTriggerExit(engine::Collider& other) {
-  if (MatchingActor(other)) stoodStill = 0;
   Dismiss(other);
   HintAtPlayer(onEnterHint, other, false);
 }
 
 void InventoryCollectingZone::Step(InventoryManager& actor) {
-  if (!HasStoodStill(actor) || !IsReadyFor(actor)) return;
+  if (!IsReadyFor(actor)) return;
   if (const PickableDefinition* kind = Collect(actor)) Announce(actor, *kind);
 }
 
 bool InventoryCollectingZone::IsReadyFor(const InventoryManager& actor) const {
   if (actor.collectingZoneInteratableRequired && !actor.IsInteractable()) return false;
-  if (requiredNotMoving && !actor.IsNotMoving()) return false;
+  if (requiredNotMoving && !Standing::HasStood(actor.GetObject(), standStillSeconds)) return false;
   const InventoryCollectorAmountLimitType limit = _inventoryCollector->AmountLimitType();
   return limit == InventoryCollectorAmountLimitType::NoLimited ||
          (limit == InventoryCollectorAmountLimitType::Limited && !_inventoryCollector->IsFullIfLimited());
-}
-
-bool InventoryCollectingZone::HasStoodStill(const InventoryManager& actor) {
-  if (!requiredNotMoving) return true;
-  stoodStill = actor.IsNotMoving() ? stoodStill + engine::Time::Delta() : 0;
-  return stoodStill >= standStillSeconds;
 }
 
 void InventoryCollectingZone::Announce(const InventoryManager& actor, const PickableDefinition& kind) const {

@@ -48,14 +48,12 @@ class InventoryCollectingZone final : public CollectingZoneBase {
   void OnTriggerExit(engine::Collider& other) override;
   void Step(InventoryManager& actor) override;
 
+  // One who must stop here has stood still long enough: a pause on the way past is no stop.
   bool IsReadyFor(const InventoryManager& actor) const;
-  // Whether one who must stop here has stood still long enough: a pause on the way past is no stop.
-  bool HasStoodStill(const InventoryManager& actor);
   void Announce(const InventoryManager& actor, const PickableDefinition& kind) const;
 
   bool requiredNotMoving = false;
   float standStillSeconds = 0;
-  float stoodStill = 0;
   engine::Ref<OnEnterHint> onEnterHint;
 };
 

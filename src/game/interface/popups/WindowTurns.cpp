@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/View.h"
 #include "game/events/pass/HotelPassCollectPanel.h"
+#include "game/gameplay/actors/Standing.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
@@ -56,7 +57,7 @@ engine::Routine Breathe() {
 
 bool WindowTurns::PlayerStands() {
   return PlayerHasTheStore() && !engine::Input::Instance().PointerHeld() &&
-         Brimwork::UIJoystick::SecondsStoodWithTheStickFree() >= kStandSeconds;
+         Brimwork::Standing::PlayerHasStoodFree(kStandSeconds);
 }
 
 // An answer to his tap goes before the windows that come by themselves, which then keep their breath after it.

@@ -159,6 +159,31 @@ TEST_F(ZonesTest, GoodsGoIntoTheBinOnlyWhenThePlayerStopsAtIt) {
   EXPECT_TRUE(Player().IsEmpty());
 }
 
+// Each one who must stop at a zone is counted on his own: one who walks about in it starts nobody else's wait over.
+TEST_F(ZonesTest, OneWhoWalksInAZoneKeepsNobodyWhoStandsThereWaiting) {
+  Spawn(R"({"name": "Heap", "at": [0, 0, 20], "PickableStockpiler": {"_allLevelStockpilerDefinitions": [{
+     "Ruleset": {"Input": "items/seed_bag", "Output": "items/seed_bag"},
+     "RowColumnHeight": {"RowCount": 2, "ColumnCount": 2, "HeightCount": 2, "RowColumnOffset": 0.5, "RowColumnOffset2": 0.4, "HeightOffset": 0.2}}]},
+    "children": [
+     {"name": "Feed", "at": [0, 0, 5], "Collider": {"size": 1, "isTrigger": true},
+      "InventoryFeedingZone": {"_canInteractorType": "Employee", "_iCollectableContainedGameObject": ".."}},
+     {"name": "Drop", "Collider": {"size": 3, "isTrigger": true},
+      "InventoryCollectingZone": {"_canInteractorType": "Customer", "_iCollectableByInventory": "..",
+                                  "requiredNotMoving": true, "standStillSeconds": 1}}]})");
+  InventoryManager& stander = AddActor("Customer");
+  InventoryManager& walker = AddActor("Customer");
+  walker.GetObject().Require<Extra>().walking = true;
+  Give(stander, Seeds());
+  Give(walker, Seeds());
+  Put(walker, {0.5f, 0, 20});
+  Put(stander, {-0.5f, 0, 20});
+  Play(0.8);
+  EXPECT_EQ(stander.GetAllVisiblePickableCount(), 1) << "it took his goods before he had stood for a second";
+  Play(0.5);
+  EXPECT_TRUE(stander.IsEmpty());
+  EXPECT_EQ(walker.GetAllVisiblePickableCount(), 1);
+}
+
 TEST_F(ZonesTest, ClearedGarbageNoLongerCallsCleaners) {
   Spot().SpawnGarbage(false);
   Spot().IsCleanerCollecting = true;

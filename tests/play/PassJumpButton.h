@@ -1,3 +1,5 @@
+// Checks of the jump button that either pass shows over its list: where it takes the list, and that it hides none of
+// what the list shows.
 #pragma once
 
 #include <functional>
