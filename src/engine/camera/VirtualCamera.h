@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/camera/Framing.h"
 #include "engine/camera/Lens.h"
 #include "engine/core/Component.h"
 
@@ -9,7 +10,8 @@ namespace engine {
 
 // A shot that the camera takes while this is the live one: the enabled one with the highest priority, and of equals
 // the one enabled last. It keeps `follow` in the middle of the screen; without that it looks from its own object.
-// With `keepClear` it also moves aside a little to bring whatever is kept in view out from under the overlay.
+// With `keepClear` it also moves aside a little to bring whatever is kept in view out from under the overlay, keeping
+// what it follows, as `clearing` shapes him, in the clear.
 class VirtualCamera final : public Component {
  public:
   static void Describe(Fields<VirtualCamera>& fields);
@@ -22,6 +24,7 @@ class VirtualCamera final : public Component {
   Lens lens;
   std::uint32_t cullingMask = ~0u;
   bool keepClear = false;
+  Clearing clearing;
 
  private:
   friend class Camera;
