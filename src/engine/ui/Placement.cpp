@@ -149,6 +149,16 @@ Vec2 Placement::ScreenPoint(Vec2 fraction) const {
   return Vec2(point) / std::max(point.z, kLeastArea);
 }
 
+std::array<Vec2, 4> Placement::ScreenPoints(const std::array<Vec2, 4>& fractions) const {
+  const glm::mat3 toScreen = CanvasToScreen(root);
+  std::array<Vec2, 4> points;
+  for (std::size_t i = 0; i < fractions.size(); ++i) {
+    const Vec3 point = toScreen * Vec3(CanvasPoint(*this, fractions[i] * size), 1);
+    points[i] = Vec2(point) / std::max(point.z, kLeastArea);
+  }
+  return points;
+}
+
 std::optional<Vec2> Placement::LocalPoint(Vec2 screenPoint) const {
   const glm::mat3 toScreen = CanvasToScreen(root) * context.toCanvas;
   if (std::abs(glm::determinant(toScreen)) < kLeastArea) return std::nullopt;

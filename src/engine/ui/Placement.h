@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Placement {
   // `fraction` runs from (0, 0) at the bottom left to (1, 1) at the top right.
   engine::Vec3 WorldPoint(engine::Vec2 fraction) const;
   engine::Vec2 ScreenPoint(engine::Vec2 fraction) const;
+  // Four at once, for the price of one look at the screen.
+  std::array<engine::Vec2, 4> ScreenPoints(const std::array<engine::Vec2, 4>& fractions) const;
   // None when the element has no area on screen.
   std::optional<engine::Vec2> LocalPoint(engine::Vec2 screenPoint) const;
   // Whether the point lies on it and no mask hides it there.

@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/Framing.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClearView.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -122,6 +124,28 @@ TEST_F(LayoutTest, TheClearAreaLeavesOutWhatCoversTheWorldWhileItShows) {
   Child(overlay, 1).SetActive(false);
   Child(overlay, 2).SetActive(false);
   EXPECT_EQ(area(), Vec4(0, 10, 100, 90));
+}
+
+// A name near the screen's side slides into the clear, and again whenever the clear or the camera moves, so that it is
+// read whole however the view changes.
+TEST_F(LayoutTest, ANameSlidesIntoTheClearAgainWhenTheClearOrTheCameraMoves) {
+  engine::Object& camera = Spawn(R"({"at": [0, 0, -10], "Camera": {}})");
+  engine::Object& name = Child(Spawn(R"({"at": [1.2, 0, 0], "Canvas": {"mode": "World", "size": [200, 60]},
+    "children": [{"SlidesIntoClear": {}}]})"),
+                               0);
+  const auto rightEdge = [&] {
+    Step();
+    return ui::PlacementOf(name).ScreenPoint({1, 0.5f}).x / engine::Screen::Instance().Size().x;
+  };
+  engine::ClearArea::Instance() = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+  EXPECT_NEAR(rightEdge(), 0.79f, 0.002f);
+  EXPECT_NEAR(rightEdge(), 0.79f, 0.002f) << "it stays where it slid to";
+  engine::ClearArea::Instance().max.x = 0.9f;
+  EXPECT_NEAR(rightEdge(), 0.89f, 0.002f);
+  camera.SetPosition({0.5f, 0, -10});
+  EXPECT_NEAR(rightEdge(), 0.89f, 0.002f);
+  camera.SetPosition({2, 0, -10});
+  EXPECT_LT(rightEdge(), 0.8f) << "back home once it is clear";
 }
 
 }  // namespace
