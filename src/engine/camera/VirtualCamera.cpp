@@ -56,6 +56,51 @@ Shot VirtualCamera::Advance(float seconds) {
 Vec3 VirtualCamera::Goal(const Quat& rotation) const {
   const Vec3 subject = follow->Position();
   if (!keepClear || KeepInView::All().empty()) return subject;
+  GoalFollowsFrom(rotation, goalFromNow);
+  if (goalFromNow != goalFrom) std::swap(goalFromNow, goalFrom), goal = MovedGoal(rotation);
+  return goal;
+}
+
+// All that the goal follows from, as one row of numbers, so that a view in which nothing has moved costs only a look.
+void VirtualCamera::GoalFollowsFrom(const Quat& rotation, std::vector<float>& from) const {
+  const ClearArea& clear = ClearArea::Instance();
+  from.assign({Screen::Instance().Aspect(),
+               clear.min.x,
+               clear.min.y,
+               clear.max.x,
+               clear.max.y,
+               rotation.w,
+               rotation.x,
+               rotation.y,
+               rotation.z,
+               pitch,
+               distance,
+               lens.fieldOfView,
+               lens.orthographic ? lens.orthographicSize : -1,
+               lens.nearClip,
+               clearing.middle,
+               clearing.halfSize.x,
+               clearing.halfSize.y,
+               clearing.headroom,
+               clearing.reach,
+               clearing.letGo,
+               clearing.nearer});
+  const auto add = [&](Vec3 point) { from.insert(from.end(), {point.x, point.y, point.z}); };
+  add(follow->Position());
+  add(offset);
+  for (const KeepInView* thing : KeepInView::All()) {
+    add(thing->GetObject().Position());
+    from.insert(from.end(), {thing->GetObject().WorldScale().x, thing->radius, static_cast<float>(thing->priority)});
+    if (const KeepInView* with = thing->along ? thing->along->Get<KeepInView>() : nullptr) {
+      add(with->GetObject().Position());
+      from.insert(from.end(), {with->GetObject().WorldScale().x, with->radius});
+    }
+    from.push_back(0);
+  }
+}
+
+Vec3 VirtualCamera::MovedGoal(const Quat& rotation) const {
+  const Vec3 subject = follow->Position();
   const auto shift = ShiftSeenFrom(rotation, subject);
   if (!shift) return subject;
   // Moving over the floor by a screen's height moves a point on it by less, as the view looks down at a slant.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/camera/Framing.h"
 #include "engine/camera/Lens.h"
@@ -35,6 +36,8 @@ class VirtualCamera final : public Component {
   Shot Advance(float seconds);
   void SnapToTarget();
   Vec3 Goal(const Quat& rotation) const;
+  void GoalFollowsFrom(const Quat& rotation, std::vector<float>& from) const;
+  Vec3 MovedGoal(const Quat& rotation) const;
   std::optional<Vec2> ShiftSeenFrom(const Quat& rotation, Vec3 aim) const;
 
   // How it looks at what it follows. The usual lens sees 9 m across from this far.
@@ -47,6 +50,9 @@ class VirtualCamera final : public Component {
 
   Vec3 aim;
   Vec3 aimVelocity;
+  // The goal, and what it was last worked out from.
+  mutable Vec3 goal{0};
+  mutable std::vector<float> goalFrom, goalFromNow;
 };
 
 }  // namespace engine
