@@ -222,6 +222,21 @@ Placement PlacementOf(const Object& element) {
   return PlaceChild(parent, CellsOf(parent), element);
 }
 
+Vec2 SizeOf(const Object& element) {
+  if (const Canvas* canvas = element.Get<Canvas>(); canvas && canvas->IsRoot()) return canvas->Size();
+  const Rect* rect = element.Get<Rect>();
+  if (rect && rect->fit == Rect::Fit::None && !glm::any(AnchorStretch(rect->anchor))) return rect->size;
+  const Object* parent = element.Parent();
+  if (!parent) return SizeWithin(element, engine::Screen::Instance().Size());
+  const Vec2 around = SizeOf(*parent);
+  if (const Layout* layout = EnabledOn<Layout>(*parent)) {
+    const std::vector<Layout::Cell> cells = layout->Arrange(around);
+    const auto cell = std::ranges::find(cells, &element, &Layout::Cell::child);
+    if (cell != cells.end()) return SizeWithin(element, cell->box.Size());
+  }
+  return SizeWithin(element, around);
+}
+
 std::vector<Placement> Survey(const std::optional<Viewpoint>& viewpoint) {
   std::vector<const Canvas*> roots = Canvas::ShowingRoots();
   std::erase_if(roots,

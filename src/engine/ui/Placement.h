@@ -37,6 +37,8 @@ engine::Vec2 SizeWithin(const engine::Object& element, engine::Vec2 room);
 
 // Also answers for an element that is hidden.
 Placement PlacementOf(const engine::Object& element);
+// The size of its placement, found without placing it: an element of its own size stands so wherever it is.
+engine::Vec2 SizeOf(const engine::Object& element);
 
 // Every element that is showing, bottommost first: the world canvases in view from far to near, then the overlays.
 std::vector<Placement> Survey(const std::optional<Viewpoint>& viewpoint);

@@ -85,7 +85,7 @@ engine::Routine ScrollView::Coast() {
 }
 
 float ScrollView::Travel() const {
-  const engine::Vec2 excess = content->Size() - PlacementOf(GetObject()).size;
+  const engine::Vec2 excess = content->Size() - SizeOf(GetObject());
   return std::max(horizontal ? excess.x : excess.y, 0.f);
 }
 
