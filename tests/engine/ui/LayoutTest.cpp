@@ -105,6 +105,22 @@ TEST_F(LayoutTest, MovesToAScreenPointThroughAScaledParent) {
   EXPECT_EQ(glm::round(ui::ScreenPoint(child)), Vec2(33, 44));
 }
 
+// The size found without placing an element is the size of its placement, wherever it stands, short of the rounding
+// that placing it at a corner brings.
+TEST_F(LayoutTest, AnElementsSizeIsThatOfItsPlacement) {
+  engine::Object& root = OnCanvas(R"({"Rect": {"size": [600, 500]}, "children": [
+    {"Rect": {"anchor": "Fill", "margin": [10, 20, 30, 40]}, "children": [{"Rect": {"anchor": "FillX", "size": 50}}]},
+    {"Rect": {"size": [300, 200], "anchor": "Top"}, "Layout": {"direction": "Row", "spacing": 10}, "children": [
+      {"Rect": {"size": [40, 0], "anchor": "FillY"}}, {"Rect": 30}, {"Rect": {"size": 10, "fit": "Both"}, "Text": {"text": "Wide words"}}]},
+    {"children": [{"Rect": {"anchor": "FillTop", "size": [0, 70]}}]}]})");
+  std::vector<engine::Object*> elements;
+  root.Walk(engine::Inactive::Skip, [&](engine::Object& element) { elements.push_back(&element); });
+  ASSERT_EQ(elements.size(), 9u);
+  for (const engine::Object* element : elements) {
+    EXPECT_LT(glm::distance(ui::SizeOf(*element), ui::PlacementOf(*element).size), 1e-3f) << element->Path();
+  }
+}
+
 // What the bars leave clear of the world stops short of a box that covers it, on the side that the box stands on.
 TEST_F(LayoutTest, TheClearAreaLeavesOutWhatCoversTheWorldWhileItShows) {
   engine::Object& overlay = Spawn(R"({"Canvas": {}, "children": [
