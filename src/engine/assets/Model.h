@@ -41,7 +41,7 @@ class Model final : public Component {
   // Covers every colour by its alpha: a flash, or a statue's stone.
   Color overlay = kClear;
   bool castShadows = true;
-  // Shows through whatever stands in front of it: a guide on the floor that must be seen wherever the player is.
+  // Shows through whatever stands in front of it: a guide on the floor that must be seen from wherever it is looked at.
   bool onTop = false;
 
  private:
@@ -51,7 +51,7 @@ class Model final : public Component {
   SlotColors colors;
 };
 
-// Fills the slots that the scene's models leave open, so one set of furniture suits every store.
+// Fills the slots that the scene's models leave open, so one set of furniture suits every scene.
 class Theme final : public Component {
  public:
   static void Describe(Fields<Theme>& fields);

@@ -13,8 +13,8 @@ struct KeptInView {
   std::vector<Ref<KeepInView>> enabled;
 };
 
-// The view strays no further than this from its subject to bring other things out, so that the player never feels left
-// behind.
+// The view strays no further than this from its subject to bring other things out, so that whoever plays never feels
+// left behind.
 constexpr float kFarthestMove = 0.3f;
 // Room round the subject: moving the view brings things nearer or takes them further off, which changes their size and
 // place on screen a little.
@@ -45,16 +45,9 @@ Moves Narrowed(Moves kept, Moves wish) {
   return {std::max(kept.least, wish.least), std::min(kept.most, wish.most)};
 }
 
-// Metres from the subject within which a thing is held in the clear, and beyond which its hold loosens until it is let
-// go: about as far as the clear between the side buttons reaches to either side of the player, and the pads that he
-// could step onto next.
-constexpr float kReach = 4;
-constexpr float kLetGo = 5;
 // A loosening hold lets the thing lie under the overlay by up to this share of the screen for each step towards
 // letting go, so that it takes hold of the view gradually as it comes within reach.
 constexpr float kLooseHold = 0.1f;
-// Of two things held that do not fit together, one this many metres nearer is held about e times as firmly.
-constexpr float kNearer = 0.5f;
 
 // The moves among those kept that bring the held things best into the clear: those that keep every one of them there
 // where such moves exist, and otherwise the one where the sum of how far each is covered, squared and weighed by how
@@ -81,7 +74,8 @@ Moves BestForTheHeld(Moves kept, std::span<const std::pair<Moves, float>> held) 
   return {firstMove(false), firstMove(true)};
 }
 
-float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, const ClearArea& clear) {
+float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, const ClearArea& clear,
+                 const Clearing& hold) {
   const float low = clear.min[axis];
   const float high = clear.max[axis];
   int leading = std::numeric_limits<int>::min();
@@ -93,7 +87,7 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
   for (const Sighting& thing : things) {
     const float at = thing.at[axis];
     const float half = thing.half[axis];
-    // Somewhere that the player is sent pulls in full while any of it is on screen.
+    // A goal that the subject is sent to pulls in full while any of it is on screen.
     const float reach = thing.priority > std::max(subject.priority, 0) ? half : 0;
     float up = 0, down = 0;
     if (at + half > high) {
@@ -125,7 +119,7 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
   }
   const bool sent = leading > std::max(subject.priority, 0);
   if (sent) {
-    // Where the player is sent comes out; beyond that the view may go on the same way while it stays out.
+    // Where the subject is sent comes out; beyond that the view may go on the same way while it stays out.
     if (towardsLow > 0) roomHigh = shift;
     if (towardsHigh > 0) roomLow = shift;
     kept = Narrowed(kept, {std::min(shift, roomLow), std::max(shift, roomHigh)});
@@ -134,16 +128,20 @@ float ShiftAlong(int axis, Sighting subject, std::span<const Sighting> things, c
   }
   std::vector<std::pair<Moves, float>> held;
   for (const Sighting& thing : things) {
-    if (!(thing.apart < kLetGo)) continue;
-    const float hold = std::min((kLetGo - thing.apart) / (kLetGo - kReach), 1.f);
-    const float slack = kLooseHold * (1 / hold - 1);
+    if (!(thing.fromSubject < hold.letGo)) continue;
+    const float firmness = std::min((hold.letGo - thing.fromSubject) / std::max(hold.letGo - hold.reach, 1e-6f), 1.f);
+    const float slack = kLooseHold * (1 / firmness - 1);
     const Moves keeps = Keeping(thing.at[axis], thing.half[axis], 0, low, high);
-    held.push_back({{keeps.least - slack, keeps.most + slack}, std::exp(-thing.apart / kNearer)});
+    held.push_back({{keeps.least - slack, keeps.most + slack}, std::exp(-thing.fromSubject / hold.nearer)});
   }
   return BestForTheHeld(kept, held).Nearest(shift);
 }
 
 }  // namespace
+
+void Clearing::Describe(Fields<Clearing>& fields) {
+  ENGINE_FIELDS(fields, middle, halfSize, headroom, reach, letGo, nearer);
+}
 
 void KeepInView::Describe(Fields<KeepInView>& fields) { ENGINE_FIELDS(fields, radius, priority); }
 ENGINE_REGISTER(KeepInView);
@@ -154,13 +152,13 @@ void KeepInView::OnEnable() { State<KeptInView>().enabled.emplace_back(this); }
 
 void KeepInView::OnDisable() { std::erase(State<KeptInView>().enabled, this); }
 
-Sighting Together(Sighting a, Sighting b) {
+Sighting Enclosing(Sighting a, Sighting b) {
   const Vec2 low = glm::min(a.at - a.half, b.at - b.half), high = glm::max(a.at + a.half, b.at + b.half);
   return {(low + high) / 2.0f, (high - low) / 2.0f, std::max(a.priority, b.priority)};
 }
 
-Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear) {
-  return {ShiftAlong(0, subject, things, clear), ShiftAlong(1, subject, things, clear)};
+Vec2 ClearingShift(Sighting subject, std::span<const Sighting> things, const ClearArea& clear, const Clearing& hold) {
+  return {ShiftAlong(0, subject, things, clear, hold), ShiftAlong(1, subject, things, clear, hold)};
 }
 
 }  // namespace engine

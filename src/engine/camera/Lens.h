@@ -7,6 +7,7 @@ namespace engine {
 
 struct Lens {
   static void Describe(Fields<Lens>& fields);
+  bool operator==(const Lens&) const = default;
 
   // Left-handed, with depth from -1 to 1.
   Mat4 Projection(float aspect) const;

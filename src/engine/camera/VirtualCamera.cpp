@@ -13,14 +13,6 @@ struct VirtualCameras {
   std::vector<Ref<VirtualCamera>> enabled;
 };
 
-// A person seen whole: round the middle of his body, from his feet to the top of his head and from one swinging arm to
-// the other, with room to spare.
-constexpr float kSubjectMiddle = 0.8f;
-constexpr Vec2 kSubjectReach{0.7f, 1.0f};
-// Metres up the screen over the subject that are kept in the clear with him, for what is said to him over his head,
-// such as the bubble over the pad that he stands on.
-constexpr float kHeadroom = 3.6f;
-
 // A critically damped spring: it sets off softly and never overshoots, whatever the frame time.
 void Chase(Vec3& position, Vec3& velocity, Vec3 target, float lagSeconds, float seconds) {
   const float stiffness = 2 / std::max(lagSeconds, 1e-4f);
@@ -34,7 +26,8 @@ void Chase(Vec3& position, Vec3& velocity, Vec3 target, float lagSeconds, float 
 }  // namespace
 
 void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
-  ENGINE_FIELDS(fields, follow, priority, lens, cullingMask, keepClear, pitch, yaw, distance, offset, damping);
+  ENGINE_FIELDS(fields, follow, priority, lens, cullingMask, keepClear, clearing, pitch, yaw, distance, offset,
+                damping);
 }
 ENGINE_REGISTER(VirtualCamera);
 
@@ -63,6 +56,51 @@ Shot VirtualCamera::Advance(float seconds) {
 Vec3 VirtualCamera::Goal(const Quat& rotation) const {
   const Vec3 subject = follow->Position();
   if (!keepClear || KeepInView::All().empty()) return subject;
+  GoalFollowsFrom(rotation, goalFromNow);
+  if (goalFromNow != goalFrom) std::swap(goalFromNow, goalFrom), goal = MovedGoal(rotation);
+  return goal;
+}
+
+// All that the goal follows from, as one row of numbers, so that a view in which nothing has moved costs only a look.
+void VirtualCamera::GoalFollowsFrom(const Quat& rotation, std::vector<float>& from) const {
+  const ClearArea& clear = ClearArea::Instance();
+  from.assign({Screen::Instance().Aspect(),
+               clear.min.x,
+               clear.min.y,
+               clear.max.x,
+               clear.max.y,
+               rotation.w,
+               rotation.x,
+               rotation.y,
+               rotation.z,
+               pitch,
+               distance,
+               lens.fieldOfView,
+               lens.orthographic ? lens.orthographicSize : -1,
+               lens.nearClip,
+               clearing.middle,
+               clearing.halfSize.x,
+               clearing.halfSize.y,
+               clearing.headroom,
+               clearing.reach,
+               clearing.letGo,
+               clearing.nearer});
+  const auto add = [&](Vec3 point) { from.insert(from.end(), {point.x, point.y, point.z}); };
+  add(follow->Position());
+  add(offset);
+  for (const KeepInView* thing : KeepInView::All()) {
+    add(thing->GetObject().Position());
+    from.insert(from.end(), {thing->GetObject().WorldScale().x, thing->radius, static_cast<float>(thing->priority)});
+    if (const KeepInView* with = thing->along ? thing->along->Get<KeepInView>() : nullptr) {
+      add(with->GetObject().Position());
+      from.insert(from.end(), {with->GetObject().WorldScale().x, with->radius});
+    }
+    from.push_back(0);
+  }
+}
+
+Vec3 VirtualCamera::MovedGoal(const Quat& rotation) const {
+  const Vec3 subject = follow->Position();
   const auto shift = ShiftSeenFrom(rotation, subject);
   if (!shift) return subject;
   // Moving over the floor by a screen's height moves a point on it by less, as the view looks down at a slant.
@@ -72,10 +110,10 @@ Vec3 VirtualCamera::Goal(const Quat& rotation) const {
   const Vec3 ahead = Normalized(Flat(rotation * kForward));
   const float slant = std::max(std::sin(pitch * kDegreesToRadians), 0.1f);
   const Vec3 aimed = subject + ahead * shift->y * screen.y / slant;
-  const float sideways = ShiftSeenFrom(rotation, aimed).value_or(*shift).x;
+  const float sideways = shift->y == 0 ? shift->x : ShiftSeenFrom(rotation, aimed).value_or(*shift).x;
   // The subject moves across by his share of the screen as wide as it is where he is seen from there.
   const Vec3 middle =
-      glm::conjugate(rotation) * (subject + kUp * kSubjectMiddle - (aimed + offset - rotation * kForward * distance));
+      glm::conjugate(rotation) * (subject + kUp * clearing.middle - (aimed + offset - rotation * kForward * distance));
   const float wide = lens.HalfExtent(std::max(middle.z, lens.nearClip), aspect).x * 2.0f;
   return aimed + across * sideways * wide;
 }
@@ -92,12 +130,12 @@ std::optional<Vec2> VirtualCamera::ShiftSeenFrom(const Quat& rotation, Vec3 aim)
     const Vec2 half = lens.HalfExtent(seen.z, aspect) * 2.0f;
     return Sighting{Vec2(seen) / half + 0.5f, reach / half};
   };
-  const auto centre = sight(subject + kUp * kSubjectMiddle, kSubjectReach);
+  const auto centre = sight(subject + kUp * clearing.middle, clearing.halfSize);
   if (!centre) return std::nullopt;
-  // What the subject stands on, such as the pad that he pays into, is read while he stands there: it is kept in the
-  // clear with him rather than pulling the view.
   Sighting whole = *centre;
-  if (const auto over = sight(subject + rotation * kUp * kHeadroom, Vec2(0))) whole = Together(whole, *over);
+  if (clearing.headroom > 0) {
+    if (const auto over = sight(subject + rotation * kUp * clearing.headroom, Vec2(0))) whole = Enclosing(whole, *over);
+  }
   std::vector<Sighting> things;
   for (const KeepInView* thing : KeepInView::All()) {
     const float scale = thing->GetObject().WorldScale().x;
@@ -106,19 +144,20 @@ std::optional<Vec2> VirtualCamera::ShiftSeenFrom(const Quat& rotation, Vec3 aim)
     if (!sighting) continue;
     if (const KeepInView* with = thing->along ? thing->along->Get<KeepInView>() : nullptr) {
       const float reach = with->radius * with->GetObject().WorldScale().x;
-      if (const auto seen = sight(with->GetObject().Position(), Vec2(reach))) sighting = Together(*sighting, *seen);
+      if (const auto seen = sight(with->GetObject().Position(), Vec2(reach))) sighting = Enclosing(*sighting, *seen);
     }
     sighting->priority = thing->priority;
-    sighting->apart = Distance(Flat(thing->GetObject().Position()), Flat(subject));
-    if (sighting->apart < thing->radius * scale) {
-      // What he stands on gives way to nothing.
-      whole = Together(whole, *sighting);
+    sighting->fromSubject = Distance(Flat(thing->GetObject().Position()), Flat(subject));
+    if (sighting->fromSubject < thing->radius * scale) {
+      // What the subject stands on is read while he stands there: it is kept in the clear with him and gives way to
+      // nothing, rather than pulling the view.
+      whole = Enclosing(whole, *sighting);
       whole.priority = std::numeric_limits<int>::max();
       continue;
     }
     things.push_back(*sighting);
   }
-  return ClearingShift(whole, things, ClearArea::Instance());
+  return ClearingShift(whole, things, ClearArea::Instance(), clearing);
 }
 
 void VirtualCamera::SnapToTarget() {

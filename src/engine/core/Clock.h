@@ -42,7 +42,7 @@ class SimulatedClock final : public Clock {
   explicit SimulatedClock(std::int64_t unixSeconds = kDefaultStart) : start(unixSeconds) {}
 
   void Advance(double seconds) { elapsed += seconds; }
-  // Sets the wall clock, as a player can; steady time is not affected.
+  // Sets the wall clock, as whoever holds the device can; steady time is not affected.
   void SetUnixSeconds(std::int64_t unixSeconds) { start = unixSeconds - static_cast<std::int64_t>(elapsed); }
   // Takes a name such as "Europe/Berlin".
   void SetZone(const std::string& name);

@@ -25,7 +25,7 @@ class Component : public Tracked {
 
   Object& GetObject() const { return *hostObject; }
   const TypeInfo& GetType() const { return *typeInfo; }
-  // "Store/Door (SwingDoor)", for logs.
+  // "House/Door (SwingDoor)", for logs.
   std::string ToString() const;
 
   bool Enabled() const { return Has(kEnabled); }

@@ -16,7 +16,7 @@ class Content {
  public:
   static Content& Instance();
 
-  // Load<PickableDefinition>("items/cash") reads tables/items/cash.json, once.
+  // Load<Recipe>("kitchen/soup") reads tables/kitchen/soup.json, once.
   template <class T>
   static T& Load(std::string_view path) {
     if (T* asset = dynamic_cast<T*>(&Instance().LoadAsset(T::kFolder, path, TypeOf<T>()))) return *asset;

@@ -55,8 +55,8 @@ class SignalBase {
 // A list of callbacks, run in the order added. Each dies with its owner. While it dispatches, a listener may add
 // listeners (they hear the next dispatch), remove them (they hear no more) or destroy the signal.
 //
-//   wallet.changed.Add(*this, &Counter::Refresh);
-//   wallet.changed.Add(*this, [this](int coins) { ... });
+//   score.changed.Add(*this, &Scoreboard::Refresh);
+//   score.changed.Add(*this, [this](int points) { ... });
 template <class... Args>
 class Signal : public SignalBase {
  public:

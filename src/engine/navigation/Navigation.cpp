@@ -23,6 +23,7 @@ const WalkMesh& Navigation::CurrentMesh() {
   if (sceneryRevision == revision && !obstaclesChanged) return mesh;
   sceneryRevision = revision;
   obstaclesChanged = false;
+  ++floorRevision;
 
   const LibraryTime::Scope timed;
   std::map<int, Volume> solids = physics.Scenery();
@@ -40,6 +41,11 @@ void Navigation::SetObstacle(int objectId, std::optional<Volume> volume) {
 std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float radius) {
   const auto spot = CurrentMesh().Nearest(point, radius);
   return spot ? std::optional(spot->position) : std::nullopt;
+}
+
+int Navigation::FloorRevision() {
+  CurrentMesh();
+  return floorRevision;
 }
 
 Path Navigation::FindPath(Vec3 from, Vec3 to) {

@@ -32,6 +32,8 @@ class Navigation final : public Tracked {
   // The radius is measured along the floor, and the point found lies on it.
   std::optional<Vec3> NearestPoint(Vec3 point, float radius);
   Path FindPath(Vec3 from, Vec3 to);
+  // Changes whenever the walkable floor does, so that others can keep what they derive from it.
+  int FloorRevision();
 
  private:
   friend class NavAgent;
@@ -44,6 +46,7 @@ class Navigation final : public Tracked {
 
   WalkMesh mesh;
   int sceneryRevision = 0;
+  int floorRevision = 0;
   // Under negative ids, apart from those of the colliders.
   std::map<int, Volume> obstacles;
   bool obstaclesChanged = false;

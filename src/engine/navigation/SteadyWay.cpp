@@ -13,8 +13,8 @@ constexpr float kCornerReached = 0.05f;
 // through it.
 constexpr float kCornerPassed = 0.3f;
 constexpr float kShortcut = 0.1f;
-// How much shorter the other way round must be before the arrow shows it: a few strides, which he makes up at once
-// by walking the way that it shows, and loses only by walking off the other way.
+// How much shorter the other way round must be before the way shown turns to it: a few strides, which he makes up at
+// once by walking the way that it shows, and loses only by walking off the other way.
 constexpr float kClearlyShorter = 2;
 // Further than this from the end of the way taken, the target has moved.
 constexpr float kEndMoved = 0.5f;
@@ -57,6 +57,20 @@ std::vector<Vec3> SteadyWay::KeptFrom(Vec3 from) {
 }
 
 SteadyWay::Ahead SteadyWay::From(Vec3 from, Vec3 to) {
+  const int floor = Navigation::Instance().FloorRevision();
+  if (last && last->from == from && last->to == to && last->floor == floor) return last->ahead;
+  // The way taken may still change by looking again, until it has settled.
+  const std::vector<Vec3> before = corners;
+  const Ahead ahead = Look(from, to);
+  if (corners == before) {
+    last = Answer{from, to, floor, ahead};
+  } else {
+    last.reset();
+  }
+  return ahead;
+}
+
+SteadyWay::Ahead SteadyWay::Look(Vec3 from, Vec3 to) {
   const Path fresh = Navigation::Instance().FindPath(from, to);
   if (fresh.corners.empty()) {
     corners.clear();

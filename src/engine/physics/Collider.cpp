@@ -46,7 +46,8 @@ std::optional<Volume> Collider::WorldVolume() const {
     halfSize = {girth, std::max(girth, height * scale.y / 2), girth};
   }
   if (!(Smallest(halfSize) > kThinnest) || Smallest(scale) == 0) return std::nullopt;
-  return Volume{shape, object.TransformPoint(center), object.Rotation() * FromEuler(turn), halfSize};
+  const Quat rotation = turn == Vec3(0) ? object.Rotation() : object.Rotation() * FromEuler(turn);
+  return Volume{shape, object.TransformPoint(center), rotation, halfSize};
 }
 
 void SetCollisionLayer(Object& object, std::string_view name) {

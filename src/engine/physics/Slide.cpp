@@ -25,7 +25,7 @@ std::optional<Penetration> Deepest(const Volume& body, std::span<const Volume> s
   return deepest;
 }
 
-// Floors push straight up and walls straight aside, so that nobody slips off a kerb or climbs a counter.
+// Floors push straight up and walls straight aside, so that nobody slips off a kerb or climbs a table.
 Vec3 PushOut(const Penetration& contact) {
   if (std::abs(contact.normal.y) > kSteepestFloor) return {0, contact.depth / contact.normal.y, 0};
   const Vec3 level{contact.normal.x, 0, contact.normal.z};

@@ -119,8 +119,8 @@ void Scenery::Select(const MeshPiece& piece, Shading shading) {
   selections[static_cast<size_t>(shading)].wanted.push_back({-piece.bounds.max.y, piece.firstIndex, piece.indexCount});
 }
 
-// A software rasteriser that anti-aliases shades every pixel of a triangle, hidden or not, so the lawn under a shop
-// would cost as much as the shop's floor.
+// A software rasteriser that anti-aliases shades every pixel of a triangle, hidden or not, so a lawn under a building
+// would cost as much as the building's floor.
 void Scenery::SelectUnburiedLevels() {
   for (const auto& [piece, shading] : levels) {
     if (!IsBuried(piece.bounds, slabs)) Select(piece, shading);

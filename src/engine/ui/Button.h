@@ -16,7 +16,7 @@ class Button : public engine::Component, public PointerHandler {
   bool LooksDisabled() const { return !interactable && greyWhenDisabled; }
   float PressScale() const;
 
-  // onClick.Add(*this, &Shop::Buy); or, in content, an action list.
+  // onClick.Add(*this, &Door::Open); or, in content, an action list.
   engine::ActionList onClick;
   bool interactable = true;
 

@@ -36,8 +36,8 @@ Bounds OnScreen(const engine::Object& element) {
   const Placement place = PlacementOf(element);
   const engine::Vec2 screen = engine::Screen::Instance().Size();
   Bounds bounds{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
-  for (const engine::Vec2 corner : {engine::Vec2(0, 0), engine::Vec2(0, 1), engine::Vec2(1, 1), engine::Vec2(1, 0)}) {
-    const engine::Vec2 seen = place.ScreenPoint(corner) / screen;
+  for (const engine::Vec2 corner : place.ScreenPoints({{{0, 0}, {0, 1}, {1, 1}, {1, 0}}})) {
+    const engine::Vec2 seen = corner / screen;
     bounds = {glm::min(bounds.min, seen), glm::max(bounds.max, seen)};
   }
   return bounds;
@@ -127,8 +127,29 @@ void KeepUncovered::OnEnable() { engine::State<Coverings>().keptUncovered.emplac
 void KeepUncovered::OnDisable() { std::erase(engine::State<Coverings>().keptUncovered, this); }
 
 void SlidesIntoClear::OnEnable() {
-  home = Rect::Of(GetObject()).at;
+  rect = &Rect::Of(GetObject());
+  home = rect->at;
   if (tail) tailHome = tail->at;
+  placed.reset();
+}
+
+// All that where it slides to follows from.
+SlidesIntoClear::Sight SlidesIntoClear::Seen() const {
+  Sight sight{.screen = engine::Screen::Instance().Size(),
+              .clear = engine::ClearArea::Instance(),
+              .pose = GetObject().PoseVersion(),
+              .size = rect->size,
+              .margin = rect->margin,
+              .anchor = rect->anchor,
+              .tailReach = tailReach,
+              .vertical = vertical};
+  if (over) sight.overPose = over->PoseVersion();
+  if (const engine::Camera* camera = engine::Camera::Main().Get()) {
+    sight.eye = camera->GetObject().Position();
+    sight.look = camera->GetObject().Rotation();
+    sight.lens = camera->lens;
+  }
+  return sight;
 }
 
 // How far a label that runs from `from` to `to` along one of the screen's axes must move to stand whole between `low`
@@ -140,12 +161,15 @@ float IntoRoom(float from, float to, float low, float high) {
 
 // Measured where it would stand unmoved, so that where it stood the frame before counts for nothing.
 void SlidesIntoClear::OnLateUpdate() {
-  Rect& rect = Rect::Of(GetObject());
+  if (!rect) return;
+  const Sight sight = Seen();
+  if (placed == sight) return;
+  placed = sight;
+  Rect& rect = *this->rect;
   rect.at = home;
   if (tail) tail->at = tailHome;
   const Placement place = PlacementOf(GetObject());
-  const engine::Vec2 left = place.ScreenPoint({0, 0.5f}), right = place.ScreenPoint({1, 0.5f});
-  const engine::Vec2 bottom = place.ScreenPoint({0.5f, 0}), top = place.ScreenPoint({0.5f, 1});
+  const auto [left, right, bottom, top] = place.ScreenPoints({{{0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}}});
   const float width = right.x - left.x, height = top.y - bottom.y;
   if (width <= 0 || place.size.x <= 0) return;
   const engine::Vec2 perUnit = engine::Vec2(width, height) / glm::max(place.size, engine::Vec2(1e-6f));
@@ -181,11 +205,11 @@ void SlidesIntoClear::OnLateUpdate() {
   if (tail) tail->at.x -= held / perUnit.x;
 
   if (!vertical || height <= 0 || place.size.y <= 0) return;
-  // Up and down it comes out from under the top bar and what else covers the world along the top, such as a lesson's
+  // Up and down it comes out from under the top bar and what else covers the world along the top, such as a box of
   // words, with its tail, and up from below the screen's foot. It comes into the clear as it comes onto the screen,
   // wholly once all of it would be there, or while what it speaks for is on screen, so that at the edge it goes out
-  // with what it stands by. The buttons along
-  // the foot stand in the side columns, which it leaves sideways.
+  // with what it stands by. Below, the screen's foot bounds it rather than the clear, whose lower corners it leaves
+  // sideways.
   const float floor = kBreathingRoom * screen.y, ceiling = (area.max.y - kBreathingRoom) * screen.y;
   const float rise = IntoRoom(bottom.y, top.y, floor, ceiling);
   const float onScreen = speaker ? height : rise < 0 ? screen.y - bottom.y : top.y;
@@ -193,7 +217,7 @@ void SlidesIntoClear::OnLateUpdate() {
 }
 
 void SlidesIntoClear::OnDisable() {
-  Rect::Of(GetObject()).at = home;
+  if (rect) rect->at = home;
   if (tail) tail->at = tailHome;
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-// The screen as a player would read it, for tests and the driver. None of this draws anything.
+// The screen as someone playing would read it, for tests and drivers. None of this draws anything.
 namespace ui {
 
 // Without their tags, bottommost first.

@@ -1,8 +1,10 @@
 #include "engine/ui/Placement.h"
 
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,10 +49,40 @@ std::vector<Layout::Cell> CellsOf(const Placement& parent) {
   return layout ? layout->Arrange(parent.size) : std::vector<Layout::Cell>();
 }
 
+// The button and the mask of an element, where it has them, in one look at its components. Asking the language
+// whether a component is of a class that others derive from is slow, so the answer is kept for each type.
+struct Pressable {
+  const Button* button = nullptr;
+  const Mask* mask = nullptr;
+};
+
+struct KindsOfComponent {
+  struct Kinds {
+    bool button;
+    bool mask;
+  };
+  std::unordered_map<const engine::TypeInfo*, Kinds> known;
+};
+
+Pressable PressableOf(const Object& element) {
+  auto& known = engine::State<KindsOfComponent>().known;
+  Pressable found;
+  for (const auto& component : element.Components()) {
+    auto kinds = known.find(&component->GetType());
+    if (kinds == known.end()) {
+      const bool button = dynamic_cast<const Button*>(component.get()),
+                 mask = dynamic_cast<const Mask*>(component.get());
+      kinds = known.emplace(&component->GetType(), KindsOfComponent::Kinds{button, mask}).first;
+    }
+    if (kinds->second.button && !found.button) found.button = static_cast<const Button*>(component.get());
+    if (kinds->second.mask && !found.mask) found.mask = static_cast<const Mask*>(component.get());
+  }
+  return found;
+}
+
 // From the element's own units to its parent's.
-glm::mat3 PoseOf(const Object& element, const Box& box) {
+glm::mat3 PoseOf(const Object& element, const Button* button, const Box& box) {
   const Rect* rect = element.Get<Rect>();
-  const Button* button = element.Get<Button>();
   const Vec2 scale = Vec2(element.LocalScale()) * (button ? button->PressScale() : 1.f);
   const glm::mat3 turn = glm::mat3_cast(element.LocalRotation());
   const Vec2 x = Vec2(turn[0]) * scale.x, y = Vec2(turn[1]) * scale.y;
@@ -66,7 +98,7 @@ glm::mat3 ScaledAbout(Vec2 centre, float scale) {
 
 Vec2 CanvasPoint(const Placement& place, Vec2 local) { return place.context.toCanvas * Vec3(local, 1); }
 
-void ApplyOwnComponents(Placement& place) {
+void ApplyOwnComponents(Placement& place, const Pressable& pressable) {
   const Object& element = *place.object;
   if (const Canvas* canvas = element.Get<Canvas>()) {
     if (canvas->sortOrder != 0) place.sortOrder = canvas->sortOrder;
@@ -76,8 +108,8 @@ void ApplyOwnComponents(Placement& place) {
     place.context.alpha *= engine::Clamp01(group->alpha);
     place.blocksRaycasts &= group->blocksRaycasts;
   }
-  if (const Button* button = element.Get<Button>(); button && button->LooksDisabled()) place.context.grey = 1;
-  if (EnabledOn<Mask>(element)) {
+  if (pressable.button && pressable.button->LooksDisabled()) place.context.grey = 1;
+  if (pressable.mask && pressable.mask->Enabled()) {
     const Vec2 a = CanvasPoint(place, {0, 0}), b = CanvasPoint(place, place.size);
     const Box own{glm::min(a, b), glm::max(a, b)};
     place.context.mask = own.Within(place.context.mask.value_or(own));
@@ -86,7 +118,7 @@ void ApplyOwnComponents(Placement& place) {
 
 Placement PlaceRoot(const Canvas& canvas) {
   Placement place{.object = &canvas.GetObject(), .root = &canvas, .size = canvas.Size()};
-  ApplyOwnComponents(place);
+  ApplyOwnComponents(place, PressableOf(canvas.GetObject()));
   return place;
 }
 
@@ -97,8 +129,9 @@ Placement PlaceChild(const Placement& parent, const std::vector<Layout::Cell>& c
   place.object = const_cast<Object*>(&child);
   place.size = box.Size();
   if (cell != cells.end() && cell->scale != 1) place.context.toCanvas *= ScaledAbout(cell->box.Centre(), cell->scale);
-  place.context.toCanvas *= PoseOf(child, box);
-  ApplyOwnComponents(place);
+  const Pressable pressable = PressableOf(child);
+  place.context.toCanvas *= PoseOf(child, pressable.button, box);
+  ApplyOwnComponents(place, pressable);
   return place;
 }
 
@@ -149,6 +182,16 @@ Vec2 Placement::ScreenPoint(Vec2 fraction) const {
   return Vec2(point) / std::max(point.z, kLeastArea);
 }
 
+std::array<Vec2, 4> Placement::ScreenPoints(const std::array<Vec2, 4>& fractions) const {
+  const glm::mat3 toScreen = CanvasToScreen(root);
+  std::array<Vec2, 4> points;
+  for (std::size_t i = 0; i < fractions.size(); ++i) {
+    const Vec3 point = toScreen * Vec3(CanvasPoint(*this, fractions[i] * size), 1);
+    points[i] = Vec2(point) / std::max(point.z, kLeastArea);
+  }
+  return points;
+}
+
 std::optional<Vec2> Placement::LocalPoint(Vec2 screenPoint) const {
   const glm::mat3 toScreen = CanvasToScreen(root) * context.toCanvas;
   if (std::abs(glm::determinant(toScreen)) < kLeastArea) return std::nullopt;
@@ -177,6 +220,21 @@ Placement PlacementOf(const Object& element) {
   if (!element.Parent()) return PlaceChild({.size = engine::Screen::Instance().Size()}, {}, element);
   const Placement parent = PlacementOf(*element.Parent());
   return PlaceChild(parent, CellsOf(parent), element);
+}
+
+Vec2 SizeOf(const Object& element) {
+  if (const Canvas* canvas = element.Get<Canvas>(); canvas && canvas->IsRoot()) return canvas->Size();
+  const Rect* rect = element.Get<Rect>();
+  if (rect && rect->fit == Rect::Fit::None && !glm::any(AnchorStretch(rect->anchor))) return rect->size;
+  const Object* parent = element.Parent();
+  if (!parent) return SizeWithin(element, engine::Screen::Instance().Size());
+  const Vec2 around = SizeOf(*parent);
+  if (const Layout* layout = EnabledOn<Layout>(*parent)) {
+    const std::vector<Layout::Cell> cells = layout->Arrange(around);
+    const auto cell = std::ranges::find(cells, &element, &Layout::Cell::child);
+    if (cell != cells.end()) return SizeWithin(element, cell->box.Size());
+  }
+  return SizeWithin(element, around);
 }
 
 std::vector<Placement> Survey(const std::optional<Viewpoint>& viewpoint) {

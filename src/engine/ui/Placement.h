@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Placement {
   // `fraction` runs from (0, 0) at the bottom left to (1, 1) at the top right.
   engine::Vec3 WorldPoint(engine::Vec2 fraction) const;
   engine::Vec2 ScreenPoint(engine::Vec2 fraction) const;
+  // Four at once, for the price of one look at the screen.
+  std::array<engine::Vec2, 4> ScreenPoints(const std::array<engine::Vec2, 4>& fractions) const;
   // None when the element has no area on screen.
   std::optional<engine::Vec2> LocalPoint(engine::Vec2 screenPoint) const;
   // Whether the point lies on it and no mask hides it there.
@@ -34,6 +37,8 @@ engine::Vec2 SizeWithin(const engine::Object& element, engine::Vec2 room);
 
 // Also answers for an element that is hidden.
 Placement PlacementOf(const engine::Object& element);
+// The size of its placement, found without placing it: an element of its own size stands so wherever it is.
+engine::Vec2 SizeOf(const engine::Object& element);
 
 // Every element that is showing, bottommost first: the world canvases in view from far to near, then the overlays.
 std::vector<Placement> Survey(const std::optional<Viewpoint>& viewpoint);

@@ -38,7 +38,7 @@ Rect& Rect::Of(engine::Object& object) {
   return added;
 }
 
-engine::Vec2 Rect::Size() const { return PlacementOf(GetObject()).size; }
+engine::Vec2 Rect::Size() const { return SizeOf(GetObject()); }
 
 engine::Vec3 Rect::Position() const { return PlacementOf(GetObject()).WorldPoint(pivot); }
 

@@ -68,7 +68,7 @@ engine::Object* RecyclingList::RowAt(int index) const {
 void RecyclingList::ScrollTo(int index) {
   ScrollView& view = View();
   view.StopMovement();
-  const engine::Vec2 excess = view.content->Size() - PlacementOf(GetObject()).size;
+  const engine::Vec2 excess = view.content->Size() - SizeOf(GetObject());
   const float travel = std::max(view.Horizontal() ? excess.x : excess.y, 0.f);
   const float along = travel > 0 ? std::min(StartOf(std::clamp(index, 0, count)) / travel, 1.f) : 0;
   view.SetNormalizedPosition(view.Horizontal() ? along : 1 - along);
@@ -84,7 +84,7 @@ void RecyclingList::Lay() {
   const ScrollView& view = View();
   const Rect& content = *view.content;
   const float offset = view.Horizontal() ? -content.at.x : content.at.y;
-  const float extent = view.Horizontal() ? PlacementOf(GetObject()).size.x : PlacementOf(GetObject()).size.y;
+  const float extent = view.Horizontal() ? SizeOf(GetObject()).x : SizeOf(GetObject()).y;
   const int first = IndexAt(offset);
   const int last = std::min(IndexAt(offset + extent), count - 1);
   if (!stale && first == laidFirst && last == laidLast) return;

@@ -11,7 +11,7 @@ namespace ui {
 // Icons that burst from its element, and then fly one by one to an attractor or, without one, fall and fade.
 class ScreenParticles final : public Graphic {
  public:
-  // Callers pass amounts of money as counts.
+  // Callers pass amounts of anything as counts.
   static constexpr int kMostParticles = 24;
 
   static void Describe(engine::Fields<ScreenParticles>& fields);

@@ -61,9 +61,12 @@ void ScrollView::OnDragEnd() {
 }
 
 // Content that shrinks under a list at rest, or grows less than it was scrolled, leaves the list past its end: it
-// comes back as if let go there, so no gap stays where the rows were.
+// comes back as if let go there, so no gap stays where the rows were. A list at its start is never past its end, so
+// that one is not measured.
 void ScrollView::OnLateUpdate() {
-  if (held || coasting.Running() || std::clamp(Offset(), 0.f, Travel()) == Offset()) return;
+  if (held || coasting.Running()) return;
+  const float offset = Offset();
+  if (offset == 0 || (offset > 0 && offset <= Travel())) return;
   coasting = StartLastingRoutine(Coast());
 }
 
@@ -82,7 +85,7 @@ engine::Routine ScrollView::Coast() {
 }
 
 float ScrollView::Travel() const {
-  const engine::Vec2 excess = content->Size() - PlacementOf(GetObject()).size;
+  const engine::Vec2 excess = content->Size() - SizeOf(GetObject());
   return std::max(horizontal ? excess.x : excess.y, 0.f);
 }
 

@@ -31,7 +31,7 @@ void Slider::SlideTo(engine::Vec2 screenPoint) {
 void Slider::ShowValue() {
   const float fraction = engine::InverseLerp(min, max, value);
   if (fill) fill->SetFill(fraction);
-  if (handle) handle->at.x = (fraction - 0.5f) * PlacementOf(GetObject()).size.x;
+  if (handle) handle->at.x = (fraction - 0.5f) * SizeOf(GetObject()).x;
 }
 
 }  // namespace ui

@@ -9,12 +9,16 @@
 namespace engine {
 namespace {
 
+// How the game's follow camera holds what stands near its subject.
+const Clearing kHold{.reach = 4, .letGo = 5, .nearer = 0.5f};
+
 class CameraTest : public EngineTest {
  protected:
   CameraTest() {
     LoadScene(R"([
       {"name": "Camera", "Camera": {}},
-      {"name": "Player", "at": [3, 0, 4], "VirtualCamera": {"follow": ".", "offset": 0}},
+      {"name": "Player", "at": [3, 0, 4], "VirtualCamera": {"follow": ".", "offset": 0,
+        "clearing": {"middle": 0.8, "halfSize": [0.7, 1.0], "headroom": 3.6, "reach": 4, "letGo": 5, "nearer": 0.5}}},
       {"name": "Group", "TargetGroup": {}},
       {"name": "Focus", "active": false, "VirtualCamera": {"follow": "/Group", "priority": 1, "offset": 0}},
       {"name": "Map", "active": false, "children": [{"name": "View", "at": [0, 9, -9], "turn": [45, 0, 0],
@@ -133,14 +137,17 @@ TEST_F(CameraTest, WhereThePlayerIsSentTakesTheViewUntilHeStandsAtTheEdgeOfTheCl
 }
 
 // A pad beside the player, one that he works by and may step onto next, is read whole wherever the view must go for it,
-// and one already in the clear stays there while something further off pulls the other way.
+// and one already in the clear stays there while something further off pulls the other way. How near is near is the
+// camera's to say.
 TEST(ClearingShiftTest, WhatIsWithinTheSubjectsReachComesOutAndStaysOut) {
   const ClearArea clear{{0.2f, 0.2f}, {0.8f, 0.8f}};
   const Sighting subject{{0.7f, 0.5f}, Vec2(0.05f)};
-  const auto within = [](Vec2 at, float apart) { return Sighting{at, Vec2(0.05f), 0, apart}; };
+  const auto within = [](Vec2 at, float fromSubject) { return Sighting{at, Vec2(0.05f), 0, fromSubject}; };
+  const Clearing nearer{.reach = 2, .letGo = 2.5f, .nearer = 0.5f};
   struct Case {
     std::vector<Sighting> things;
     float shift;
+    Clearing hold = kHold;
   };
   const Case cases[] = {
       // Further than the view strays for something out of reach.
@@ -152,11 +159,16 @@ TEST(ClearingShiftTest, WhatIsWithinTheSubjectsReachComesOutAndStaysOut) {
       // Just beyond his reach it is held loosely, and further off not at all.
       {{within({1.1f, 0.5f}, 4.5f)}, 0.25f},
       {{within({1.1f, 0.5f}, 5)}, 0.175f},
+      // A camera whose reach is shorter lets it go sooner, and one that holds nothing near never holds it.
+      {{within({1.1f, 0.5f}, 3)}, 0.175f, nearer},
+      {{within({1.1f, 0.5f}, 2.25f)}, 0.25f, nearer},
+      {{within({1.1f, 0.5f}, 0.5f)}, 0.175f, Clearing{}},
       // Never at the cost of the subject.
       {{within({1.5f, 0.5f}, 3)}, 0.44f},
   };
   for (const Case& test : cases) {
-    EXPECT_NEAR(ClearingShift(subject, test.things, clear).x, test.shift, 1e-4) << test.things.front().at.x;
+    EXPECT_NEAR(ClearingShift(subject, test.things, clear, test.hold).x, test.shift, 1e-4)
+        << test.things.front().at.x << " " << test.things.front().fromSubject << " within " << test.hold.reach;
   }
 }
 
@@ -168,7 +180,7 @@ TEST(ClearingShiftTest, TwoThingsWithinReachThatDoNotFitTogetherShareTheView) {
   const auto shift = [&](float towardsRight) {
     const float left = 1 + towardsRight, right = 3 - towardsRight;
     const Sighting things[] = {{{0.1f, 0.5f}, Vec2(0.05f), 0, left}, {{0.9f, 0.5f}, Vec2(0.05f), 0, right}};
-    return ClearingShift(subject, things, clear).x;
+    return ClearingShift(subject, things, clear, kHold).x;
   };
   EXPECT_LT(shift(0), -0.09f) << "the nearer, on the left, comes out nearly whole";
   EXPECT_NEAR(shift(1), 0, 1e-4) << "equally near, they share";
@@ -219,7 +231,7 @@ TEST(ClearingShiftTest, PullsTowardsWhatIsCoveredAsFarAsTheSubjectAllows) {
       {{{{0.9f, 0.5f}, Vec2(0.05f), 1}, {{0.1f, 0.5f}, Vec2(0.05f)}}, {0.15f, 0}, subject},
   };
   for (const Case& test : cases) {
-    const Vec2 shift = ClearingShift(test.subject, test.things, clear);
+    const Vec2 shift = ClearingShift(test.subject, test.things, clear, kHold);
     EXPECT_NEAR(shift.x, test.shift.x, 1e-5) << test.subject.at.x << " " << test.subject.at.y;
     EXPECT_NEAR(shift.y, test.shift.y, 1e-5) << test.subject.at.x << " " << test.subject.at.y;
   }

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/navigation/SteadyWay.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
 
@@ -85,6 +86,20 @@ TEST_F(NavigationTest, WaitsAtARopeGoesOnWhenItIsGoneAndWalksRoundNewFurniture) 
   };
   EXPECT_TRUE(PlayUntil(arrivedUnscathed, 5));
   EXPECT_LT(Distance(Where(agent), {0, 0, 8}), 0.01f);
+}
+
+// Asked again from where he stands, the way shown is the same until the floor changes under it.
+TEST_F(NavigationTest, TheWayShownHeedsFurnitureThatComesUpWhileNobodyMoves) {
+  SteadyWay way;
+  const Vec3 from{0, 0, -5}, to{0, 0, 5};
+  const auto straight = [](const SteadyWay::Ahead& ahead) { return !ahead.bends && std::abs(ahead.point.x) < 0.01f; };
+  EXPECT_TRUE(straight(way.From(from, to)));
+  EXPECT_TRUE(straight(way.From(from, to)));
+  Object& shelf = Solid({0, 0.5f, 0}, {3, 1, 1});
+  EXPECT_FALSE(straight(way.From(from, to))) << "it leads round the shelf at once";
+  EXPECT_FALSE(straight(way.From(from, to)));
+  shelf.SetActive(false);
+  EXPECT_TRUE(straight(way.From(from, to))) << "and straight on once it has gone";
 }
 
 TEST_F(NavigationTest, StaysWhereItIsPutAndWalksOffFurnitureWithoutAJump) {

@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/Framing.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClearView.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
@@ -103,6 +105,22 @@ TEST_F(LayoutTest, MovesToAScreenPointThroughAScaledParent) {
   EXPECT_EQ(glm::round(ui::ScreenPoint(child)), Vec2(33, 44));
 }
 
+// The size found without placing an element is the size of its placement, wherever it stands, short of the rounding
+// that placing it at a corner brings.
+TEST_F(LayoutTest, AnElementsSizeIsThatOfItsPlacement) {
+  engine::Object& root = OnCanvas(R"({"Rect": {"size": [600, 500]}, "children": [
+    {"Rect": {"anchor": "Fill", "margin": [10, 20, 30, 40]}, "children": [{"Rect": {"anchor": "FillX", "size": 50}}]},
+    {"Rect": {"size": [300, 200], "anchor": "Top"}, "Layout": {"direction": "Row", "spacing": 10}, "children": [
+      {"Rect": {"size": [40, 0], "anchor": "FillY"}}, {"Rect": 30}, {"Rect": {"size": 10, "fit": "Both"}, "Text": {"text": "Wide words"}}]},
+    {"children": [{"Rect": {"anchor": "FillTop", "size": [0, 70]}}]}]})");
+  std::vector<engine::Object*> elements;
+  root.Walk(engine::Inactive::Skip, [&](engine::Object& element) { elements.push_back(&element); });
+  ASSERT_EQ(elements.size(), 9u);
+  for (const engine::Object* element : elements) {
+    EXPECT_LT(glm::distance(ui::SizeOf(*element), ui::PlacementOf(*element).size), 1e-3f) << element->Path();
+  }
+}
+
 // What the bars leave clear of the world stops short of a box that covers it, on the side that the box stands on.
 TEST_F(LayoutTest, TheClearAreaLeavesOutWhatCoversTheWorldWhileItShows) {
   engine::Object& overlay = Spawn(R"({"Canvas": {}, "children": [
@@ -122,6 +140,28 @@ TEST_F(LayoutTest, TheClearAreaLeavesOutWhatCoversTheWorldWhileItShows) {
   Child(overlay, 1).SetActive(false);
   Child(overlay, 2).SetActive(false);
   EXPECT_EQ(area(), Vec4(0, 10, 100, 90));
+}
+
+// A name near the screen's side slides into the clear, and again whenever the clear or the camera moves, so that it is
+// read whole however the view changes.
+TEST_F(LayoutTest, ANameSlidesIntoTheClearAgainWhenTheClearOrTheCameraMoves) {
+  engine::Object& camera = Spawn(R"({"at": [0, 0, -10], "Camera": {}})");
+  engine::Object& name = Child(Spawn(R"({"at": [1.2, 0, 0], "Canvas": {"mode": "World", "size": [200, 60]},
+    "children": [{"SlidesIntoClear": {}}]})"),
+                               0);
+  const auto rightEdge = [&] {
+    Step();
+    return ui::PlacementOf(name).ScreenPoint({1, 0.5f}).x / engine::Screen::Instance().Size().x;
+  };
+  engine::ClearArea::Instance() = {{0.2f, 0.2f}, {0.8f, 0.8f}};
+  EXPECT_NEAR(rightEdge(), 0.79f, 0.002f);
+  EXPECT_NEAR(rightEdge(), 0.79f, 0.002f) << "it stays where it slid to";
+  engine::ClearArea::Instance().max.x = 0.9f;
+  EXPECT_NEAR(rightEdge(), 0.89f, 0.002f);
+  camera.SetPosition({0.5f, 0, -10});
+  EXPECT_NEAR(rightEdge(), 0.89f, 0.002f);
+  camera.SetPosition({2, 0, -10});
+  EXPECT_LT(rightEdge(), 0.8f) << "back home once it is clear";
 }
 
 }  // namespace
