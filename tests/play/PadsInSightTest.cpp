@@ -317,7 +317,16 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       if (PadThatItNames(lesson) != pad) break;
       SeeThePadFromWhereHeStands(*pad, where);
       SeeWhatIsWithinHisReach(where, ThePlayerAndWhatHeStandsOn());
+      SeeTheLessonsWordsLeaveWhatItNamesBe(lesson, where);
     }
+  }
+
+  // The lesson's words stand over nothing that it names while the player goes about it, where he and what it sends him
+  // to fit in the clear together; where they do not, the words make way for one of them and may stand over another.
+  void SeeTheLessonsWordsLeaveWhatItNamesBe(const TutorialStage& lesson, const std::string& where) {
+    const std::vector<std::string> coverings = WhatCovers(Named(lesson), Hints());
+    if (coverings.empty() || !Fit(ThePlayerAndWhatHeStandsOn())) return;
+    for (const std::string& covering : coverings) ADD_FAILURE() << covering << " at " << where;
   }
 
   // No button of the HUD is over the player. None is over the pad that the lesson names, its name or its price, while

@@ -1,0 +1,98 @@
+#include <set>
+
+#include <fmt/format.h>
+
+#include "PlayTest.h"
+#include "ShippedStores.h"
+#include "engine/camera/Camera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "game/gameplay/economy/Unlocker.h"
+#include "game/progression/unlocks/UnlockManager.h"
+
+namespace Tolvane {
+namespace {
+
+using Brimwork::Interactables::Unlocker;
+
+// Seen from above and in front, a standing player's figure covers the floor about this far beyond his feet: where he
+// stands to have it over a pad's middle, walking onto it from the camera's side.
+constexpr float kFigureReach = 1.1f;
+// How far the nearest walkable point may lie from where he means to stand.
+constexpr float kFloorSlack = 0.05f;
+// What he steps over, such as the floor's own slab and a rug.
+constexpr float kStep = 0.15f;
+
+std::string At(engine::Vec3 point) { return fmt::format("{:.1f}, {:.1f}", point.x, point.z); }
+
+// A pad takes cash from whoever stands on it, so the player must be able to stand over its middle: on its middle
+// itself, and where his figure is drawn over it as he comes up from the camera's side. Neither lies under a prop, a
+// stand-in for what the pad buys, a wall, or off the floor.
+class PadFloorsTest : public PlayTest, public testing::WithParamInterface<int> {
+ protected:
+  // Along the floor, towards where the camera stands.
+  static engine::Vec3 TowardsTheCamera() {
+    return -engine::Normalized(engine::Flat(engine::Camera::Main()->GetObject().Forward()));
+  }
+
+  // What stops the player standing there: the scenery and fittings that his body meets, or the lack of floor.
+  static std::vector<std::string> InTheWay(engine::Vec3 feet) {
+    std::vector<std::string> found;
+    const engine::Collider& body = Player().Require<engine::Collider>();
+    engine::Volume him = *body.WorldVolume();
+    him.center += feet - Player().Position() + engine::kUp * kStep;
+    for (const engine::Collider* solid : engine::World::Instance().FindAll<engine::Collider>()) {
+      if (solid->IsTrigger() || !solid->ActiveAndEnabled() || &solid->GetObject() == &Player()) continue;
+      if (solid->GetObject().GetInParents<engine::NavAgent>()) continue;
+      if ((body.GetLayer().Meets() & solid->GetLayer().Mask()) == 0) continue;
+      const auto volume = solid->WorldVolume();
+      if (volume && volume->center.y + volume->Reach().y > kStep && engine::Overlap(him, *volume))
+        found.push_back(solid->GetObject().Path());
+    }
+    const auto floor = engine::Navigation::Instance().NearestPoint(feet, 1);
+    if (!floor || engine::Distance(engine::Flat(*floor), engine::Flat(feet)) > kFloorSlack) {
+      found.push_back(floor ? "the edge of the floor at " + At(*floor) : "no floor");
+    }
+    return found;
+  }
+
+  void CheckThePadsOnShow(std::set<std::string>& found, std::set<std::string>& seen) {
+    for (const Unlocker* pad : Glances::Store().unlockManager->ShowingUnlockers()) {
+      if (!seen.insert(fmt::format("{}_{}_{}", pad->branch(), pad->order(), pad->ID())).second) continue;
+      ++pads;
+      const engine::Vec3 middle = engine::Flat(pad->GetObject().Position());
+      const std::pair<const char*, engine::Vec3> spots[] = {
+          {"its middle", middle},
+          {"where he stands with his figure over its middle", middle + TowardsTheCamera() * kFigureReach}};
+      for (const auto& [spot, feet] : spots) {
+        for (const std::string& thing : InTheWay(feet)) {
+          found.insert(fmt::format("{} at {}: {} at {} is taken by {}", pad->ID(), At(middle), spot, At(feet), thing));
+        }
+      }
+    }
+  }
+
+  int pads = 0;
+};
+
+TEST_P(PadFloorsTest, ThePlayerCanStandOverEveryPadsMiddle) {
+  EnterWithStarsForEveryRow(GetParam());
+  ASSERT_EQ(Reading("store"), GetParam());
+  while (CloseTopPopup()) rig.Wait(1);
+  std::set<std::string> found;
+  std::set<std::string> seen;
+  for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
+    CheckThePadsOnShow(found, seen);
+    Run("console UnlockNext\nwait 2");
+    while (CloseTopPopup()) rig.Wait(1);
+  }
+  ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
+  EXPECT_GT(pads, 0);
+  EXPECT_THAT(found, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PadFloorsTest, testing::ValuesIn(ShippedStores()));
+
+}  // namespace
+}  // namespace Tolvane
