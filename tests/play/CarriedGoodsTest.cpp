@@ -31,14 +31,7 @@ class CarriedGoodsTest : public PlayTest, public testing::WithParamInterface<int
     }
     EXPECT_TRUE(view.IsLive());
   }
-  bool CloseWhatComesUp() {
-    bool closed = false;
-    for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) {
-      closed = true;
-      Run("wait 0.5");
-    }
-    return closed;
-  }
+  bool CloseWhatComesUp() { return !AnswerTheWindows(0).empty(); }
   // The pixels where what he carries shows, and shows apart from what would be there without it. Three pictures tell
   // them: as they are, with it painted in a loud colour (which changes only where it is drawn, not its shadow), and
   // with it taken away (which shows what it stands before, such as the goods of a rack).

@@ -36,7 +36,7 @@ class HiredHelpTest : public PlayTest {
     const engine::Object& spot;
   };
   Dock DockBesideThePlayer() {
-    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    AnswerTheWindows();
     auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
     if (!station) throw std::runtime_error("no clean bot station");
     engine::Object& dock = station->GetObject();
@@ -71,7 +71,7 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
   // A dock stands from the visit after its lounge opens.
   Run("console Save\nrestart 1\nwait 5");
-  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  AnswerTheWindows();
   const auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
   ASSERT_TRUE(station);
   const engine::Vec3 zone = station->GetObject().Find("Zone")->Position();
@@ -88,7 +88,7 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   EXPECT_EQ(Reading("popups"), 0);
   Data().CurrentStoreDataGlobal().SceneShopSaveData.CleanBotData[station->id] = true;
   Run("console Save\nrestart 1\nwait 5");
-  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  AnswerTheWindows();
   stepOn();
   EXPECT_FALSE(Shows("Lounge Clean Bot"));
 }
@@ -178,7 +178,7 @@ TEST_F(EarlyGuardTest, AGuardBoughtBeforeHisHutStandsLogsNoError) {
   ShopItemManager& shop = *ShopItemManager::Instance();
   shop.Purchase(*shop.GetShopItemByID("patrol_1"), {}, true);
   Run("wait 3");
-  for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  AnswerTheWindows();
   EXPECT_TRUE(Data().CurrentStoreDataGlobal().SceneShopSaveData.hasPurchasePatrol);
   EXPECT_EQ(Reading("errors"), 0);
 }
@@ -191,7 +191,7 @@ class FestivalManagerTest : public PlayTest {
     Run(GoToShopSteps(3) + "\nwait 5");
     Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
     Run("console UnlockAll\nwait 2\nservice store succeed");
-    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    AnswerTheWindows();
   }
 
   static int Level() { return Data().CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData["Winter_Counters"]; }

@@ -145,7 +145,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       rig.Wait(1);
       const bool masked = UIManager::Instance()->TutorialHasAnyOpenMask();
       if (masked) EndTheLesson();
-      if (!masked && !CloseTopPopup() && !tour.IsActive()) return;
+      if (!masked && AnswerTheWindows(0).empty() && !tour.IsActive()) return;
     }
     FAIL() << "the store never came back";
   }
