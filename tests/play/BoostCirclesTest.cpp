@@ -41,7 +41,7 @@ class BoostCirclesTest : public PlayTest {
     Spot* spot = nullptr;
     for (int second = 0; second < 200 && !(spot = ShowingOf(kind)); ++second) Run("wait 1");
     ASSERT_TRUE(spot);
-    AnswerTheWindows();
+    AnswerTheWindows(0);
     engine::Object& player = *engine::World::Instance().FindByTag("Player");
     const engine::Vec3 middle = engine::Flat(spot->GetObject().Position());
     player.SetPosition(middle + engine::kRight * 0.7f);

@@ -36,7 +36,7 @@ class HiredHelpTest : public PlayTest {
     const engine::Object& spot;
   };
   Dock DockBesideThePlayer() {
-    AnswerTheWindows();
+    AnswerTheWindows(0);
     auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
     if (!station) throw std::runtime_error("no clean bot station");
     engine::Object& dock = station->GetObject();

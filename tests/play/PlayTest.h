@@ -63,7 +63,7 @@ class PlayTest : public testing::Test, protected Glances {
     const double deadline = rig.Seconds() + kMostSeconds;
     for (double quiet = 0;;) {
       if (rig.Seconds() > deadline || HasFatalFailure()) {
-        ADD_FAILURE() << "windows keep coming: " << testing::PrintToString(came);
+        ADD_FAILURE() << "the store never came back to the player, after " << testing::PrintToString(came);
         break;
       }
       const std::vector<std::string> up = drive::WindowsUp();

@@ -268,8 +268,8 @@ TEST_F(ShopScreensTest, TheGreetingOffersWaitForTheShopToClose) {
   EXPECT_FALSE(Packs().IsShowing());
   Run("tap ShopPanel/Close\nwait 0.5\nexpect shop == 0\nexpect popups == 0");
   EXPECT_FALSE(Packs().IsShowing()) << "the player stands a moment first";
-  Run("wait 1.5\nexpect-text Starter pack");
-  EXPECT_TRUE(Packs().IsShowing());
+  EXPECT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), testing::ElementsAre("Starter"));
+  Run("expect-text Starter pack");
 }
 
 // The kind of a click is that of the item clicked, or none, never the one of the click before.

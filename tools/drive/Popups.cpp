@@ -10,6 +10,7 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
 #include "game/progression/unlocks/SceneEventManager.h"
+#include "game/services/adverts/AdManager.h"
 #include "game/shop/PackPanels.h"
 #include "game/store/staff/AreaManagerStaffCanvas.h"
 
@@ -57,6 +58,7 @@ std::vector<std::string> WindowsUp() {
       up.push_back(scene->hotelPassCollectPanel->GetObject().Name());
     }
   }
+  if (const auto adverts = Tolvane::AdManager::Instance(); adverts && adverts->IsPlaying()) up.emplace_back("Advert");
   if (const auto popups = Tolvane::PopPanelManager::Instance()) {
     for (const auto& panel : popups->OpenPanels()) {
       const auto* component = dynamic_cast<const engine::Component*>(panel.Get());

@@ -8,8 +8,8 @@
 namespace drive {
 
 // The windows that are up and ask for the player, by their names, the one on top last: the popups (the pack popup by
-// the offer that it shows, such as "Starter", "NewArea" or "AreaManagerPopup"), the welcome back and the pass's
-// reminder.
+// the offer that it shows, such as "Starter", "NewArea" or "AreaManagerPopup"), the welcome back, the pass's reminder
+// and an advert that plays.
 std::vector<std::string> WindowsUp();
 
 // Gives the joystick a moment to come back, then takes the plain way out of a level-up, a shelf's choice, a welcome

@@ -128,6 +128,8 @@ TEST_F(AdvertsTest, EnoughInterstitialsEndOnTheOfferToRemoveThem) {
     Step(30);
     if (Shows("No adverts")) {
       offeredAt.push_back(engine::Time::Unscaled());
+      // An offer that comes by itself takes no tap until it has settled.
+      Step(40);
       Tap("NoAdsOffer/NotNow");
       Step(30);
       EXPECT_FALSE(Shows("No adverts"));
