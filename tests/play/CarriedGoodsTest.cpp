@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/facilities/Shelf.h"
+#include "game/store/staff/ShelfEmployee.h"
 
 namespace Tolvane {
 namespace {
@@ -75,7 +76,8 @@ TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEach
   ASSERT_FALSE(Store().activeStorages.empty());
   auto& hands = Player().Require<Brimwork::InventoryManager>();
   // At each, he holds all that he can of its own goods, among which his own are hardest to tell apart. The shelves
-  // are kept from taking them.
+  // are kept from taking them, and so the restockers, whom a shelf that takes nothing would leave standing at it, are
+  // sent off.
   struct Place {
     std::string id;
     Vec3 at;
@@ -90,6 +92,10 @@ TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEach
   const auto spotOf = [](const StorageShelf& rack) { return engine::Flat(rack.GetObject().Find("Spot")->Position()); };
   std::vector<Place> places;
   for (const StorageShelf* rack : Store().activeStorages) places.push_back({rack->ID, spotOf(*rack), rack});
+  for (Brimwork::Workers::ShelfEmployee* restocker :
+       engine::World::Instance().FindAll<Brimwork::Workers::ShelfEmployee>()) {
+    restocker->GetObject().SetActive(false);
+  }
   for (const Shelf* shelf : Store().activeShelves) {
     shelf->GetObject().Find("Take")->SetActive(false);
     const Vec3 before = engine::Flat(shelf->GetObject().Position() + shelf->GetObject().Forward());
