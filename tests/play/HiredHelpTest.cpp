@@ -7,9 +7,12 @@
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/circles/CircleAdBufferPoint.h"
+#include "game/store/staff/AreaManagerStaff.h"
 #include "game/store/staff/AreaManagerStaffCanvas.h"
 #include "game/store/staff/CleanBot.h"
 #include "game/store/staff/CleanBotStation.h"
+#include "game/store/staff/ShelfEmployee.h"
+#include "game/util/TriggerHandler.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
 
@@ -91,6 +94,36 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   AnswerTheWindows();
   stepOn();
   EXPECT_FALSE(Shows("Lounge Clean Bot"));
+}
+
+// A manager's stand offers him once while the player stands on it: the guests and staff who cross it meanwhile bring
+// the offer that he turned down no closer to coming again, which stepping off and back on does.
+TEST_F(HiredHelpTest, AManagersStandOffersHimOnceWhileThePlayerStandsOnItWhoeverPasses) {
+  AnswerTheWindows();
+  const AreaManagerStaff* stand = nullptr;
+  for (const AreaManagerStaff* each : engine::World::Instance().FindAll<AreaManagerStaff>()) {
+    if (each->TriggerArea && each->TriggerArea->GetObject().IsActive()) stand = each;
+  }
+  ASSERT_TRUE(stand);
+  const engine::Vec3 pad = engine::Flat(stand->TriggerArea->GetObject().Position());
+  auto* passer = engine::World::Instance().FindFirst<Brimwork::Workers::ShelfEmployee>();
+  ASSERT_TRUE(passer);
+  Player().SetPosition(pad);
+  EXPECT_THAT(AnswerTheWindows(), testing::ElementsAre("AreaManagerPopup"));
+
+  const engine::Vec3 away = passer->GetObject().Position();
+  for (int crossings = 0; crossings < 3; ++crossings) {
+    passer->GetObject().SetPosition(pad + engine::kRight * 0.3f);
+    Run("wait 0.5");
+    passer->GetObject().SetPosition(away);
+    Run("wait 0.5");
+  }
+  EXPECT_THAT(AnswerTheWindows(), testing::IsEmpty());
+
+  Player().SetPosition(pad + engine::kForward * 6.0f);
+  Run("wait 0.5");
+  Player().SetPosition(pad);
+  EXPECT_THAT(AnswerTheWindows(), testing::ElementsAre("AreaManagerPopup"));
 }
 
 // The dock's bubble on a phone, a tall phone and a tablet.
