@@ -34,15 +34,19 @@ TEST_F(WindowTurnsTest, TheWelcomeBackWaitsForTheCardOfAPurchase) {
   EXPECT_FALSE(Shows("You got"));
 }
 
-// Back from elsewhere right after a window that came by itself, the welcome back comes as soon as he stands, not a
-// while after that window.
+// Back from elsewhere right after a window that came by itself, closed before he went or left open while he was away,
+// the welcome back comes as soon as he stands with the store his, not a while after that window.
 TEST_F(WindowTurnsTest, TheWelcomeBackRightAfterAnotherWindowComesAtOnce) {
   Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
-  Run("restart 1");
-  ASSERT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), Contains("Starter"));
-  Run("tap NotNow\nwait 0.5\naway 1800");
-  EXPECT_TRUE(AWindowComesWithin(kRightAfter));
-  EXPECT_THAT(drive::WindowsUp(), testing::ElementsAre("WelcomeBack"));
+  for (const char* steps : {"tap NotNow\nwait 0.5\naway 1800", "away 1800\ntap NotNow\nwait 0.5"}) {
+    SCOPED_TRACE(steps);
+    Run("restart 1");
+    ASSERT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), Contains("Starter"));
+    Run(steps);
+    EXPECT_TRUE(AWindowComesWithin(kRightAfter));
+    EXPECT_THAT(drive::WindowsUp(), testing::ElementsAre("WelcomeBack"));
+    AnswerTheWindows(0);
+  }
 }
 
 // The first free skill brings the shop's first offer and the lesson on the daily tasks at once; and a later start
@@ -109,8 +113,9 @@ TEST_F(WindowTurnsTest, AWalkThatLandsOnAPackThatCameByItselfBuysNothing) {
   ASSERT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), Contains("Starter"));
   rig.SetServiceMode("store", "succeed");
   const engine::Vec2 price = *ui::FindTapTarget("Buy").screenPoint;
-  const std::string to = fmt::format("{} {}", price.x, price.y + 70);
-  const std::string from = fmt::format("{} {}", price.x, price.y);
+  // Across the price button, coming down and lifting on it.
+  const std::string from = fmt::format("{} {}", price.x - 35, price.y);
+  const std::string to = fmt::format("{} {}", price.x + 35, price.y);
   engine::Input& input = engine::Input::Instance();
 
   Run("tap NotNow\nwait 0.5");
