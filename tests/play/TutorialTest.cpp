@@ -126,7 +126,7 @@ TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
 TEST_F(TutorialTest, TheTasksLessonsWordsGoWithTheTasksWindow) {
   const std::string words = "Finish tasks for rewards, then tap Reward to collect them.";
   Run("autoplay 1500 until tutorial >= 19\nwait 1");
-  SeeOffTheOpeningOffers();
+  AnswerTheWindows();
   Run("tap DailyTaskButton\nwait 1.5");
   EXPECT_TRUE(Shows(words));
   Run("tap DailyTasks/Window/Close\nwait 0.5");
