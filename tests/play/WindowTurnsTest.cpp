@@ -57,7 +57,8 @@ TEST_F(WindowTurnsTest, WindowsThatComeByThemselvesTakeTurns) {
   EXPECT_EQ(Reading("popups"), 0);
   Run("tap DailyTaskButton\nwait 5");
   EXPECT_FALSE(Shows("Starter pack"));
-  Run("tap Close\nwait 1.5");
+  Run("tap Close\nwait 0.5");
+  EXPECT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), testing::ElementsAre("Starter"));
   EXPECT_TRUE(Shows("Starter pack"));
   Run("tap NotNow\nautoplay 60 until tutorial >= 21\nrestart");
 
@@ -69,6 +70,8 @@ TEST_F(WindowTurnsTest, WindowsThatComeByThemselvesTakeTurns) {
   ASSERT_TRUE(UIJoystick::Flags().EnableColdOpenUI);
   for (const char* offer : {"Starter pack", "60%"}) {
     EXPECT_TRUE(AWindowComesWithin(kRightAfter)) << offer;
+    // It swings in before its words can be read.
+    Run("wait 0.5");
     EXPECT_TRUE(Shows(offer));
     Run("tap NotNow\nwait 0.5");
   }
