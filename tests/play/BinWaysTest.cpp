@@ -69,7 +69,7 @@ TEST_P(BinWaysTest, GoodsAreKeptOnEveryWayPastABinAndLeftWhereHeStands) {
   for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
     AddPadsOnShow(places, seen);
     Run("console UnlockNext\nwait 2");
-    while (CloseTopPopup()) rig.Wait(1);
+    AnswerTheWindows(0);
   }
   ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
   for (ChorePlace& place : ChorePlaces()) places.push_back(std::move(place));

@@ -41,7 +41,7 @@ class BoostCirclesTest : public PlayTest {
     Spot* spot = nullptr;
     for (int second = 0; second < 200 && !(spot = ShowingOf(kind)); ++second) Run("wait 1");
     ASSERT_TRUE(spot);
-    for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    AnswerTheWindows(0);
     engine::Object& player = *engine::World::Instance().FindByTag("Player");
     const engine::Vec3 middle = engine::Flat(spot->GetObject().Position());
     player.SetPosition(middle + engine::kRight * 0.7f);
@@ -91,7 +91,7 @@ TEST_F(BoostCirclesTest, ACircleComesUpOnTheFreeSpotNearestThePlayerAndRoundHimW
   player.SetPosition(feet);
   for (int second = 0; second < 200 && !underfoot->IsShown(); second += 2) {
     Run("wait 2");
-    for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    AnswerTheWindows(0);
     player.SetPosition(feet);
   }
   ASSERT_TRUE(underfoot->IsShown());

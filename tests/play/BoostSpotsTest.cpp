@@ -167,7 +167,7 @@ TEST_P(BoostSpotsTest, EveryCircleLiesOnFreeFloor) {
   for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
     Pads(taken, pads, seen);
     Run("console UnlockNext\nwait 2");
-    while (CloseTopPopup()) rig.Wait(1);
+    AnswerTheWindows(0);
   }
   Pads(taken, pads, seen);
   ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));

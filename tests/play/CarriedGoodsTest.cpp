@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/facilities/Shelf.h"
+#include "game/store/staff/ShelfEmployee.h"
 
 namespace Tolvane {
 namespace {
@@ -31,14 +32,7 @@ class CarriedGoodsTest : public PlayTest, public testing::WithParamInterface<int
     }
     EXPECT_TRUE(view.IsLive());
   }
-  bool CloseWhatComesUp() {
-    bool closed = false;
-    for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) {
-      closed = true;
-      Run("wait 0.5");
-    }
-    return closed;
-  }
+  bool CloseWhatComesUp() { return !AnswerTheWindows(0).empty(); }
   // The pixels where what he carries shows, and shows apart from what would be there without it. Three pictures tell
   // them: as they are, with it painted in a loud colour (which changes only where it is drawn, not its shadow), and
   // with it taken away (which shows what it stands before, such as the goods of a rack).
@@ -82,7 +76,8 @@ TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEach
   ASSERT_FALSE(Store().activeStorages.empty());
   auto& hands = Player().Require<Brimwork::InventoryManager>();
   // At each, he holds all that he can of its own goods, among which his own are hardest to tell apart. The shelves
-  // are kept from taking them.
+  // are kept from taking them, and so the restockers, whom a shelf that takes nothing would leave standing at it, are
+  // sent off.
   struct Place {
     std::string id;
     Vec3 at;
@@ -97,6 +92,10 @@ TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEach
   const auto spotOf = [](const StorageShelf& rack) { return engine::Flat(rack.GetObject().Find("Spot")->Position()); };
   std::vector<Place> places;
   for (const StorageShelf* rack : Store().activeStorages) places.push_back({rack->ID, spotOf(*rack), rack});
+  for (Brimwork::Workers::ShelfEmployee* restocker :
+       engine::World::Instance().FindAll<Brimwork::Workers::ShelfEmployee>()) {
+    restocker->GetObject().SetActive(false);
+  }
   for (const Shelf* shelf : Store().activeShelves) {
     shelf->GetObject().Find("Take")->SetActive(false);
     const Vec3 before = engine::Flat(shelf->GetObject().Position() + shelf->GetObject().Forward());

@@ -44,12 +44,7 @@ class FestivalTest : public PlayTest {
   void EndInside() { Run("console ActivityIsRunning end\nwait 14\nexpect store == 1"), CollectWelcome(); }
   void GoHome() { Run("tap FestivalBackButton\nwait 6\nexpect store == 1"), CollectWelcome(); }
   // The clock moves by days here, so the bakery welcomes the player back with its takings and the day's gift.
-  void CollectWelcome() {
-    for (int tries = 0; tries < 4 && Reading("popups") > 0; ++tries) {
-      const auto names = ui::TappableNames();
-      Run(std::ranges::count(names, "Claim") > 0 ? "tap Claim\nwait 2" : "key escape\nwait 1");
-    }
-  }
+  void CollectWelcome() { AnswerTheWindows(); }
   static ActivityHotelPassCanvas& ThePass() {
     return PopPanelManager::Instance()->GetPopPanel<ActivityHotelPassCanvas>();
   }

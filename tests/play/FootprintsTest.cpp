@@ -188,7 +188,7 @@ TEST_P(FootprintsTest, AnArrowLeadsAPlayerWhoWaitsAtARackOffItsFootprintsRoundTo
   // He turns by the stick, which the lessons hold still now and then; a walk waits out the rest.
   Data().GlobalData.IsDisableTutorial = true;
   SetUp();
-  DeclineTheNewAreaPack();
+  AnswerTheWindows();
   Run(fmt::format("walk-to {} {}", FootprintsOf(*Store().activeStorages.front()).x,
                   FootprintsOf(*Store().activeStorages.front()).z));
   engine::Navigation& navigation = engine::Navigation::Instance();

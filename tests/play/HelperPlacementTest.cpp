@@ -87,7 +87,7 @@ TEST_P(HelperPlacementTest, NoHelperPadLiesOnAPadOfTheStore) {
     Overlaps(found);
     anyHelper |= !Helpers().empty();
     Run("console UnlockNext\nwait 2");
-    while (CloseTopPopup()) rig.Wait(1);
+    AnswerTheWindows(0);
   }
   Overlaps(found);
   EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));

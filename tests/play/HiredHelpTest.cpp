@@ -7,9 +7,12 @@
 #include "game/shop/PackPanelCanvas.h"
 #include "game/shop/ShopItemManager.h"
 #include "game/shop/circles/CircleAdBufferPoint.h"
+#include "game/store/staff/AreaManagerStaff.h"
 #include "game/store/staff/AreaManagerStaffCanvas.h"
 #include "game/store/staff/CleanBot.h"
 #include "game/store/staff/CleanBotStation.h"
+#include "game/store/staff/ShelfEmployee.h"
+#include "game/util/TriggerHandler.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
 
@@ -36,7 +39,7 @@ class HiredHelpTest : public PlayTest {
     const engine::Object& spot;
   };
   Dock DockBesideThePlayer() {
-    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    AnswerTheWindows(0);
     auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
     if (!station) throw std::runtime_error("no clean bot station");
     engine::Object& dock = station->GetObject();
@@ -71,7 +74,7 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
   // A dock stands from the visit after its lounge opens.
   Run("console Save\nrestart 1\nwait 5");
-  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  AnswerTheWindows();
   const auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
   ASSERT_TRUE(station);
   const engine::Vec3 zone = station->GetObject().Find("Zone")->Position();
@@ -88,9 +91,39 @@ TEST_F(HiredHelpTest, TheDockOffersItsBotUntilItIsBought) {
   EXPECT_EQ(Reading("popups"), 0);
   Data().CurrentStoreDataGlobal().SceneShopSaveData.CleanBotData[station->id] = true;
   Run("console Save\nrestart 1\nwait 5");
-  for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  AnswerTheWindows();
   stepOn();
   EXPECT_FALSE(Shows("Lounge Clean Bot"));
+}
+
+// A manager's stand offers him once while the player stands on it: the guests and staff who cross it meanwhile bring
+// the offer that he turned down no closer to coming again, which stepping off and back on does.
+TEST_F(HiredHelpTest, AManagersStandOffersHimOnceWhileThePlayerStandsOnItWhoeverPasses) {
+  AnswerTheWindows();
+  const AreaManagerStaff* stand = nullptr;
+  for (const AreaManagerStaff* each : engine::World::Instance().FindAll<AreaManagerStaff>()) {
+    if (each->TriggerArea && each->TriggerArea->GetObject().IsActive()) stand = each;
+  }
+  ASSERT_TRUE(stand);
+  const engine::Vec3 pad = engine::Flat(stand->TriggerArea->GetObject().Position());
+  auto* passer = engine::World::Instance().FindFirst<Brimwork::Workers::ShelfEmployee>();
+  ASSERT_TRUE(passer);
+  Player().SetPosition(pad);
+  EXPECT_THAT(AnswerTheWindows(), testing::ElementsAre("AreaManagerPopup"));
+
+  const engine::Vec3 away = passer->GetObject().Position();
+  for (int crossings = 0; crossings < 3; ++crossings) {
+    passer->GetObject().SetPosition(pad + engine::kRight * 0.3f);
+    Run("wait 0.5");
+    passer->GetObject().SetPosition(away);
+    Run("wait 0.5");
+  }
+  EXPECT_THAT(AnswerTheWindows(), testing::IsEmpty());
+
+  Player().SetPosition(pad + engine::kForward * 6.0f);
+  Run("wait 0.5");
+  Player().SetPosition(pad);
+  EXPECT_THAT(AnswerTheWindows(), testing::ElementsAre("AreaManagerPopup"));
 }
 
 // The dock's bubble on a phone, a tall phone and a tablet.
@@ -178,7 +211,7 @@ TEST_F(EarlyGuardTest, AGuardBoughtBeforeHisHutStandsLogsNoError) {
   ShopItemManager& shop = *ShopItemManager::Instance();
   shop.Purchase(*shop.GetShopItemByID("patrol_1"), {}, true);
   Run("wait 3");
-  for (int popups = 0; popups < 5 && CloseTopPopup(); ++popups) Run("wait 0.5");
+  AnswerTheWindows();
   EXPECT_TRUE(Data().CurrentStoreDataGlobal().SceneShopSaveData.hasPurchasePatrol);
   EXPECT_EQ(Reading("errors"), 0);
 }
@@ -191,7 +224,7 @@ class FestivalManagerTest : public PlayTest {
     Run(GoToShopSteps(3) + "\nwait 5");
     Data().CurrentStoreDataGlobal().IsAreaManagerShow = true;
     Run("console UnlockAll\nwait 2\nservice store succeed");
-    for (int popups = 0; popups < 10 && CloseTopPopup(); ++popups) Run("wait 0.5");
+    AnswerTheWindows();
   }
 
   static int Level() { return Data().CurrentStoreDataGlobal().SceneShopSaveData.AreaManagerData["Winter_Counters"]; }

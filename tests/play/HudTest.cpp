@@ -314,7 +314,7 @@ TEST_F(HudTest, TheMapButtonUnveilsAnOpenNextStoreOnce) {
   Data().SetSceneLocked(1, false);
   Run("key escape\nwait 2\ntap MapButton\nwait 10");
   EXPECT_EQ(Reading("store"), 1);
-  DeclineTheNewAreaPack();
+  AnswerTheWindows();
   Run("console GoToShop 0\nwait 6\ntap MapButton\nwait 10");
   EXPECT_EQ(Reading("store"), 0);
 }

@@ -96,7 +96,7 @@ class EveryPack : public PackOffersTest, public testing::WithParamInterface<Pack
 TEST_P(EveryPack, BoughtOnceIsNotOfferedAgainAfterARestart) {
   const Pack& pack = GetParam();
   Run(pack.setUp);
-  for (int popups = 0; popups < 6 && CloseTopPopup(); ++popups) Run("wait 1");
+  AnswerTheWindows();
   rig.SetServiceMode("store", "succeed");
   if (pack.fromItsOffer) {
     PackPanelCanvas::Find()->OpenPatrolPackPanel();
@@ -109,7 +109,7 @@ TEST_P(EveryPack, BoughtOnceIsNotOfferedAgainAfterARestart) {
   Run("restart 1\nwait 3");
   // The row that begins the default packs' offers, which may begin only now.
   if (!Data().IsUnlocked(1, 110, "Shelf_Plant_2")) Run("console UnlockUntil 1 110 Shelf_Plant_2\nwait 3");
-  for (int popups = 0; popups < 6 && CloseTopPopup(); ++popups) Run("wait 1");
+  AnswerTheWindows();
   for (const ShopItem* seller : SameProduct(pack.id)) {
     SCOPED_TRACE(seller->id);
     EXPECT_TRUE(Shop().HasReachPurchaseLimit(*seller));
@@ -196,7 +196,7 @@ TEST_F(PackOffersTest, AnOwnedTrailStaysInEveryPack) {
 TEST_F(PackOffersTest, APackShowsOnePictureEverywhere) {
   Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
   Run("console MoveTimeToChristmas\nwait 1\nconsole UnlockUntil 1 110 Shelf_Plant_2\nwait 3");
-  for (int popups = 0; popups < 6 && CloseTopPopup(); ++popups) Run("wait 1");
+  AnswerTheWindows();
   const auto pictureOf = [](const engine::Object* object) {
     return object ? object->Require<ui::Image>().GetSprite().Name() : std::string("none");
   };

@@ -79,13 +79,13 @@ class PadFloorsTest : public PlayTest, public testing::WithParamInterface<int> {
 TEST_P(PadFloorsTest, ThePlayerCanStandOverEveryPadsMiddle) {
   EnterWithStarsForEveryRow(GetParam());
   ASSERT_EQ(Reading("store"), GetParam());
-  while (CloseTopPopup()) rig.Wait(1);
+  AnswerTheWindows(0);
   std::set<std::string> found;
   std::set<std::string> seen;
   for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
     CheckThePadsOnShow(found, seen);
     Run("console UnlockNext\nwait 2");
-    while (CloseTopPopup()) rig.Wait(1);
+    AnswerTheWindows(0);
   }
   ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
   EXPECT_GT(pads, 0);

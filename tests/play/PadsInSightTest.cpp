@@ -145,7 +145,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       rig.Wait(1);
       const bool masked = UIManager::Instance()->TutorialHasAnyOpenMask();
       if (masked) EndTheLesson();
-      if (!masked && !CloseTopPopup() && !tour.IsActive()) return;
+      if (!masked && AnswerTheWindows(0).empty() && !tour.IsActive()) return;
     }
     FAIL() << "the store never came back";
   }
@@ -209,8 +209,10 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
         rig.Frame();
         if (glm::distance(was, Bounds::Of(CarriedBadge()).min) < 0.2f) break;
       }
-      // An offer that comes up where he stands, such as a manager's by his post, is turned down, and he stays.
-      for (int popups = 0; follow.IsLive() && popups < 3 && CloseTopPopup(); ++popups) {
+      // An offer that comes up where he stands, such as a manager's by his post, is turned down with whatever follows
+      // it, and he stays.
+      if (follow.IsLive() && !drive::WindowsUp().empty()) {
+        AnswerTheWindows();
         for (int frame = 0; frame < 30; ++frame) {
           ShowEveryButton();
           KeepCarrying();

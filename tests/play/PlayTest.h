@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "drive/Popups.h"
 #include "drive/Readings.h"
 #include "drive/Script.h"
 #include "engine/core/Content.h"
@@ -15,6 +16,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/events/daily/DailyLoginCanvas.h"
 #include "game/gameplay/actors/UIJoystick.h"
+#include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/popups/WindowTurns.h"
 #include "platform/local/TemporaryFolder.h"
@@ -48,24 +50,57 @@ class PlayTest : public testing::Test, protected Glances {
     }
     return Tolvane::PopPanelManager::Instance()->CloseTopPanel();
   }
-  // Opens everything in the store, closing each window that it brings as it comes, until the camera has shown what
-  // opened and the stick is the player's. A window that waits its turn, such as the first daily gift behind the
-  // level-up, comes the moment the player has the store, so a look half a second later finds it.
+  // The one step by which a test answers the windows that come up by themselves, and those that what it did brought
+  // (a level-up, a shelf's choice): each as it comes, by the plain way out that the driver's player takes (a pack not
+  // now, the daily gift claimed, the welcome back collected), until the store has been the player's with no window for
+  // longer than any of them waits for him to stand. Says which came, by name and in order, so that a test sees one that
+  // it did not look for.
+  // With `leaveUp`, it stops at the window of that name and leaves it for the test.
+  std::vector<std::string> AnswerTheWindows(double quietSeconds = kQuietSeconds, std::string_view leaveUp = {}) {
+    constexpr double kMostSeconds = 180;
+    drive::Hand hand([this] { rig.Frame(); });
+    std::vector<std::string> came;
+    const double deadline = rig.Seconds() + kMostSeconds;
+    for (double quiet = 0;;) {
+      if (rig.Seconds() > deadline || HasFatalFailure()) {
+        ADD_FAILURE() << "the store never came back to the player, after " << testing::PrintToString(came);
+        break;
+      }
+      const std::vector<std::string> up = drive::WindowsUp();
+      if (up.empty()) {
+        if (quiet >= quietSeconds) break;
+        rig.Wait(0.25);
+        quiet = SomethingElseHoldsThePlayer() ? 0 : quiet + 0.25;
+        continue;
+      }
+      quiet = 0;
+      came.push_back(up.back());
+      if (up.back() == leaveUp) break;
+      // The daily gift swings in before its claim can be reached, and goes a while after it.
+      for (int looks = 0; looks < 16 && drive::WindowsUp() == up; ++looks) {
+        drive::AnswerInterruption(rig, hand);
+        rig.Wait(0.25);
+      }
+      if (drive::WindowsUp() == up) {
+        hand.PressBack();
+        rig.Wait(0.5);
+      }
+      if (drive::WindowsUp() == up) ADD_FAILURE() << up.back() << " has no way out";
+    }
+    return came;
+  }
+  // Longer than a window that comes by itself waits: a stand, a tick of the pack opener to notice an offer and one to
+  // open it, and one spare.
+  static constexpr double kQuietSeconds = Tolvane::WindowTurns::kStandSeconds + 3;
+  // The camera off showing something, or the start's opening: windows may still come after it.
+  static bool SomethingElseHoldsThePlayer() {
+    const auto hud = Tolvane::UIManager::Instance();
+    return !Tolvane::Brimwork::UIJoystick::IsJoystickEnable() && !(hud && hud->TutorialHasAnyOpenMask());
+  }
+  // Opens everything in the store, with the windows that it brings answered.
   void UnlockAllAndAnswerItsWindows() {
     Run("console UnlockAll\nwait 2");
-    for (int looks = 0; looks < 60; ++looks) {
-      if (!CloseTopPopup() && Tolvane::Brimwork::UIJoystick::IsJoystickEnable()) break;
-      Run("wait 0.5");
-    }
-    AnswerTheWindowsThatComeInTurn();
-  }
-  // Windows that come by themselves keep a breath between them, so the last of a row comes a while after the first.
-  void AnswerTheWindowsThatComeInTurn() {
-    for (int windows = 0; windows < 6; ++windows) {
-      Run("wait " + std::to_string(Tolvane::WindowTurns::kBreathSeconds + 2));
-      if (!CloseTopPopup()) return;
-      for (int popups = 0; popups < 4 && CloseTopPopup(); ++popups) Run("wait 0.5");
-    }
+    AnswerTheWindows();
   }
   // Holds the stick and swings it from side to side for that long, as a player who walks about; false as soon as a
   // window comes up under him.
@@ -91,11 +126,6 @@ class PlayTest : public testing::Test, protected Glances {
       Run(GoToShopSteps(store));
     }
     Run("wait 10\nconsole AddStar 10000");
-  }
-  // A store with a pack for its new area offers it a moment after the player walks in.
-  void DeclineTheNewAreaPack() {
-    Run("wait 3");
-    if (ui::FindTapTarget("NotNow").screenPoint) Run("tap NotNow\nwait 0.5");
   }
   // One of the driver's state keys.
   double Reading(std::string_view key) const { return drive::ReadState(rig).At(key).AsNumber(); }

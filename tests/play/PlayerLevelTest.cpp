@@ -20,7 +20,7 @@ class PlayerLevelTest : public PlayTest {
  protected:
   PlayerLevelTest() {
     Run("console GoToShop 1\nwait 3");
-    DeclineTheNewAreaPack();
+    AnswerTheWindows();
   }
 
   static PlayerLevelData& Level() { return Data().GlobalData.PlayerLevelPersistData; }

@@ -209,7 +209,7 @@ TEST_F(RewardsTest, AClaimIsOnDiskWholeTheMomentItIsMade) {
       EXPECT_NE(ClaimedIn(Data().GlobalData), unclaimed) << "nothing was claimed";
       EXPECT_EQ(ClaimedIn(PersistenceData::CreateGlobalDataFromLocal()), ClaimedIn(Data().GlobalData));
       Run("wait 3");
-      while (CloseTopPopup()) Run("wait 1");
+      AnswerTheWindows();
     }
   }
   EXPECT_EQ(Reading("errors"), 0);

@@ -16,7 +16,6 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/interface/hud/TinyAttractionPayload.h"
-#include "game/interface/popups/WindowTurns.h"
 #include "game/progression/unlocks/FocusQueue.h"
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/ServerTimeLoader.h"
@@ -250,13 +249,10 @@ TEST_F(ShopScreensTest, ADefaultPackOffTheScheduleSellsItsFullPriceTwin) {
 // In the first store the shop makes no offer by itself until the free first skill has been taken and its gift closed.
 TEST_F(ShopScreensTest, TheFirstFreeSkillBringsTheStarterPackAndTheOffersThatFollow) {
   Run("console AddMoney 5000\nconsole UnlockUntil 1 110 Shelf_Plant_2\nwait 20");
-  for (int round = 0; round < 20 && (CloseTopPopup() || !ui::FindTapTarget("PlayerLevelButton").screenPoint); ++round) {
-    Run("key escape\nwait 1");
-  }
+  AnswerTheWindows();
   EXPECT_FALSE(Data().GlobalData.HasEnableAutoOpenPack);
   Run("tap PlayerLevelButton\nwait 1\ntap LevelUp\nwait 2\ntap Close\nwait 0.3\nexpect popups == 0");
-  // The pack answers his tap, so it does not wait for the breath after the windows of the start; but it leaves him
-  // alone while he walks, and comes once he stands.
+  // The pack leaves him alone while he walks, and comes once he stands.
   EXPECT_TRUE(WalksWithoutAWindowFor(3));
   for (int looks = 0; looks < 8 && !Packs().IsShowing(); ++looks) Run("wait 0.25");
   Run("expect-text Starter pack");
@@ -270,10 +266,10 @@ TEST_F(ShopScreensTest, TheGreetingOffersWaitForTheShopToClose) {
   ShopPanel::Find()->OpenWithEntrance("TopUIShopButton");
   Run("wait 3\nexpect shop == 1\nexpect popups == 1");
   EXPECT_FALSE(Packs().IsShowing());
-  Run("tap ShopPanel/Close\nwait 1.5\nexpect shop == 0\nexpect popups == 0");
-  EXPECT_FALSE(Packs().IsShowing()) << "the player has the store for a while first";
-  Run("wait 20\nexpect-text Starter pack");
-  EXPECT_TRUE(Packs().IsShowing());
+  Run("tap ShopPanel/Close\nwait 0.5\nexpect shop == 0\nexpect popups == 0");
+  EXPECT_FALSE(Packs().IsShowing()) << "the player stands a moment first";
+  EXPECT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), testing::ElementsAre("Starter"));
+  Run("expect-text Starter pack");
 }
 
 // The kind of a click is that of the item clicked, or none, never the one of the click before.
@@ -335,7 +331,7 @@ TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
 // offers it. A couch bought during play brings the dock, and the robot's sale, with the store's next load.
 TEST_F(ShopScreensTest, ARobotIsSoldOnlyOnceItsLoungeIsOpen) {
   const auto robotOnSale = [this] {
-    for (int round = 0; round < 10 && CloseTopPopup(); ++round) Run("wait 1");
+    AnswerTheWindows();
     Run("tap ShopButton\nwait 0.5\nexpect shop == 1");
     const bool onSale = ShopPanel::Find()->GetObject().Find("#Robot1")->IsActive();
     Run("tap ShopPanel/Close\nwait 0.5");
@@ -450,13 +446,8 @@ TEST_F(BakeryShopTest, TheNextAreaOffersItsPackAgainByItself) {
   for (int step = 0; step < 40 && !Data().IsUnlocked(1, 60, "Area_Cakes"); ++step) Run("wait 0.25");
   ASSERT_TRUE(Data().IsUnlocked(1, 60, "Area_Cakes"));
   const int64_t opened = ServerTimeLoader::TsInSec();
-  // The camera shows the new hall first, and the pack waits for the player to have the store back and to stand; it
-  // comes in turn with the other windows that come by themselves, a breath after each.
-  for (int step = 0; step < 40 && !WindowTurns::PlayerHasTheStore(); ++step) Run("wait 0.25");
-  const float turns = 3 * (WindowTurns::kBreathSeconds + WindowTurns::kStandSeconds + 1);
-  for (float seconds = 0; seconds < turns && !PackPanelCanvas::Find()->IsShowing(); seconds += 0.25f) {
-    if (!CloseTopPopup()) Run("wait 0.25");
-  }
+  // The camera shows the new hall first, and the pack waits for the player to have the store back and to stand.
+  EXPECT_THAT(AnswerTheWindows(kQuietSeconds, "NewArea"), testing::Contains("NewArea"));
   ASSERT_TRUE(PackPanelCanvas::Find()->IsShowing());
   // Its hour runs from the moment the hall opened.
   const auto clock = [](int64_t left) {

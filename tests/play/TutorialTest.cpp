@@ -28,15 +28,6 @@ namespace {
 
 class TutorialTest : public PlayTest {
  protected:
-  // The daily gift, the welcome back and the starter pack that a start or a new level may bring.
-  void SeeOffTheOpeningOffers() {
-    for (int popups = 0; popups < 5; ++popups) {
-      if (ui::FindTapTarget("NotNow").screenPoint) Run("tap NotNow");
-      if (!CloseTopPopup()) break;
-      Run("wait 0.5");
-    }
-    Run("wait 1.5");
-  }
   // Where an element comes in the order of drawing the screen, bottommost first; none when it is not drawn.
   static std::optional<std::size_t> DrawnAt(const engine::Object& element) {
     const std::vector<ui::Placement> drawn = ui::Survey(ui::MainViewpoint());
@@ -80,7 +71,7 @@ TEST_F(TutorialTest, AMaskHoldsThePlayerToItsButtonAndLetsGoOncePressed) {
 TEST_F(TutorialTest, ThePassLessonLeadsToTheFreeRewardAndTheEliteTrackAndWaitsOutARestart) {
   Run("autoplay 600 until tutorial >= 13\nwait 2.5");
   // The shelf's new look and the new level that the goods pad brought come first.
-  for (int round = 0; round < 3 && !MaskIsUp(); ++round) SeeOffTheOpeningOffers();
+  AnswerTheWindows();
   ASSERT_TRUE(MaskIsUp());
   EXPECT_FALSE(UIJoystick::IsJoystickEnable());
   Run("tap StorePassButton\nwait 1.5");
@@ -88,7 +79,7 @@ TEST_F(TutorialTest, ThePassLessonLeadsToTheFreeRewardAndTheEliteTrackAndWaitsOu
   EXPECT_TRUE(MaskIsUp());
 
   Run("restart\nwait 3");
-  SeeOffTheOpeningOffers();
+  AnswerTheWindows();
   EXPECT_FALSE(MaskIsUp());
   Run("walk-to 0 -5\ntap StorePassButton\nwait 1.5");
   ASSERT_TRUE(MaskIsUp());
@@ -135,7 +126,7 @@ TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
 TEST_F(TutorialTest, TheTasksLessonsWordsGoWithTheTasksWindow) {
   const std::string words = "Finish tasks for rewards, then tap Reward to collect them.";
   Run("autoplay 1500 until tutorial >= 19\nwait 1");
-  SeeOffTheOpeningOffers();
+  AnswerTheWindows();
   Run("tap DailyTaskButton\nwait 1.5");
   EXPECT_TRUE(Shows(words));
   Run("tap DailyTasks/Window/Close\nwait 0.5");
@@ -169,7 +160,7 @@ TEST_F(TutorialTest, APadThatWantsMoreMoneyThanThePlayerHoldsHasItsLessonSayHowT
 // While the pad wants more than he carries, its lesson says how many more and where to get them.
 TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWhereToGetThem) {
   Run("autoplay 900 until goods_pads >= 1\nconsole AddMoney 1000\nwait 4");
-  SeeOffTheOpeningOffers();
+  AnswerTheWindows();
   ASSERT_TRUE(Named("Hint_Goods_BagPad").IsActive());
   // Away from the flower stock just bought, which would fill his hands again.
   Run("walk-to 0 3");

@@ -46,7 +46,7 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
       Run(GoToShopSteps(store));
     }
     Run("wait 10\nconsole AddStar 10000\nautoplay 5\nconsole UnlockAll\nwait 2");
-    while (CloseTopPopup()) rig.Wait(2);
+    AnswerTheWindows();
     ASSERT_EQ(Reading("store"), store);
     HireEveryone();
   }
@@ -66,7 +66,7 @@ class UnattendedStoreTest : public PlayTest, public testing::WithParamInterface<
     }
     for (const std::string& id : helpers) shop.Purchase(*shop.GetShopItemByID(id), {}, true);
     Run("wait 5");
-    while (CloseTopPopup()) rig.Wait(2);
+    AnswerTheWindows();
     Run("wait 5");
     hired = static_cast<int>(Reading("hired"));
   }

@@ -33,14 +33,10 @@ class UnlocksTest : public PlayTest {
  protected:
   static UnlockManager& Manager() { return *Store().unlockManager; }
 
-  // Backs out of every popup until the camera has finished its tour.
+  // Answers every window until the camera has finished its tour.
   void WatchTheShow() {
-    const engine::Object& focusCamera = *Manager().GetObject().Find("FocusCamera");
-    for (int seconds = 0; seconds < 30; ++seconds) {
-      rig.Wait(1);
-      if (!CloseTopPopup() && !focusCamera.IsActive()) return;
-    }
-    FAIL() << "the camera never came back";
+    AnswerTheWindows();
+    EXPECT_FALSE(Manager().GetObject().Find("FocusCamera")->IsActive()) << "the camera never came back";
   }
 
   static bool ComesAndGoesWithGuests(const engine::Object& part) {

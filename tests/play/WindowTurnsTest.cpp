@@ -1,24 +1,25 @@
+#include <fmt/format.h>
+
 #include "PlayTest.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/popups/WindowTurns.h"
+#include "game/shop/PackPanelCanvas.h"
 
 namespace Tolvane {
 namespace {
+
+using testing::Contains;
 
 class WindowTurnsTest : public PlayTest {
  protected:
   // Plays on for at most that long, until a window comes up; false if none did.
   bool AWindowComesWithin(double seconds) {
-    for (double waited = 0; waited < seconds && Reading("popups") == 0; waited += 0.5) Run("wait 0.5");
-    return Reading("popups") > 0;
+    for (double waited = 0; waited < seconds && drive::WindowsUp().empty(); waited += 0.25) Run("wait 0.25");
+    return !drive::WindowsUp().empty();
   }
-  // Answers the windows of a start until the player has the store; false if the start takes too long.
-  bool AnswersTheOpening() {
-    for (int looks = 0; looks < 120 && !UIJoystick::Flags().EnableColdOpenUI; ++looks) {
-      if (!CloseTopPopup()) Run("wait 0.5");
-    }
-    return UIJoystick::Flags().EnableColdOpenUI;
-  }
+  // A window that comes by itself comes a stand after the one before it closed, and a little more for the pack
+  // opener's tick.
+  static constexpr double kRightAfter = WindowTurns::kStandSeconds + 1.5;
 };
 
 TEST_F(WindowTurnsTest, TheWelcomeBackWaitsForTheCardOfAPurchase) {
@@ -33,49 +34,118 @@ TEST_F(WindowTurnsTest, TheWelcomeBackWaitsForTheCardOfAPurchase) {
   EXPECT_FALSE(Shows("You got"));
 }
 
+// Back from elsewhere right after a window that came by itself, closed before he went or left open while he was away,
+// the welcome back comes as soon as he stands with the store his, not a while after that window.
+TEST_F(WindowTurnsTest, TheWelcomeBackRightAfterAnotherWindowComesAtOnce) {
+  Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
+  for (const char* steps : {"tap NotNow\nwait 0.5\naway 1800", "away 1800\ntap NotNow\nwait 0.5"}) {
+    SCOPED_TRACE(steps);
+    Run("restart 1");
+    ASSERT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), Contains("Starter"));
+    Run(steps);
+    EXPECT_TRUE(AWindowComesWithin(kRightAfter));
+    EXPECT_THAT(drive::WindowsUp(), testing::ElementsAre("WelcomeBack"));
+    AnswerTheWindows(0);
+  }
+}
+
 // The first free skill brings the shop's first offer and the lesson on the daily tasks at once; and a later start
-// brings a row of offers. Each waits for what was there first, and the offers for the player to have played a while.
+// brings a row of offers. Each waits for what was there first, and then comes as soon as the player stands.
 TEST_F(WindowTurnsTest, WindowsThatComeByThemselvesTakeTurns) {
   Run("autoplay 1500 until tutorial >= 18\ntap Close\nwait 1.5");
   EXPECT_EQ(Reading("masks"), 1) << "the lesson came first";
   EXPECT_EQ(Reading("popups"), 0);
   Run("tap DailyTaskButton\nwait 5");
   EXPECT_FALSE(Shows("Starter pack"));
-  Run("tap Close\nwait 1.5");
+  Run("tap Close\nwait 0.5");
+  EXPECT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), testing::ElementsAre("Starter"));
   EXPECT_TRUE(Shows("Starter pack"));
   Run("tap NotNow\nautoplay 60 until tutorial >= 21\nrestart");
 
-  ASSERT_TRUE(AnswersTheOpening());
+  // The start hands the store over before its offers.
+  for (int looks = 0; looks < 120 && !UIJoystick::Flags().EnableColdOpenUI; ++looks) {
+    if (!drive::WindowsUp().empty()) AnswerTheWindows(0);
+    Run("wait 0.5");
+  }
+  ASSERT_TRUE(UIJoystick::Flags().EnableColdOpenUI);
   for (const char* offer : {"Starter pack", "60%"}) {
-    EXPECT_FALSE(AWindowComesWithin(15)) << offer << " came while the player had just got the store back";
-    EXPECT_TRUE(AWindowComesWithin(10)) << offer;
+    EXPECT_TRUE(AWindowComesWithin(kRightAfter)) << offer;
+    // It swings in before its words can be read.
+    Run("wait 0.5");
     EXPECT_TRUE(Shows(offer));
     Run("tap NotNow\nwait 0.5");
   }
 }
 
 // A start at Christmas brings the daily gift and the festive pack, and buying the pack brings the next on offer at
-// once. None comes while the player walks, and each waits for his breath after the one before, whatever brought it.
-TEST_F(WindowTurnsTest, AWalkingPlayerIsLeftAloneAndWindowsThatComeByThemselvesKeepABreath) {
+// once. None comes while the player walks, and each comes as soon as he stands after the one before.
+TEST_F(WindowTurnsTest, AWalkingPlayerIsLeftAloneAndWindowsThatComeByThemselvesComeOnceHeStands) {
   Run("console ShopUnlock\nconsole MoveTimeToChristmas\nconsole UnlockUntil 1 110 Shelf_Plant_2\nwait 3");
-  for (int popups = 0; popups < 6 && CloseTopPopup(); ++popups) Run("wait 1");
+  AnswerTheWindows();
   Account().HasEnableAutoOpenPack = true;
   Run("restart");
-  ASSERT_TRUE(AnswersTheOpening());
-  EXPECT_TRUE(WalksWithoutAWindowFor(WindowTurns::kBreathSeconds + 20));
+  for (int looks = 0; looks < 120 && !UIJoystick::Flags().EnableColdOpenUI; ++looks) {
+    if (!drive::WindowsUp().empty()) AnswerTheWindows(0);
+    Run("wait 0.5");
+  }
+  ASSERT_TRUE(UIJoystick::Flags().EnableColdOpenUI);
+  EXPECT_TRUE(WalksWithoutAWindowFor(30));
 
+  // The start's offers, one after the other; the festive pack bought brings the next on offer.
   rig.SetServiceMode("store", "succeed");
+  std::vector<std::string> came;
   for (int window = 1; window <= 3; ++window) {
     SCOPED_TRACE(window);
-    ASSERT_TRUE(AWindowComesWithin(window == 1 ? 3 : 10)) << "it comes once he stands";
-    if (Reading("paid") == 0 && ui::FindTapTarget("Buy").screenPoint) {
+    ASSERT_TRUE(AWindowComesWithin(kRightAfter)) << "it comes once he stands, after " << testing::PrintToString(came);
+    came.push_back(drive::WindowsUp().back());
+    if (ui::FindTapTarget("Buy").screenPoint) {
       Run("tap Buy\nwait 1.5\ntap Claim\nwait 0.5");
     } else {
-      for (int popups = 0; popups < 4 && CloseTopPopup(); ++popups) Run("wait 0.5");
+      AnswerTheWindows(0);
     }
-    EXPECT_FALSE(AWindowComesWithin(WindowTurns::kBreathSeconds - 2)) << "it came in a chain";
   }
-  EXPECT_EQ(Reading("paid"), 1) << "the festive pack is still offered";
+  EXPECT_THAT(came, testing::ElementsAre("Starter", "Default1", "Default2"));
+}
+
+// A press that walks, as a player's thumb does between one stroke and the next, buys nothing from a pack that has
+// just come up under it: a press that began before it came, one on its price button that travels as a walk does, and
+// one within its first moment. A plain tap on the price still buys.
+TEST_F(WindowTurnsTest, AWalkThatLandsOnAPackThatCameByItselfBuysNothing) {
+  Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
+  Run("restart 1");
+  ASSERT_THAT(AnswerTheWindows(kQuietSeconds, "Starter"), Contains("Starter"));
+  rig.SetServiceMode("store", "succeed");
+  const engine::Vec2 price = *ui::FindTapTarget("Buy").screenPoint;
+  // Across the price button, coming down and lifting on it.
+  const std::string from = fmt::format("{} {}", price.x - 35, price.y);
+  const std::string to = fmt::format("{} {}", price.x + 35, price.y);
+  engine::Input& input = engine::Input::Instance();
+
+  Run("tap NotNow\nwait 0.5");
+  input.Press(price + engine::Vec2(0, 200));
+  Run("wait 0.1");
+  PackPanelCanvas::Find()->OpenCurrentStarterPackPanel();
+  Run("wait 1.5");
+  input.Move(price);
+  Run("wait 0.3");
+  input.Release(price);
+  Run("wait 1");
+  EXPECT_EQ(Reading("paid"), 0) << "a press from before it came";
+
+  Run("drag " + from + " " + to + " 0.6\nwait 1");
+  EXPECT_EQ(Reading("paid"), 0) << "a press that travels";
+
+  Run("tap NotNow\nwait 0.5");
+  PackPanelCanvas::Find()->OpenCurrentStarterPackPanel();
+  Run("wait 0.5");
+  input.Press(price);
+  Run("wait 0.1");
+  input.Release(price);
+  Run("wait 1");
+  EXPECT_EQ(Reading("paid"), 0) << "a tap in its first moment";
+
+  Run("tap Buy\nwait 1.5");
+  EXPECT_EQ(Reading("paid"), 1);
 }
 
 }  // namespace

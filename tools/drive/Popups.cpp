@@ -6,6 +6,13 @@
 
 #include "drive/Lessons.h"
 #include "engine/ui/Inspection.h"
+#include "game/events/pass/HotelPassCollectPanel.h"
+#include "game/interface/popups/PopPanelManager.h"
+#include "game/progression/offline/OfflineRewardCollectPanel.h"
+#include "game/progression/unlocks/SceneEventManager.h"
+#include "game/services/adverts/AdManager.h"
+#include "game/shop/PackPanels.h"
+#include "game/store/staff/AreaManagerStaffCanvas.h"
 
 namespace drive {
 namespace {
@@ -40,6 +47,30 @@ bool TapWayOut(Hand& hand, std::span<const std::string_view> waysOut) {
 }
 
 }  // namespace
+
+std::vector<std::string> WindowsUp() {
+  std::vector<std::string> up;
+  if (const auto scene = Tolvane::SceneEventManager::Instance()) {
+    if (scene->offlineRewardCollectPanel && scene->offlineRewardCollectPanel->IsOpen()) {
+      up.push_back(scene->offlineRewardCollectPanel->GetObject().Name());
+    }
+    if (scene->hotelPassCollectPanel && scene->hotelPassCollectPanel->IsOpen()) {
+      up.push_back(scene->hotelPassCollectPanel->GetObject().Name());
+    }
+  }
+  if (const auto adverts = Tolvane::AdManager::Instance(); adverts && adverts->IsPlaying()) up.emplace_back("Advert");
+  if (const auto popups = Tolvane::PopPanelManager::Instance()) {
+    for (const auto& panel : popups->OpenPanels()) {
+      const auto* component = dynamic_cast<const engine::Component*>(panel.Get());
+      if (!component) continue;
+      const engine::Object& window = component->GetObject();
+      const engine::Component* offer = window.GetInChildren<Tolvane::PackPanelBase>();
+      if (!offer) offer = window.GetInChildren<Tolvane::AreaManagerStaffCanvas>();
+      up.push_back(offer ? offer->GetObject().Name() : window.Name());
+    }
+  }
+  return up;
+}
 
 void AnswerInterruption(const Rig& rig, Hand& hand) {
   Read(rig, hand);

@@ -86,15 +86,18 @@ void Pointer::Press(Vec2 at) {
   const Object* dragged = NearestWith<DragHandler>(hit);
   pressed = NearestWith<PointerHandler>(hit);
   draggable = dragged ? EnabledOn<DragHandler>(*dragged).front() : nullptr;
-  lastPoint = at;
+  pressedAt = lastPoint = at;
   over = pressed;
   dragging = false;
   Tell(pressed, &PointerHandler::OnPointerDown);
 }
 
+// A finger that travels further than a tap wanders, as one that steers or swipes does, taps nothing on its way, even
+// where it lifts over what it pressed.
 void Pointer::Move(Vec2 to) {
-  dragging |= draggable && glm::distance(lastPoint, to) > kDragThreshold * engine::Screen::Instance().Size().x;
-  if (over && (dragging || HandlerAt(to) != pressed)) SlideOff();
+  const bool travelled = glm::distance(pressedAt, to) > kDragThreshold * engine::Screen::Instance().Size().x;
+  dragging |= draggable && travelled;
+  if (over && (travelled || HandlerAt(to) != pressed)) SlideOff();
   if (dragging && draggable) draggable->OnDrag(std::exchange(lastPoint, to), to);
 }
 

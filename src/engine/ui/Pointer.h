@@ -13,7 +13,7 @@ class PointerHandler {
   virtual void OnPointerUp() {}
   // The finger slid off while down, or a drag took it over.
   virtual void OnPointerExit() {}
-  // Pressed and released over it.
+  // Pressed and released over it, the finger having wandered no further than a tap does.
   virtual void OnPointerClick() {}
 
  protected:
@@ -53,6 +53,7 @@ class Pointer final : public engine::Tracked {
 
   engine::Ref<engine::Object> pressed;
   engine::Ref<DragHandler> draggable;
+  engine::Vec2 pressedAt;
   engine::Vec2 lastPoint;
   bool over = false;
   bool dragging = false;

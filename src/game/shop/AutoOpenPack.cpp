@@ -5,6 +5,7 @@
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/UIManager.h"
+#include "game/interface/popups/PopPanelManager.h"
 #include "game/interface/popups/WindowTurns.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
@@ -59,12 +60,14 @@ void AutoOpenPack::UpdatePerSec() {
     shop.GetCurrentAvalibleSequencePackShopItemsOnTopUI(currentSequencePackShopItems);
     lastSequencePackShopItems = IdsOf(currentSequencePackShopItems);
   }
-  // Nothing is compared while the screen is not the player's, so that what changes meanwhile is noticed once it is.
-  // What is noticed is still noticed while he walks or has his breath, and only the opening waits for its turn: an
-  // offer that starts again is noticed only in its first seconds.
-  if (!WindowTurns::PlayerHasTheStore()) return;
+  // Nothing is compared while a popup or a lesson's mask is up, so that what changes meanwhile is noticed once they
+  // are gone.
+  const auto hud = UIManager::Instance();
+  if (PopPanelManager::Instance()->AnyPopPanelOpen() || (hud && hud->TutorialHasAnyOpenMask())) return;
 
-  if (!openQueue.empty() && packPanelCanvas && WindowTurns::MayComeByItself()) {
+  // The next opening waits for its turn, until the player stands with the store his; what is noticed meanwhile is
+  // still noticed, since an offer that starts again counts only in its first seconds.
+  if (!openQueue.empty() && packPanelCanvas && WindowTurns::PlayerStands()) {
     Analytics::SetShopEntrance("Unlock");
     const OpenQueue head = std::move(openQueue.front());
     openQueue.pop_front();
@@ -73,7 +76,6 @@ void AutoOpenPack::UpdatePerSec() {
     } else if (head.openActionWithId) {
       head.openActionWithId(*packPanelCanvas, head.id);
     }
-    WindowTurns::CameByItself();
   }
   Detect();
 }

@@ -13,8 +13,9 @@ namespace Tolvane {
 class PackPanelCanvas;
 struct ShopItem;
 
-// Opens a pack by itself when it has just come on offer, one a second and only while the player has the store. The
-// first store waits for the player's first free level upgrade; the others offer from the start.
+// Opens a pack by itself when it has just come on offer, one a second, each once the player stands with the store his;
+// what comes on offer while a popup or a lesson's mask is up is noticed once they are gone. The first store waits for
+// the player's first free level upgrade; the others offer from the start.
 class AutoOpenPack final : public engine::Component {
  public:
   struct OpenQueue {

@@ -90,6 +90,73 @@ TEST_F(PointerTest, AWindowThatHasJustComeUpTakesNoTapForAMoment) {
   EXPECT_EQ(bought, 1);
 }
 
+// A finger that travels as one that steers or swipes does taps nothing, even where it comes down and lifts over the
+// same button; one that wanders no further than a tap does still taps. The button is 190 x 70 pixels here.
+TEST_F(PointerTest, APressThatTravelsTapsNothing) {
+  SpawnButton();
+  struct Stroke {
+    Vec2 from, to;
+    bool taps;
+  };
+  for (const auto& [from, to, taps] :
+       {Stroke{kMiddle - Vec2(35, 0), kMiddle + Vec2(35, 0), false},
+        Stroke{kMiddle - Vec2(0, 15), kMiddle + Vec2(0, 15), false}, Stroke{kMiddle, kMiddle + Vec2(8, 0), true},
+        Stroke{kMiddle, kMiddle - Vec2(5, 5), true}}) {
+    SCOPED_TRACE(testing::Message() << from.x << "," << from.y << " to " << to.x << "," << to.y);
+    clicks = 0;
+    input.Press(from);
+    Step();
+    for (int step = 1; step <= 36; ++step) {
+      input.Move(from + (to - from) * (static_cast<float>(step) / 36));
+      Step();
+    }
+    input.Release(to);
+    Step();
+    EXPECT_EQ(clicks, taps ? 1 : 0);
+  }
+
+  clicks = 0;
+  input.Press(kMiddle);
+  Step();
+  input.Move(kMiddle + Vec2(60, 0));
+  Step();
+  input.Move(kMiddle);
+  Step();
+  input.Release(kMiddle);
+  Step();
+  EXPECT_EQ(clicks, 0) << "out and back";
+}
+
+// A window that comes up under a finger that is already down takes nothing from it, wherever the press began and
+// however long after its settling the finger lifts over its button.
+TEST_F(PointerTest, APressThatBeganBeforeAWindowCameUpTapsNothingInIt) {
+  SpawnButton();
+  Spawn(R"({"name": "Offer", "active": false, "Canvas": {"sortOrder": 5},
+    "children": [{"template": "ui/button", "name": "Price"}]})");
+  int bought = 0;
+  At<ui::Button>("Offer/Price").onClick.Add(At("Offer"), [&bought] { ++bought; });
+
+  for (const Vec2 start : {kMiddle, Vec2(5, 5), kMiddle + Vec2(0, 100)}) {
+    input.Press(start);
+    Step();
+    At("Offer").SetActive(true);
+    Play(1.5);
+    if (start != kMiddle) {
+      input.Move(kMiddle);
+      Step();
+    }
+    input.Release(kMiddle);
+    Step();
+    EXPECT_EQ(bought, 0) << start.x << "," << start.y;
+    At("Offer").SetActive(false);
+  }
+  EXPECT_EQ(clicks, 0);
+
+  At("Offer").SetActive(true);
+  Tap(kMiddle);
+  EXPECT_EQ(bought, 1);
+}
+
 TEST_F(PointerTest, AButtonMayBeDestroyedUnderTheFinger) {
   SpawnButton();
   input.Press(kMiddle);

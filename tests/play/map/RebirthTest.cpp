@@ -115,7 +115,7 @@ TEST_F(RebirthTest, OnAFullDiskIsRefusedAndCostsNothing) {
 
 TEST_F(RebirthTest, OfAnotherStoreGoesThereAndSparesThisOne) {
   Run("console GoToShop 1\nwait 2\nconsole UnlockNext\nwait 3");
-  DeclineTheNewAreaPack();
+  AnswerTheWindows();
   EarnRebirthOfFirstStore();
   OpenPanelOf("GardenShop");
   Run("tap Rebirth\ntap GoRebirth\nwait 2\nexpect rebirths == 1");

@@ -73,7 +73,7 @@ TEST_F(TravelTest, ALevelUpOverTheMapLeavesTheHudHiddenAndHoldsUpAReveal) {
 
 TEST_F(TravelTest, AnExitInTheLastStoreOpensTheMap) {
   Run("console UnlockAllStore\nconsole GoToShop 2\nwait 2");
-  DeclineTheNewAreaPack();
+  AnswerTheWindows();
   engine::Template::Load("unlocks/exit").Instantiate();
   StandAtExit(0.8);
   Run("tap CloseAll\nwait 1");
@@ -82,10 +82,10 @@ TEST_F(TravelTest, AnExitInTheLastStoreOpensTheMap) {
 
 TEST_F(TravelTest, TheMapButtonUnveilsAStoreThatOpenedMeanwhile) {
   Run("console GoToShop 1\nwait 2");
-  DeclineTheNewAreaPack();
+  AnswerTheWindows();
   UIManager::Instance()->MapBtn->GetObject().SetActive(true);
   Run("tap MapButton\nwait 0.2\ntap CloseAll\nwait 0.6\nconsole UnlockNextStore\ntap MapButton\nwait 8");
-  DeclineTheNewAreaPack();
+  AnswerTheWindows();
   ExpectBackAtWorkIn(2);
 }
 

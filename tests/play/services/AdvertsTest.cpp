@@ -128,6 +128,8 @@ TEST_F(AdvertsTest, EnoughInterstitialsEndOnTheOfferToRemoveThem) {
     Step(30);
     if (Shows("No adverts")) {
       offeredAt.push_back(engine::Time::Unscaled());
+      // An offer that comes by itself takes no tap until it has settled.
+      Step(40);
       Tap("NoAdsOffer/NotNow");
       Step(30);
       EXPECT_FALSE(Shows("No adverts"));
@@ -192,9 +194,7 @@ TEST_F(ShippedAdverts, TheFirstStoreHasThePadThatOpensAdvertsAndAsksForAReview) 
   EXPECT_FALSE(AdManager::Instance()->IsBannerShowing);
 
   Run("console UnlockUntil 1 110 Shelf_Plant_2\nwait 15");
-  for (int presses = 0; presses < 10 && Reading("popups") > 0; ++presses) {
-    Run(DailyGiftWaits() ? "tap Claim\nwait 5" : "key escape\nwait 5");
-  }
+  AnswerTheWindows();
   Run("expect-text Placeholder banner advert\nwait 10\n" + touchAndRest + "\nwait 6");
   EXPECT_EQ(Data().GlobalData.ReportData.TotalAdShowTimes, 1);
   EXPECT_TRUE(Data().GlobalData.IsStoreReviewed);

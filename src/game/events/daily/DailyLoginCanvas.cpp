@@ -301,10 +301,9 @@ void DailyLoginCanvas::OnUpdate() {
   if (UnlockBranchOrderID.storeIdx != ConfigManager::CurrentStoreIndex()) return;
   if (!PersistenceData::Instance().IsUnlocked(UnlockBranchOrderID)) return;
   // The row that opens the gift also brings its own level-up and choices: the gift waits for them.
-  if (!WindowTurns::MayComeByItself()) return;
+  if (!WindowTurns::PlayerStands()) return;
   record.IsLock = false;
   DebugShow();
-  WindowTurns::CameByItself();
 }
 
 }  // namespace Tolvane::Daily

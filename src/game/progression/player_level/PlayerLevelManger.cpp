@@ -134,7 +134,7 @@ void PlayerLevelManger::Close() {
   if (!closesGift) return;
   // The gift has been seen: now the shop may make its first offer, and go on making them by itself.
   After(0.5f, [this] {
-    StartLastingRoutine(WindowTurns::AfterHisTap([] {
+    StartLastingRoutine(WindowTurns::InTurn([] {
       if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenCurrentStarterPackPanel();
     }));
     if (AutoOpenPack* opener = AutoOpenPack::Find()) opener->EnableAutoOpenPackAfterTutorial();

@@ -71,7 +71,7 @@ void GetPlayerLabel() {
 }  // namespace
 
 void SceneEventManager::Describe(engine::Fields<SceneEventManager>& fields) {
-  ENGINE_FIELDS(fields, offlineRewardCollectPanel, hotelPassCollectPanel, _delayTime, _offerBreathSeconds);
+  ENGINE_FIELDS(fields, offlineRewardCollectPanel, hotelPassCollectPanel, _delayTime);
 }
 ENGINE_REGISTER(SceneEventManager);
 
@@ -153,9 +153,9 @@ engine::Routine SceneEventManager::RemindOfPass() {
   co_await engine::Seconds(_delayTime);
 }
 
-// The offers of the start are those that the store has when it opens. They come once the player has had the store back
-// for a while, and then in turn with every other window that comes by itself, so that he plays between them; an
-// offer that he has taken meanwhile is not made.
+// The offers of the start are those that the store has when it opens. The start hands the store over first, and each
+// offer then waits its turn until the player stands, one after another as he closes them; an offer that he has taken
+// meanwhile is not made.
 engine::Routine SceneEventManager::OfferPacks() {
   using Offer = void (PackPanelCanvas::*)();
   ShopItemManager& shop = *ShopItemManager::Instance();
@@ -177,7 +177,6 @@ engine::Routine SceneEventManager::OfferPacks() {
   if (due.empty()) co_return;
 
   const engine::Ref<PackPanelCanvas> packs = PackPanelCanvas::Find();
-  co_await WindowTurns::UntilPlayerHasHadTheStore(_offerBreathSeconds);
   for (const Offer offer : due) {
     co_await WindowTurns::InTurn([&packs, offer] {
       if (!packs) return;

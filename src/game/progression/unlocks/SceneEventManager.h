@@ -44,8 +44,6 @@ class SceneEventManager final : public Pendrel::Util::DestroyableSingleton<Scene
 
   // The breath after each popup of the opening sequence.
   float _delayTime = 1;
-  // How long the player has the store to himself before the first offer of the start.
-  float _offerBreathSeconds = 20;
 
   bool holdsGates = false;
 };

@@ -41,6 +41,11 @@ int StoreLevel(const std::string& areaID, int storeIndex) { return ShopOwnership
 
 ExtraCashInfoBar* BarOn(const engine::Object* holder) { return holder ? holder->Get<ExtraCashInfoBar>() : nullptr; }
 
+const InventoryManager* PlayerIn(const engine::Collider& other) {
+  const auto* actor = other.GetObject().Get<InventoryManager>();
+  return actor && actor->IsPlayer() ? actor : nullptr;
+}
+
 }  // namespace
 
 void AreaManagerStaffEffect::Describe(engine::Fields<AreaManagerStaffEffect>& fields) {
@@ -94,8 +99,8 @@ bool AreaManagerStaff::ManagerCanUnlockOrUpgrade(const std::string& areaID, int 
 void AreaManagerStaff::OnWake() {
   if (!ModelAnimator && ModelPos) ModelAnimator = ModelPos->GetInChildren<engine::Animator>();
   if (!TriggerArea) return;
-  TriggerArea->OnPlayerEnterTrigger.Add(*this, [this](engine::Collider&) { ResetStay(); });
-  TriggerArea->OnPlayerExitTrigger.Add(*this, [this](engine::Collider&) { ResetStay(); });
+  TriggerArea->OnPlayerEnterTrigger.Add(*this, &AreaManagerStaff::OnComeOrGo);
+  TriggerArea->OnPlayerExitTrigger.Add(*this, &AreaManagerStaff::OnComeOrGo);
   TriggerArea->OnPlayerStayTrigger.Add(*this, &AreaManagerStaff::OnStay);
 }
 
@@ -234,14 +239,17 @@ void AreaManagerStaff::PlayPendingShows() {
   }
 }
 
-void AreaManagerStaff::ResetStay() {
+// A stay is the player's: guests and staff who pass over the pad while he stands on it neither end it nor begin
+// another, so that the offer he has turned down does not come again until he steps off and back on.
+void AreaManagerStaff::OnComeOrGo(engine::Collider& other) {
+  if (!PlayerIn(other)) return;
   _stayTime = 0;
   _isTrigged = false;
 }
 
 void AreaManagerStaff::OnStay(engine::Collider& other) {
-  const auto* player = other.GetObject().Get<InventoryManager>();
-  if (!player || !player->IsPlayer() || !player->IsNotMoving()) return;
+  const InventoryManager* player = PlayerIn(other);
+  if (!player || !player->IsNotMoving()) return;
   _stayTime += engine::Time::FixedDelta();
   if (_isTrigged || _stayTime < _triggerDelayTime) return;
   _isTrigged = true;

@@ -82,7 +82,7 @@ class AreaManagerStaff final : public engine::Component {
   void OnWake() override;
   void OnUpdate() override;
   void OnStay(engine::Collider& other);
-  void ResetStay();
+  void OnComeOrGo(engine::Collider& other);
   void OnBufferChange(int storeIndex, const std::string& areaID, bool isOn);
   void UpdateCountDown();
   void PlayPendingShows();
