@@ -20,7 +20,7 @@
 #include "platform/SaveFileStore.h"
 #include "platform/local/Files.h"
 #include "platform/local/LocalAppStore.h"
-#include "play/FullDisk.h"
+#include "support/FullDisk.h"
 
 namespace {
 
