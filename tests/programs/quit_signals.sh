@@ -12,7 +12,9 @@ for signal in TERM INT; do
   for moment in playing waiting; do
     folder=$work/$signal-$moment
     mkfifo "$folder.steps"
-    "$bin/quib-drive" --data-dir "$folder" - <"$folder.steps" >"$folder.out" 2>"$folder.err" &
+    # A shell lets a job in the background ignore SIGINT; the driver, as the window, keeps what it was given.
+    env --default-signal=INT,TERM "$bin/quib-drive" --data-dir "$folder" - <"$folder.steps" >"$folder.out" \
+      2>"$folder.err" &
     driver=$!
     exec 3>"$folder.steps"
     # Earned after the start and long before the autosave, so that only the quit can save it.
@@ -24,6 +26,12 @@ for signal in TERM INT; do
     done
     earned=$(grep '^{' "$folder.out" | jq -r .money)
     kill -s "$signal" "$driver"
+    for _ in $(seq 300); do
+      kill -0 "$driver" 2>/dev/null || break
+      sleep 0.1
+    done
+    # One that is still there has not heard the signal: it is stopped as a kill would, with nothing saved.
+    kill -s KILL "$driver" 2>/dev/null
     wait "$driver"
     status=$?
     exec 3>&-

@@ -18,7 +18,12 @@ void CatchQuitSignals() {
   sigemptyset(&action.sa_mask);
   // Without a restart, a wait for the next line of a script on standard input ends as the signal comes.
   action.sa_flags = SA_RESETHAND;
-  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  // A signal that whoever started the driver chose to ignore, as a shell does SIGINT for a job in the background, stays
+  // ignored, as it does for the window.
+  for (const int signal : {SIGINT, SIGTERM}) {
+    struct sigaction before{};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_DFL) sigaction(signal, &action, nullptr);
+  }
 }
 
 int CaughtQuitSignal() { return caught; }
