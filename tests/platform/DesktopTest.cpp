@@ -39,7 +39,7 @@ class DesktopTest : public testing::Test {
                     .logError = std::move(logError)});
   }
 
-public:
+ public:
   static SignInStatus SignIn(Desktop& desktop, bool byHand) {
     SignInStatus status = SignInStatus::InternalError;
     const auto answer = [&](SignInStatus given) { status = given; };
@@ -49,7 +49,7 @@ public:
     return status;
   }
 
-  protected:
+ protected:
   static std::optional<std::string> Download(Desktop& desktop) {
     std::optional<std::string> result;
     desktop.Services().savedGames.Read({.name = "game"}, [&](SavedGameStatus status, const std::string& bytes) {
@@ -239,8 +239,7 @@ TEST_P(WritingTest, ALinkOutOfTheDataFolderIsSetAsideAndTheFileWrittenInIt) {
   if (std::string_view(GetParam().file).starts_with("account/")) GTEST_SKIP() << "it lies outside the data folder";
   const fs::path outside = folder / "outside";
   ReplaceFile(outside, "untouched");
-  const std::vector<std::string> errors =
-      WriteWith([&](const fs::path& place) { fs::create_symlink(outside, place); });
+  const std::vector<std::string> errors = WriteWith([&](const fs::path& place) { fs::create_symlink(outside, place); });
   EXPECT_EQ(ReadFile(outside), "untouched");
   EXPECT_FALSE(fs::is_symlink(Place()));
   EXPECT_THAT(ReadFile(Place()), testing::Optional(testing::HasSubstr(GetParam().written)));
@@ -253,8 +252,9 @@ TEST_P(WritingTest, AFolderInAFilesPlaceIsSetAsideAndTheFileWritten) {
       WriteWith([](const fs::path& place) { fs::create_directories(place / "inside"); });
   EXPECT_THAT(ReadFile(Place()), testing::Optional(testing::HasSubstr(GetParam().written)));
   EXPECT_TRUE(fs::is_directory(Place().string() + ".damaged-1/inside"));
-  EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr("it is a folder"),
-                                                          testing::HasSubstr("kept as " + Place().string() + ".damaged-1"))));
+  EXPECT_THAT(errors,
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("it is a folder"),
+                                                  testing::HasSubstr("kept as " + Place().string() + ".damaged-1"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, WritingTest, testing::ValuesIn(kWritings));
@@ -272,7 +272,8 @@ TEST_F(DesktopTest, AFolderOnTheWayThatLeadsOutIsSetAsideToo) {
   }
   EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
   EXPECT_THAT(ReadFile(folder / "a/analytics/events.jsonl").value_or(""), testing::HasSubstr("seen"));
-  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("kept as " + (folder / "a/analytics.damaged-1").string())));
+  EXPECT_THAT(errors,
+              testing::ElementsAre(testing::HasSubstr("kept as " + (folder / "a/analytics.damaged-1").string())));
 }
 
 // Nothing that the game writes makes its folder again once it has gone: no lock would guard the new one.

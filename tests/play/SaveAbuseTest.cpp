@@ -1,8 +1,8 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -19,9 +19,9 @@
 #include "game/services/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/local/Files.h"
+#include "play/Killing.h"
 #include "support/FullDisk.h"
 #include "support/Obstacles.h"
-#include "play/Killing.h"
 
 namespace {
 

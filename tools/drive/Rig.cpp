@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "drive/QuitSignals.h"
-
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"

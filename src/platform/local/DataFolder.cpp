@@ -72,8 +72,7 @@ DataFolder::DataFolder(fs::path folderPath, ErrorLog log) : path(std::move(folde
   fs::create_directories(path, error);
   if (!error) realPath = fs::canonical(path, error);
   if (error) {
-    throw SaveFileError(fmt::format("Cannot create {}: {}", path.string(), error.message()),
-                        TroubleOf(error.value()));
+    throw SaveFileError(fmt::format("Cannot create {}: {}", path.string(), error.message()), TroubleOf(error.value()));
   }
   folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) Fail("open", path);
@@ -98,7 +97,9 @@ DataFolder::~DataFolder() {
   if (folder >= 0) ::close(folder);
 }
 
-bool DataFolder::Holds(const fs::path& file) const { return IsWithin(file.lexically_normal(), path.lexically_normal()); }
+bool DataFolder::Holds(const fs::path& file) const {
+  return IsWithin(file.lexically_normal(), path.lexically_normal());
+}
 
 void DataFolder::CheckClaim() const {
   struct stat here{};

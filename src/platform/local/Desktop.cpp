@@ -47,7 +47,8 @@ struct Desktop::Parts {
   LocalHaptics haptics;
   CurlHttp http{switchboard};
   LocalBundleCache bundleCache;
-  LocalSavedGames savedGames{switchboard, folder, settings.savedGamesFolder, options.dataFolder / "signed-in", options.now};
+  LocalSavedGames savedGames{switchboard, folder, settings.savedGamesFolder, options.dataFolder / "signed-in",
+                             options.now};
   PlaceholderAdverts adverts{switchboard};
   LocalReview review{switchboard};
   LocalAppServices appServices{switchboard, deviceId};

@@ -10,8 +10,8 @@ namespace platform::local {
 
 nlohmann::ordered_json ToJson(const Value& value);
 
-// What one analytics service was told, a JSON object a line, in a file of the data folder. Past its size limit the older
-// half is dropped.
+// What one analytics service was told, a JSON object a line, in a file of the data folder. Past its size limit the
+// older half is dropped.
 class EventLog {
  public:
   static constexpr std::size_t kSizeLimit = 1 << 20;

@@ -155,8 +155,8 @@ TEST_F(LocalSaveFileStoreTest, AFolderThatMayNotBeWrittenIsReportedAsSuch) {
 // second game out: nothing is written until the folder that was claimed is back.
 TEST_F(LocalSaveFileStoreTest, AFolderMovedAwayOrDeletedIsWrittenNoMore) {
   const fs::path moved = folder.string() + ".moved";
-  const auto folderGone = testing::Throws<SaveFileError>(
-      testing::Property(&SaveFileError::Trouble, SaveTrouble::FolderGone));
+  const auto folderGone =
+      testing::Throws<SaveFileError>(testing::Property(&SaveFileError::Trouble, SaveTrouble::FolderGone));
   for (const bool isDeleted : {false, true}) {
     SCOPED_TRACE(isDeleted ? "deleted" : "moved");
     Reopen();

@@ -46,10 +46,10 @@ void SavingNotice::OnSavingTroubleChange() {
 void SavingNotice::TellPurchaseRefused() {
   const platform::SaveTrouble trouble =
       PersistenceData::Instance().SavingTrouble().value_or(platform::SaveTrouble::Other);
-  engine::EventBus::Publish(AlertPayload{
-      .Title = "Purchase_NotSavedTitle",
-      .Description = engine::Format(TranslateUtil::GetTranslationByKey("Purchase_NotSaved"),
-                                    TranslateUtil::GetTranslationByKey(ReasonKey(trouble)))});
+  engine::EventBus::Publish(
+      AlertPayload{.Title = "Purchase_NotSavedTitle",
+                   .Description = engine::Format(TranslateUtil::GetTranslationByKey("Purchase_NotSaved"),
+                                                 TranslateUtil::GetTranslationByKey(ReasonKey(trouble)))});
 }
 
 }  // namespace Tolvane::Plyview
