@@ -235,11 +235,21 @@ void LocalSaveFileStore::AwaitBackgroundWrite() {
 }
 
 void LocalSaveFileStore::LogSetAside() {
-  for (const std::string& said : std::exchange(setAsideUnlogged, {})) logError(said);
+  std::vector<std::string> unlogged;
+  {
+    const std::scoped_lock guard(setAsideGuard);
+    unlogged.swap(setAsideUnlogged);
+  }
+  for (const std::string& said : unlogged) logError(said);
+}
+
+void LocalSaveFileStore::NoteSetAside(std::string said) {
+  const std::scoped_lock guard(setAsideGuard);
+  setAsideUnlogged.push_back(std::move(said));
 }
 
 void LocalSaveFileStore::MakeWayFor(const fs::path& path) {
-  if (std::optional<std::string> said = dataFolder.MakeWayFor(path)) setAsideUnlogged.push_back(std::move(*said));
+  if (std::optional<std::string> said = dataFolder.MakeWayFor(path)) NoteSetAside(std::move(*said));
 }
 
 // What stands in the draft's place is the game's own scratch, or something set aside; it is written afresh.
@@ -330,7 +340,7 @@ void LocalSaveFileStore::Retire(const fs::path& path) {
     // Where links cannot be made, the copy is written out.
     if (::link(path.c_str(), DraftOf(copy).c_str()) != 0) WriteDraft(copy, SealOf(*bytes) + *bytes);
   } else if (IsPresent(path)) {
-    setAsideUnlogged.push_back(
+    NoteSetAside(
         fmt::format("A save file was damaged while the game ran. It is kept as {}", SetAsideOrFail(path).string()));
   }
 }

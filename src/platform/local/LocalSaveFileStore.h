@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 #include "platform/SaveFileStore.h"
@@ -41,6 +42,7 @@ class LocalSaveFileStore final : public SaveFileStore {
   void Retire(const std::filesystem::path& path);
   void WriteDraft(const std::filesystem::path& path, std::string_view content);
   void MakeWayFor(const std::filesystem::path& path);
+  void NoteSetAside(std::string said);
 
   // Gives the bytes, or nothing when the file is missing. What cannot be read or decoded is logged and set aside.
   using Reader = std::optional<std::string> (*)(const std::filesystem::path& path, std::string& problem);
@@ -51,7 +53,9 @@ class LocalSaveFileStore final : public SaveFileStore {
   ErrorLog logError;
   std::vector<SaveFile> inFlight;
   std::shared_future<void> backgroundWrite;
-  // Found while writing, perhaps on another thread, and logged once that write is over.
+  // Found while writing, perhaps on another thread while a document is written on this one, and logged once that
+  // write is over.
+  std::mutex setAsideGuard;
   std::vector<std::string> setAsideUnlogged;
   // Files whose copy has been read in their place. That a missing file's copy is used is said once.
   std::set<std::string> readFromCopy;
