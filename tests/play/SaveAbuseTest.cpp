@@ -66,14 +66,6 @@ struct Game {
   PersistenceData& save = PersistenceData::Instance();
 };
 
-std::vector<fs::path> FilesUnder(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
-  }
-  return files;
-}
-
 // Killing
 
 // What a playing process tells the one that will kill it.
@@ -343,7 +335,8 @@ std::map<fs::path, std::string> RecordsIn(const fs::path& folder) {
 }
 
 bool IsShown(const std::string& words) {
-  return std::ranges::any_of(ui::VisibleTexts(), [&](const std::string& text) { return text.contains(words); });
+  return std::ranges::any_of(ui::VisibleTexts(),
+                             [&](const std::string& text) { return text.find(words) != std::string::npos; });
 }
 
 template <class Refusal>
@@ -360,14 +353,14 @@ class FailingSavesTest : public testing::Test {
       const Refusal refusal(dataFolder.Path());
       game.emplace(dataFolder.Path());
       game->SetProgress(2);
-      game->Run("wait 61");
+      game->Run("wait 61\nwait 1");
       EXPECT_TRUE(IsShown(told)) << testing::PrintToString(ui::VisibleTexts());
       game->Run("tap OK\nwait 61\naway 5\nwait 1");
       EXPECT_FALSE(IsShown(told)) << "told once";
       EXPECT_GT(game->rig.Errors(), 0);
     }
     EXPECT_EQ(RecordsIn(dataFolder.Path()), before);
-    game->Run("wait 61");
+    game->Run("wait 61\nwait 1");
     EXPECT_TRUE(IsShown("Your progress is being saved again.")) << testing::PrintToString(ui::VisibleTexts());
     game->Run("tap OK\nwait 1");
     game->rig.Quit();
