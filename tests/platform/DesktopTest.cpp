@@ -59,6 +59,15 @@ class DesktopTest : public testing::Test {
     return result;
   }
 
+  // Device "a" starts, logs one event and stops; gives the errors that it logged.
+  std::vector<std::string> LogAnEvent() {
+    std::vector<std::string> errors;
+    Desktop desktop = Start("a", [&](const std::string& message) { errors.push_back(message); });
+    desktop.Services().eventAnalytics.Track("seen", {});
+    desktop.Pump();
+    return errors;
+  }
+
   TemporaryFolder temporary;
   const fs::path& folder = temporary.Path();
 };
@@ -171,12 +180,7 @@ TEST_P(AnalyticsLogObstacleTest, InTheLogsPlaceItIsSetAsideAndTheLogGoesOn) {
   const fs::path log = folder / "a/analytics/events.jsonl";
   fs::create_directories(log.parent_path());
   GetParam().Place(log);
-  std::vector<std::string> errors;
-  {
-    Desktop desktop = Start("a", [&](const std::string& message) { errors.push_back(message); });
-    desktop.Services().eventAnalytics.Track("seen", {});
-    desktop.Pump();
-  }
+  const std::vector<std::string> errors = LogAnEvent();
   EXPECT_THAT(ReadFile(log).value_or(""), testing::HasSubstr("seen"));
   if (std::string_view(GetParam().name) != "Unreadable") {
     EXPECT_THAT(errors,
@@ -264,12 +268,7 @@ TEST_F(DesktopTest, AFolderOnTheWayThatLeadsOutIsSetAsideToo) {
   fs::create_directories(folder / "elsewhere");
   fs::create_directories(folder / "a");
   fs::create_directory_symlink(folder / "elsewhere", folder / "a/analytics");
-  std::vector<std::string> errors;
-  {
-    Desktop desktop = Start("a", [&](const std::string& message) { errors.push_back(message); });
-    desktop.Services().eventAnalytics.Track("seen", {});
-    desktop.Pump();
-  }
+  const std::vector<std::string> errors = LogAnEvent();
   EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
   EXPECT_THAT(ReadFile(folder / "a/analytics/events.jsonl").value_or(""), testing::HasSubstr("seen"));
   EXPECT_THAT(errors,

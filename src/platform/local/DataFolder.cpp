@@ -17,12 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLock = "lock";
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-  const int error = errno;
-  throw SaveFileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
-                      TroubleOf(error));
-}
-
 bool IsSameFile(const struct stat& one, const struct stat& two) {
   return one.st_dev == two.st_dev && one.st_ino == two.st_ino;
 }
@@ -36,14 +30,6 @@ bool IsLink(const fs::path& path) {
 bool IsWithin(const fs::path& path, const fs::path& folder) {
   const fs::path relative = path.lexically_relative(folder);
   return !relative.empty() && relative != "." && *relative.begin() != "..";
-}
-
-fs::path SetAsideOrFail(const fs::path& path) {
-  try {
-    return SetAside(path);
-  } catch (const std::system_error& error) {
-    throw SaveFileError(error.what(), TroubleOf(error.code().value()));
-  }
 }
 
 std::string SetAsideSaying(const fs::path& path, const std::string& problem) {
@@ -67,6 +53,20 @@ SaveTrouble TroubleOf(int error) {
   }
 }
 
+void ThrowFileError(std::string_view action, const fs::path& path) {
+  const int error = errno;
+  throw SaveFileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
+                      TroubleOf(error));
+}
+
+fs::path SetAsideOrFail(const fs::path& path) {
+  try {
+    return SetAside(path);
+  } catch (const std::system_error& error) {
+    throw SaveFileError(error.what(), TroubleOf(error.code().value()));
+  }
+}
+
 DataFolder::DataFolder(fs::path folderPath, ErrorLog log) : path(std::move(folderPath)), logError(std::move(log)) {
   std::error_code error;
   fs::create_directories(path, error);
@@ -75,18 +75,18 @@ DataFolder::DataFolder(fs::path folderPath, ErrorLog log) : path(std::move(folde
     throw SaveFileError(fmt::format("Cannot create {}: {}", path.string(), error.message()), TroubleOf(error.value()));
   }
   folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) Fail("open", path);
+  if (folder < 0) ThrowFileError("open", path);
 
   // Opening a pipe would wait for a writer, so whatever is not a file is set aside unopened.
   const fs::path lockFile = path / kLock;
   if (const std::optional<std::string> said = MakeWayFor(lockFile)) logError(*said);
   const int claim = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (claim < 0) Fail("open", lockFile);
+  if (claim < 0) ThrowFileError("open", lockFile);
   if (::flock(claim, LOCK_EX | LOCK_NB) != 0) {
     const int refusal = errno;
     ::close(claim);
     errno = refusal;
-    if (refusal != EWOULDBLOCK) Fail("lock", path);
+    if (refusal != EWOULDBLOCK) ThrowFileError("lock", path);
     throw SaveFileError(fmt::format("Quib is already running on the saves in {}", path.string()));
   }
   lock = claim;
@@ -141,7 +141,7 @@ std::optional<std::string> DataFolder::MakeWayFor(const fs::path& file) const {
     } else if (::stat(way.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
       setAside(way, "it is no folder");
     }
-    if (::mkdir(way.c_str(), 0755) != 0 && errno != EEXIST) Fail("create", way);
+    if (::mkdir(way.c_str(), 0755) != 0 && errno != EEXIST) ThrowFileError("create", way);
   }
   if (const std::string problem = ProblemWithFile(file); !problem.empty()) {
     setAside(file, problem);
@@ -169,7 +169,8 @@ bool DataFolder::Prepare(const fs::path& file) const {
   }
 }
 
-// A way through the data folder to another must not make the data folder again on the way.
+// The shortest path, since one that passes through the data folder to another (`quib/../account`) would make the data
+// folder again on the way if it had gone.
 bool DataFolder::Replace(const fs::path& file, std::string_view bytes) const {
   const fs::path place = file.lexically_normal();
   return Prepare(place) && ReplaceFile(place, bytes);

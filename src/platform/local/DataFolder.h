@@ -12,6 +12,11 @@ namespace platform::local {
 
 // What a failed call on a file means to the player, from its errno.
 SaveTrouble TroubleOf(int error);
+// Throws the SaveFileError of a call on the file that has just failed: what was done, to which file, and errno's
+// reason.
+[[noreturn]] void ThrowFileError(std::string_view action, const std::filesystem::path& path);
+// SetAside, throwing SaveFileError when it cannot be done.
+std::filesystem::path SetAsideOrFail(const std::filesystem::path& path);
 
 // The folder that the game keeps its files in, claimed by a lock for as long as the game runs. Every file that the
 // game writes there is written through it, and so is written there and nowhere else: while the folder at its place is

@@ -25,12 +25,6 @@ constexpr const char* kWritePlan = "writing";
 fs::path GoodCopyOf(fs::path path) { return path += ".good"; }
 fs::path DraftOf(fs::path path) { return path += ".draft"; }
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-  const int error = errno;
-  throw SaveFileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)),
-                      TroubleOf(error));
-}
-
 // Anything at all, a link that leads nowhere included.
 bool IsPresent(const fs::path& path) {
   struct stat status{};
@@ -40,7 +34,7 @@ bool IsPresent(const fs::path& path) {
 class Descriptor {
  public:
   Descriptor(const fs::path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
-    if (number < 0) Fail("open", path);
+    if (number < 0) ThrowFileError("open", path);
   }
   Descriptor(const Descriptor&) = delete;
   ~Descriptor() {
@@ -48,7 +42,6 @@ class Descriptor {
   }
 
   int Get() const { return number; }
-  int Release() { return std::exchange(number, -1); }
 
  private:
   int number;
@@ -86,23 +79,15 @@ std::optional<std::string> ReadSealed(const fs::path& path, std::string& problem
 void DiscardDraft(const fs::path& path) { ::unlink(DraftOf(path).c_str()); }
 
 void PublishDraft(const fs::path& path) {
-  if (::rename(DraftOf(path).c_str(), path.c_str()) != 0) Fail("replace", path);
+  if (::rename(DraftOf(path).c_str(), path.c_str()) != 0) ThrowFileError("replace", path);
 }
 
 void SyncFolder(const fs::path& folder) {
-  if (::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Get()) != 0) Fail("sync", folder);
+  if (::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Get()) != 0) ThrowFileError("sync", folder);
 }
 
 void Remove(const fs::path& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
-}
-
-fs::path SetAsideOrFail(const fs::path& path) {
-  try {
-    return SetAside(path);
-  } catch (const std::system_error& error) {
-    throw SaveFileError(error.what(), TroubleOf(error.code().value()));
-  }
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError("delete", path);
 }
 
 bool AreOneFile(const fs::path& path, const fs::path& other) {
@@ -120,7 +105,7 @@ void PublishCopy(const fs::path& path) {
   if (AreOneFile(draft, path)) {
     Remove(draft);
   } else if (::rename(draft.c_str(), GoodCopyOf(path).c_str()) != 0) {
-    Fail("keep a copy of", path);
+    ThrowFileError("keep a copy of", path);
   }
 }
 
@@ -258,10 +243,10 @@ void LocalSaveFileStore::WriteDraft(const fs::path& path, std::string_view conte
   const Descriptor file(DraftOf(path), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
   while (!content.empty()) {
     const ssize_t written = ::write(file.Get(), content.data(), content.size());
-    if (written < 0 && errno != EINTR) Fail("write", path);
+    if (written < 0 && errno != EINTR) ThrowFileError("write", path);
     if (written > 0) content.remove_prefix(written);
   }
-  if (::fsync(file.Get()) != 0) Fail("write", path);
+  if (::fsync(file.Get()) != 0) ThrowFileError("write", path);
 }
 
 void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) {
