@@ -15,10 +15,24 @@ struct SaveFile {
   std::string bytes;
 };
 
+// Why storage refused a change, as far as the player could mend it.
+enum class SaveTrouble {
+  Other,
+  NoRoom,        // the disk, or the player's share of it, is full
+  NoPermission,  // the folder, or the file system it is on, may not be written
+  FolderGone,    // the data folder was moved or deleted, or its lock taken, while the game ran
+};
+
 // Storage refused a change. The files it concerned are as they were.
 class SaveFileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SaveFileError(const std::string& message, SaveTrouble trouble = SaveTrouble::Other)
+      : std::runtime_error(message), trouble(trouble) {}
+
+  SaveTrouble Trouble() const { return trouble; }
+
+ private:
+  SaveTrouble trouble;
 };
 
 // Named files in the game's data folder. Whenever the process or the machine stops, the files of one write are all

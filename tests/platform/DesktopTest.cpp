@@ -6,6 +6,7 @@
 
 #include "platform/AppServices.h"
 #include "platform/EventAnalytics.h"
+#include "platform/SaveFileStore.h"
 #include "platform/SavedGames.h"
 #include "platform/Tracking.h"
 #include "platform/local/Desktop.h"
@@ -38,6 +39,7 @@ class DesktopTest : public testing::Test {
                     .logError = std::move(logError)});
   }
 
+ public:
   static SignInStatus SignIn(Desktop& desktop, bool byHand) {
     SignInStatus status = SignInStatus::InternalError;
     const auto answer = [&](SignInStatus given) { status = given; };
@@ -47,6 +49,7 @@ class DesktopTest : public testing::Test {
     return status;
   }
 
+ protected:
   static std::optional<std::string> Download(Desktop& desktop) {
     std::optional<std::string> result;
     desktop.Services().savedGames.Read({.name = "game"}, [&](SavedGameStatus status, const std::string& bytes) {
@@ -54,6 +57,15 @@ class DesktopTest : public testing::Test {
     });
     desktop.Pump();
     return result;
+  }
+
+  // Device "a" starts, logs one event and stops; gives the errors that it logged.
+  std::vector<std::string> LogAnEvent() {
+    std::vector<std::string> errors;
+    Desktop desktop = Start("a", [&](const std::string& message) { errors.push_back(message); });
+    desktop.Services().eventAnalytics.Track("seen", {});
+    desktop.Pump();
+    return errors;
   }
 
   TemporaryFolder temporary;
@@ -168,12 +180,7 @@ TEST_P(AnalyticsLogObstacleTest, InTheLogsPlaceItIsSetAsideAndTheLogGoesOn) {
   const fs::path log = folder / "a/analytics/events.jsonl";
   fs::create_directories(log.parent_path());
   GetParam().Place(log);
-  std::vector<std::string> errors;
-  {
-    Desktop desktop = Start("a", [&](const std::string& message) { errors.push_back(message); });
-    desktop.Services().eventAnalytics.Track("seen", {});
-    desktop.Pump();
-  }
+  const std::vector<std::string> errors = LogAnEvent();
   EXPECT_THAT(ReadFile(log).value_or(""), testing::HasSubstr("seen"));
   if (std::string_view(GetParam().name) != "Unreadable") {
     EXPECT_THAT(errors,
@@ -184,6 +191,104 @@ TEST_P(AnalyticsLogObstacleTest, InTheLogsPlaceItIsSetAsideAndTheLogGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnalyticsLogObstacleTest, testing::ValuesIn(kObstacles));
+
+// Each kind of file that the game writes, at its place under the test's folder.
+struct Writing {
+  const char* file;
+  void (*write)(Desktop& desktop);
+  const char* written = "seen";
+};
+
+void PrintTo(const Writing& writing, std::ostream* out) { *out << writing.file; }
+
+const Writing kWritings[] = {
+    {"a/analytics/events.jsonl",
+     [](Desktop& desktop) {
+       desktop.Services().eventAnalytics.Track("seen", {});
+       desktop.Pump();
+     }},
+    {"a/analytics/profile.json", [](Desktop& desktop) { desktop.Services().eventAnalytics.UserSet({{"seen", 1}}); }},
+    {"a/signed-in", [](Desktop& desktop) { DesktopTest::SignIn(desktop, true); }, ""},
+    {"a/record", [](Desktop& desktop) { desktop.Services().saveFiles.Write({{"record", "seen"}}); }},
+    {"a/notes.json", [](Desktop& desktop) { desktop.Services().saveFiles.WriteDocument("notes.json", "seen"); }},
+    // The account's folder, outside the device's.
+    {"account/game",
+     [](Desktop& desktop) {
+       DesktopTest::SignIn(desktop, true);
+       desktop.Services().savedGames.Commit({.name = "game"}, "seen", [](SavedGameStatus) {});
+       desktop.Pump();
+     }},
+};
+
+class WritingTest : public DesktopTest, public testing::WithParamInterface<Writing> {
+ protected:
+  // Written once the game has started, as its files are.
+  std::vector<std::string> WriteWith(const std::function<void(const fs::path& place)>& obstruct) {
+    std::vector<std::string> errors;
+    Desktop desktop = Start("a", [&](const std::string& message) { errors.push_back(message); });
+    const fs::path place = folder / GetParam().file;
+    fs::create_directories(place.parent_path());
+    fs::remove(place);
+    obstruct(place);
+    GetParam().write(desktop);
+    return errors;
+  }
+
+  fs::path Place() const { return folder / GetParam().file; }
+};
+
+// What the game writes in its folder is written there: a link that leads out of it is set aside, and said, as one to
+// a device is. Whatever else stands in a file's place and is no file goes the same way.
+TEST_P(WritingTest, ALinkOutOfTheDataFolderIsSetAsideAndTheFileWrittenInIt) {
+  if (std::string_view(GetParam().file).starts_with("account/")) GTEST_SKIP() << "it lies outside the data folder";
+  const fs::path outside = folder / "outside";
+  ReplaceFile(outside, "untouched");
+  const std::vector<std::string> errors = WriteWith([&](const fs::path& place) { fs::create_symlink(outside, place); });
+  EXPECT_EQ(ReadFile(outside), "untouched");
+  EXPECT_FALSE(fs::is_symlink(Place()));
+  EXPECT_THAT(ReadFile(Place()), testing::Optional(testing::HasSubstr(GetParam().written)));
+  EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr("a link that leads out of"),
+                                                          testing::HasSubstr("kept as " + Place().string()))));
+}
+
+TEST_P(WritingTest, AFolderInAFilesPlaceIsSetAsideAndTheFileWritten) {
+  const std::vector<std::string> errors =
+      WriteWith([](const fs::path& place) { fs::create_directories(place / "inside"); });
+  EXPECT_THAT(ReadFile(Place()), testing::Optional(testing::HasSubstr(GetParam().written)));
+  EXPECT_TRUE(fs::is_directory(Place().string() + ".damaged-1/inside"));
+  EXPECT_THAT(errors,
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("it is a folder"),
+                                                  testing::HasSubstr("kept as " + Place().string() + ".damaged-1"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WritingTest, testing::ValuesIn(kWritings));
+
+// The folder on the way to a log leads out of the data folder: the log is written inside it.
+TEST_F(DesktopTest, AFolderOnTheWayThatLeadsOutIsSetAsideToo) {
+  fs::create_directories(folder / "elsewhere");
+  fs::create_directories(folder / "a");
+  fs::create_directory_symlink(folder / "elsewhere", folder / "a/analytics");
+  const std::vector<std::string> errors = LogAnEvent();
+  EXPECT_TRUE(fs::is_empty(folder / "elsewhere"));
+  EXPECT_THAT(ReadFile(folder / "a/analytics/events.jsonl").value_or(""), testing::HasSubstr("seen"));
+  EXPECT_THAT(errors,
+              testing::ElementsAre(testing::HasSubstr("kept as " + (folder / "a/analytics.damaged-1").string())));
+}
+
+// Nothing that the game writes makes its folder again once it has gone: no lock would guard the new one.
+TEST_F(DesktopTest, AFolderThatHasGoneIsNotMadeAgainByAnyOfItsFiles) {
+  Desktop desktop = Start();
+  fs::remove_all(folder / "a");
+  for (const Writing& writing : kWritings) {
+    SCOPED_TRACE(writing.file);
+    try {
+      writing.write(desktop);
+    } catch (const SaveFileError& error) {
+      EXPECT_EQ(error.Trouble(), SaveTrouble::FolderGone);
+    }
+    EXPECT_FALSE(fs::exists(folder / "a"));
+  }
+}
 
 }  // namespace
 }  // namespace platform::local

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -18,8 +19,9 @@
 #include "game/services/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/local/Files.h"
-#include "play/FullDisk.h"
 #include "play/Killing.h"
+#include "support/FullDisk.h"
+#include "support/Obstacles.h"
 
 namespace {
 
@@ -63,14 +65,6 @@ struct Game {
   drive::Rig rig;
   PersistenceData& save = PersistenceData::Instance();
 };
-
-std::vector<fs::path> FilesUnder(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
-  }
-  return files;
-}
 
 // Killing
 
@@ -316,34 +310,78 @@ TEST_P(DamagedSaveTest, TheGameStartsOnTheLastGoodCopyAndKeepsTheDamagedFile) {
 
 INSTANTIATE_TEST_SUITE_P(, DamagedSaveTest, testing::ValuesIn(kDamages));
 
-// A full disk
+// Saves that fail
 
-TEST(SaveAbuseTest, OnAFullDiskTheGameStartsAndPlaysAndItsFilesStayWhole) {
-  const TemporaryFolder dataFolder;
-  std::optional<Game> game(dataFolder.Path());
-  game->SetProgress(1);
-  game->rig.Quit();
-  const std::vector<fs::path> filesBefore = FilesUnder(dataFolder.Path());
-  {
-    const FullDisk full;
-    game.emplace(dataFolder.Path());
-    game->SetProgress(2);
-    game->Run(R"(autoplay 60 until rows_done >= 2
-                 wait 61
-                 tap SettingsButton
-                 wait 0.5
-                 tap Close
-                 wait 0.5
-                 expect popups == 0
-                 expect errors > 0
-                 away 5)");
-    game->rig.Quit();
+// A data folder that may not be written, for a game held to the files' permissions as a player's is.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(fs::path folder) : folder(std::move(folder)) {
+    fs::permissions(this->folder, fs::perms::owner_read | fs::perms::owner_exec);
   }
-  EXPECT_THAT(FilesUnder(dataFolder.Path()), testing::UnorderedElementsAreArray(filesBefore));
-  game.emplace(dataFolder.Path());
-  EXPECT_EQ(game->AccountProgress(), 1);
-  EXPECT_EQ(game->StoreProgress(), 1);
-  EXPECT_EQ(game->rig.Errors(), 0);
+  ~ReadOnlyFolder() { fs::permissions(folder, fs::perms::owner_all); }
+
+ private:
+  fs::path folder;
+  const HeldToPermissions held;
+};
+
+// The files of the folder itself, which hold the records, with their bytes.
+std::map<fs::path, std::string> RecordsIn(const fs::path& folder) {
+  std::map<fs::path, std::string> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path().filename()] = ReadFile(entry.path()).value_or("?");
+  }
+  return files;
+}
+
+bool IsShown(const std::string& words) {
+  return std::ranges::any_of(ui::VisibleTexts(),
+                             [&](const std::string& text) { return text.find(words) != std::string::npos; });
+}
+
+template <class Refusal>
+class FailingSavesTest : public testing::Test {
+ protected:
+  // Starts where saves fail, plays past two autosaves and a focus loss, and then on where they succeed.
+  void PlayThrough(const std::string& told) {
+    const TemporaryFolder dataFolder;
+    std::optional<Game> game(dataFolder.Path());
+    game->SetProgress(1);
+    game->rig.Quit();
+    const std::map<fs::path, std::string> before = RecordsIn(dataFolder.Path());
+    {
+      const Refusal refusal(dataFolder.Path());
+      game.emplace(dataFolder.Path());
+      game->SetProgress(2);
+      game->Run("wait 61\nwait 1");
+      EXPECT_TRUE(IsShown(told)) << testing::PrintToString(ui::VisibleTexts());
+      game->Run("tap OK\nwait 61\naway 5\nwait 1");
+      EXPECT_FALSE(IsShown(told)) << "told once";
+      EXPECT_GT(game->rig.Errors(), 0);
+    }
+    EXPECT_EQ(RecordsIn(dataFolder.Path()), before);
+    game->Run("wait 61\nwait 1");
+    EXPECT_TRUE(IsShown("Your progress is being saved again.")) << testing::PrintToString(ui::VisibleTexts());
+    game->Run("tap OK\nwait 1");
+    game->rig.Quit();
+    game.emplace(dataFolder.Path());
+    EXPECT_EQ(game->AccountProgress(), 2);
+    EXPECT_EQ(game->StoreProgress(), 2);
+    EXPECT_EQ(game->rig.Errors(), 0);
+  }
+};
+
+struct FullDiskAt : FullDisk {
+  explicit FullDiskAt(const fs::path&) {}
+};
+
+using FullDiskTest = FailingSavesTest<FullDiskAt>;
+using ReadOnlyFolderTest = FailingSavesTest<ReadOnlyFolder>;
+
+TEST_F(FullDiskTest, ThePlayerIsToldOnceAndAgainWhenSavingResumes) { PlayThrough("Your device is out of space"); }
+
+TEST_F(ReadOnlyFolderTest, ThePlayerIsToldOnceAndAgainWhenSavingResumes) {
+  PlayThrough("The game may not write to its save folder");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "platform/SaveFileStore.h"
 #include "platform/local/Files.h"
 #include "platform/local/LocalAppStore.h"
-#include "play/FullDisk.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -189,6 +189,7 @@ TEST_F(ShopPurchaseTest, OnAFullDiskNothingIsPaidAndNothingGranted) {
   {
     const FullDisk full;
     EXPECT_EQ(BuyAndAnswer("gem_20", "wait 1"), Result::Failed);
+    Run("expect-text Nothing was bought and nothing was paid. Your device is out of space\ntap OK\nwait 0.5");
   }
   EXPECT_EQ(Diamonds(), 0);
   EXPECT_EQ(Reading("paid"), 0);

@@ -1,7 +1,11 @@
 #include "drive/Rig.h"
 
 #include <cmath>
+#include <cstring>
 
+#include <fmt/format.h>
+
+#include "drive/QuitSignals.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Surface.h"
@@ -58,7 +62,14 @@ void Rig::Frame() {
   ++frames;
   session->Step();
   FailOnEscapedException();
+  if (const int signal = CaughtQuitSignal()) {
+    Quit();
+    throw Stopped(signal);
+  }
 }
+
+Stopped::Stopped(int signal)
+    : Failure(fmt::format("SIG{} came, and the game quit as on a closed window", sigabbrev_np(signal))) {}
 
 void Rig::FailOnEscapedException() const {
   const std::string& escaped = engine::Log::Instance().FirstEscaped();

@@ -22,6 +22,11 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A quit signal came in the middle of a step, and the game has quit.
+struct Stopped : Failure {
+  explicit Stopped(int signal);
+};
+
 // The real game without a window, on a simulated clock.
 class Rig {
  public:
@@ -31,7 +36,7 @@ class Rig {
   Rig(app::Session::Options options, std::int64_t unixSeconds, engine::Screen screen);
   ~Rig();
 
-  // Fails when an exception left a hook.
+  // Fails when an exception left a hook. Quits when a quit signal has come, and throws Stopped.
   void Frame();
   void Wait(double seconds);
   // The window loses focus for that long.

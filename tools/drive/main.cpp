@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Launch.h"
+#include "drive/QuitSignals.h"
 #include "drive/Script.h"
 #include "engine/core/Content.h"
 #include "platform/local/TemporaryFolder.h"
@@ -33,8 +34,11 @@ int main(int argc, char** argv) {
     std::optional<platform::local::TemporaryFolder> temporary;
     if (options.dataFolder.empty()) options.dataFolder = temporary.emplace().Path();
 
+    drive::CatchQuitSignals();
     drive::Rig rig(options, now, {pixels.x, pixels.y});
     drive::Script(rig).Run(script == "-" ? std::cin : file, script);
     rig.Quit();
+    // One that came while the next step was awaited ended the script early.
+    if (const int signal = drive::CaughtQuitSignal()) throw drive::Stopped(signal);
   });
 }

@@ -13,6 +13,7 @@
 #include "game/data/config/ShopTables.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/views/Payloads.h"
+#include "game/interface/views/SavingNotice.h"
 #include "game/services/Platform.h"
 #include "game/services/ServerTimeLoader.h"
 #include "game/services/analytics/Analytics.h"
@@ -173,6 +174,7 @@ void IAPManager::PurchaseProduct(const std::string& productId, Callback onBuySuc
     if (PersistenceData::Instance().Save(PersistenceData::OnSaveState::AfterInteractiveWithShop) ==
         PersistenceData::SaveResult::Failed) {
       stacks[row.StoreID].pendingItems.pop_back();
+      SavingNotice::TellPurchaseRefused();
       if (onBuyFailed) onBuyFailed();
       return;
     }

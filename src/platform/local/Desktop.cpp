@@ -32,27 +32,29 @@ struct Desktop::Parts {
   const std::string& deviceId = settings.device.uniqueId;
   const std::filesystem::path analyticsFolder = options.dataFolder / "analytics";
   Switchboard switchboard;
-
-  EventLog appLog{switchboard, Line::AppAnalytics, analyticsFolder / "app.jsonl", options.now, options.logError};
-  EventLog eventLog{switchboard, Line::EventAnalytics, analyticsFolder / "events.jsonl", options.now, options.logError};
-  EventLog trackingLog{switchboard, Line::Tracking, analyticsFolder / "tracking.jsonl", options.now, options.logError};
-  EventLog attributionLog{switchboard, Line::Attribution, analyticsFolder / "attribution.jsonl", options.now,
-                          options.logError};
-
+  // First, so that the folder is claimed before any file of it is written, and until the last one is.
   LocalSaveFileStore saveFiles{options.dataFolder, options.logError};
+  const DataFolder& folder = saveFiles.Folder();
+
+  EventLog appLog{switchboard, folder, Line::AppAnalytics, analyticsFolder / "app.jsonl", options.now};
+  EventLog eventLog{switchboard, folder, Line::EventAnalytics, analyticsFolder / "events.jsonl", options.now};
+  EventLog trackingLog{switchboard, folder, Line::Tracking, analyticsFolder / "tracking.jsonl", options.now};
+  EventLog attributionLog{switchboard, folder, Line::Attribution, analyticsFolder / "attribution.jsonl", options.now};
+
   LocalPreferences preferences{saveFiles, options.logError};
   LocalDevice device{switchboard, settings.device, settings.advertisingId};
   LocalShell shell{options.attended};
   LocalHaptics haptics;
   CurlHttp http{switchboard};
   LocalBundleCache bundleCache;
-  LocalSavedGames savedGames{switchboard, settings.savedGamesFolder, options.dataFolder / "signed-in", options.now};
+  LocalSavedGames savedGames{switchboard, folder, settings.savedGamesFolder, options.dataFolder / "signed-in",
+                             options.now};
   PlaceholderAdverts adverts{switchboard};
   LocalReview review{switchboard};
   LocalAppServices appServices{switchboard, deviceId};
   LocalRemoteConfig remoteConfig{switchboard, settings.remoteConfigFile};
   LocalAppAnalytics appAnalytics{switchboard, appLog, deviceId};
-  LocalEventAnalytics eventAnalytics{eventLog, analyticsFolder / "profile.json", deviceId};
+  LocalEventAnalytics eventAnalytics{eventLog, folder, analyticsFolder / "profile.json", deviceId};
   LocalTracking tracking{switchboard, trackingLog, deviceId};
   LocalAttribution attribution{switchboard, attributionLog, deviceId};
   LocalAppStore appStore{switchboard, saveFiles};

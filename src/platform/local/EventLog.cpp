@@ -29,9 +29,9 @@ struct JsonMaker {
 
 Json ToJson(const Value& value) { return std::visit(JsonMaker{}, value); }
 
-EventLog::EventLog(const Switchboard& switchboard, Line line, std::filesystem::path path, UnixClock now,
-                   ErrorLog logError)
-    : switchboard(switchboard), line(line), path(std::move(path)), now(std::move(now)), logError(std::move(logError)) {}
+EventLog::EventLog(const Switchboard& switchboard, const DataFolder& folder, Line line, std::filesystem::path path,
+                   UnixClock now)
+    : switchboard(switchboard), folder(folder), line(line), path(std::move(path)), now(std::move(now)) {}
 
 void EventLog::Append(std::string_view call, const Properties& details) {
   if (!switchboard.Works(line)) return;
@@ -42,28 +42,18 @@ void EventLog::Append(std::string_view call, const Properties& details) {
 }
 
 void EventLog::Flush() {
-  if (unwritten.empty() || isBlocked) return;
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  // What is no file, or too large a one to be read, is kept out of the way, and the log starts afresh.
-  if (const std::string problem = ProblemWithFile(path); !problem.empty()) {
-    try {
-      logError(fmt::format("Cannot write {}: {}. It is kept as {}", path.string(), problem, SetAside(path).string()));
-    } catch (const std::system_error& refusal) {
-      logError(refusal.what());
-      isBlocked = true;
-      return;
-    }
-  }
-  AppendToFile(path, unwritten);
+  if (unwritten.empty()) return;
+  // Lines that find no room are lost, as they would be on the way to a service that is out of order.
+  folder.Append(path, unwritten);
   unwritten.clear();
+  std::error_code error;
   if (std::filesystem::file_size(path, error) > kSizeLimit && !error) DropOlderHalf();
 }
 
 void EventLog::DropOlderHalf() const {
   const std::string text = ReadFile(path).value_or("");
   const std::size_t cut = text.find('\n', text.size() - std::min(text.size(), kSizeLimit / 2));
-  ReplaceFile(path, cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
+  folder.Replace(path, cut == std::string::npos ? "" : std::string_view(text).substr(cut + 1));
 }
 
 }  // namespace platform::local

@@ -3,20 +3,21 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Value.h"
-#include "platform/local/Files.h"
+#include "platform/local/DataFolder.h"
 #include "platform/local/Switchboard.h"
 
 namespace platform::local {
 
 nlohmann::ordered_json ToJson(const Value& value);
 
-// What one analytics service was told, a JSON object a line. Past its size limit the older half is dropped. Whatever
-// stands in the log's place and is no file is set aside, and said.
+// What one analytics service was told, a JSON object a line, in a file of the data folder. Past its size limit the
+// older half is dropped.
 class EventLog {
  public:
   static constexpr std::size_t kSizeLimit = 1 << 20;
 
-  EventLog(const Switchboard& switchboard, Line line, std::filesystem::path path, UnixClock now, ErrorLog logError);
+  EventLog(const Switchboard& switchboard, const DataFolder& folder, Line line, std::filesystem::path path,
+           UnixClock now);
   EventLog(const EventLog&) = delete;
   ~EventLog() { Flush(); }
 
@@ -28,13 +29,11 @@ class EventLog {
   void DropOlderHalf() const;
 
   const Switchboard& switchboard;
+  const DataFolder& folder;
   Line line;
   std::filesystem::path path;
   UnixClock now;
-  ErrorLog logError;
   std::string unwritten;
-  // Something that is no file could not be moved out of the way, so nothing is written.
-  bool isBlocked = false;
 };
 
 }  // namespace platform::local

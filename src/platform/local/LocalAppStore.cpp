@@ -144,9 +144,10 @@ void LocalAppStore::Settle(const std::string& productId, const std::string& note
     return deferredId && order.transactionId == *deferredId && order.stage == Stage::Deferred;
   });
   if (deferredId && deferred == book.orders.end()) return;  // settled already, or forgotten with the account
+  const Book before = book;
+  std::function<void()> tell;
   switch (choice) {
     case StoreChoice::Buy: {
-      const Book before = book;
       Order order = deferredId ? *deferred : Order{productId, NewTransactionId("LOCAL"), Stage::Paid, 0, note};
       order.stage = Stage::Paid;
       order.paidAt = MillisecondsNow();
@@ -162,32 +163,37 @@ void LocalAppStore::Settle(const std::string& productId, const std::string& note
           std::ranges::find(book.owned, productId) == book.owned.end()) {
         book.owned.push_back(productId);
       }
-      // An order that cannot be written down is not taken: nothing is paid that could be lost.
-      try {
-        Write();
-      } catch (const SaveFileError&) {
-        book = before;
-        switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "StoreUnavailable"); });
-        break;
-      }
-      Deliver(order, false);
+      tell = [this, order] { Deliver(order, false); };
       break;
     }
     case StoreChoice::Cancel:
-      if (deferredId) {
-        book.orders.erase(deferred);
-        Write();
-      }
-      switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "UserCancelled"); });
+      if (deferredId) book.orders.erase(deferred);
+      tell = [this, productId] {
+        switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "UserCancelled"); });
+      };
       break;
     case StoreChoice::AskLater:
-      if (!deferredId) {
-        book.orders.push_back({productId, NewTransactionId("LOCAL"), Stage::Deferred, 0, note});
-        Write();
-      }
-      switchboard.Post(Line::Network, [this, productId](bool) { listener.deferred(productId); });
+      if (!deferredId) book.orders.push_back({productId, NewTransactionId("LOCAL"), Stage::Deferred, 0, note});
+      tell = [this, productId] {
+        switchboard.Post(Line::Network, [this, productId](bool) { listener.deferred(productId); });
+      };
       break;
   }
+  // Whatever the answer, a book that cannot be written down stays as it was: nothing is paid that could be lost, an
+  // order waiting for approval is asked about again at the next start, and one that cannot wait is not taken.
+  if (book.orders != before.orders) {
+    try {
+      Write();
+    } catch (const SaveFileError&) {
+      book = before;
+      if (choice != StoreChoice::Cancel) {
+        tell = [this, productId] {
+          switchboard.Post(Line::Network, [this, productId](bool) { listener.failed(productId, "StoreUnavailable"); });
+        };
+      }
+    }
+  }
+  tell();
 }
 
 void LocalAppStore::Deliver(const Order& order, bool restored) {

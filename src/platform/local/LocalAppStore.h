@@ -56,6 +56,8 @@ class LocalAppStore final : public AppStore {
     Stage stage = Stage::Paid;
     std::int64_t paidAt = 0;  // 0 while deferred, and in books written before the store kept it
     std::string note;
+
+    bool operator==(const Order&) const = default;
   };
   struct Book {
     int paid = 0;

@@ -22,8 +22,9 @@ void Overlay(Properties& base, const Properties& changes) {
 
 }  // namespace
 
-LocalEventAnalytics::LocalEventAnalytics(EventLog& log, std::filesystem::path profilePath, std::string deviceId)
-    : log(log), profilePath(std::move(profilePath)), deviceId(std::move(deviceId)) {}
+LocalEventAnalytics::LocalEventAnalytics(EventLog& log, const DataFolder& dataFolder, std::filesystem::path profilePath,
+                                         std::string deviceId)
+    : log(log), dataFolder(dataFolder), profilePath(std::move(profilePath)), deviceId(std::move(deviceId)) {}
 
 LocalEventAnalytics::~LocalEventAnalytics() {
   if (automaticEvents & kAppEnd) Track("app_end", {});
@@ -68,7 +69,7 @@ void LocalEventAnalytics::ChangeProfile(std::string_view call, const Properties&
   Json profile = Json::parse(ReadFile(profilePath).value_or(""), nullptr, false);
   if (!profile.is_object()) profile = Json::object();
   for (const auto& [name, value] : properties) merge(profile[name], ToJson(value));
-  ReplaceFile(profilePath, profile.dump(2, ' ', false, Json::error_handler_t::replace));
+  dataFolder.Replace(profilePath, profile.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
 }  // namespace platform::local

@@ -8,7 +8,8 @@ namespace platform::local {
 // Logs events with the super properties they carry, and keeps the player's profile in a JSON file from run to run.
 class LocalEventAnalytics final : public EventAnalytics {
  public:
-  LocalEventAnalytics(EventLog& log, std::filesystem::path profilePath, std::string deviceId);
+  LocalEventAnalytics(EventLog& log, const DataFolder& dataFolder, std::filesystem::path profilePath,
+                      std::string deviceId);
   ~LocalEventAnalytics() override;
 
   void Start(const Config& config) override;
@@ -28,6 +29,7 @@ class LocalEventAnalytics final : public EventAnalytics {
   void ChangeProfile(std::string_view call, const Properties& properties, Merge merge);
 
   EventLog& log;
+  const DataFolder& dataFolder;
   std::filesystem::path profilePath;
   std::string deviceId;
   Properties superProperties;

@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,11 +25,6 @@ constexpr const char* kWritePlan = "writing";
 fs::path GoodCopyOf(fs::path path) { return path += ".good"; }
 fs::path DraftOf(fs::path path) { return path += ".draft"; }
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path) {
-  const std::string reason = std::generic_category().message(errno);
-  throw SaveFileError(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
-}
-
 // Anything at all, a link that leads nowhere included.
 bool IsPresent(const fs::path& path) {
   struct stat status{};
@@ -40,7 +34,7 @@ bool IsPresent(const fs::path& path) {
 class Descriptor {
  public:
   Descriptor(const fs::path& path, int flags) : number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
-    if (number < 0) Fail("open", path);
+    if (number < 0) ThrowFileError("open", path);
   }
   Descriptor(const Descriptor&) = delete;
   ~Descriptor() {
@@ -48,7 +42,6 @@ class Descriptor {
   }
 
   int Get() const { return number; }
-  int Release() { return std::exchange(number, -1); }
 
  private:
   int number;
@@ -83,36 +76,18 @@ std::optional<std::string> ReadSealed(const fs::path& path, std::string& problem
   return bytes;
 }
 
-void WriteDraft(const fs::path& path, std::string_view content) {
-  const Descriptor file(DraftOf(path), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
-  while (!content.empty()) {
-    const ssize_t written = ::write(file.Get(), content.data(), content.size());
-    if (written < 0 && errno != EINTR) Fail("write", path);
-    if (written > 0) content.remove_prefix(written);
-  }
-  if (::fsync(file.Get()) != 0) Fail("write", path);
-}
-
 void DiscardDraft(const fs::path& path) { ::unlink(DraftOf(path).c_str()); }
 
 void PublishDraft(const fs::path& path) {
-  if (::rename(DraftOf(path).c_str(), path.c_str()) != 0) Fail("replace", path);
+  if (::rename(DraftOf(path).c_str(), path.c_str()) != 0) ThrowFileError("replace", path);
 }
 
 void SyncFolder(const fs::path& folder) {
-  if (::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Get()) != 0) Fail("sync", folder);
+  if (::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Get()) != 0) ThrowFileError("sync", folder);
 }
 
 void Remove(const fs::path& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
-}
-
-fs::path SetAsideOrFail(const fs::path& path) {
-  try {
-    return SetAside(path);
-  } catch (const std::system_error& error) {
-    throw SaveFileError(error.what());
-  }
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowFileError("delete", path);
 }
 
 bool AreOneFile(const fs::path& path, const fs::path& other) {
@@ -130,7 +105,7 @@ void PublishCopy(const fs::path& path) {
   if (AreOneFile(draft, path)) {
     Remove(draft);
   } else if (::rename(draft.c_str(), GoodCopyOf(path).c_str()) != 0) {
-    Fail("keep a copy of", path);
+    ThrowFileError("keep a copy of", path);
   }
 }
 
@@ -148,30 +123,13 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-LocalSaveFileStore::LocalSaveFileStore(fs::path dataFolder, ErrorLog logError)
-    : folder(std::move(dataFolder)), logError(std::move(logError)) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) throw SaveFileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
-
-  const fs::path lockFile = folder / "lock";
-  // Opening a pipe would wait for a writer, so whatever is not a file is set aside unopened.
-  if (const std::string problem = ProblemWithFile(lockFile); !problem.empty()) {
-    this->logError(fmt::format("Cannot use {}: {}. It is kept as {}", lockFile.string(), problem,
-                               SetAsideOrFail(lockFile).string()));
-  }
-  Descriptor claim(lockFile, O_RDONLY | O_CREAT | O_NONBLOCK);
-  if (::flock(claim.Get(), LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK) Fail("lock", folder);
-    throw SaveFileError(fmt::format("Quib is already running on the saves in {}", folder.string()));
-  }
-  lock = claim.Release();
+LocalSaveFileStore::LocalSaveFileStore(fs::path folderPath, ErrorLog log)
+    : dataFolder(std::move(folderPath), log), folder(dataFolder.Path()), logError(std::move(log)) {
   FinishInterruptedWrite();
 }
 
 LocalSaveFileStore::~LocalSaveFileStore() {
   if (backgroundWrite.valid()) backgroundWrite.wait();
-  ::close(lock);
 }
 
 bool LocalSaveFileStore::Exists(const std::string& name) {
@@ -210,13 +168,11 @@ std::shared_future<void> LocalSaveFileStore::WriteInBackground(std::vector<SaveF
 void LocalSaveFileStore::Delete(const std::string& name) {
   AwaitBackgroundWrite();
   if (!Exists(name)) return;
+  dataFolder.CheckClaim();
   // The copy goes first: left alone it would bring the file back. What is no file is kept, set aside.
   for (const fs::path& path : {GoodCopyOf(folder / name), folder / name}) {
-    if (!ProblemWithFile(path).empty()) {
-      setAsideUnlogged.push_back(SetAsideOrFail(path));
-    } else {
-      Remove(path);
-    }
+    MakeWayFor(path);
+    Remove(path);
   }
   SyncFolder(folder);
   LogSetAside();
@@ -237,19 +193,18 @@ std::optional<std::string> LocalSaveFileStore::ReadDocument(const std::string& n
 
 void LocalSaveFileStore::WriteDocument(const std::string& name, const std::string& text) {
   const fs::path path = folder / name;
-  // Only a file can be replaced by a rename.
-  if (const std::string problem = ProblemWithFile(path); !problem.empty()) {
-    logError(
-        fmt::format("Cannot replace {}: {}. It is kept as {}", path.string(), problem, SetAsideOrFail(path).string()));
-  }
   try {
+    // Only a file can be replaced by a rename.
+    MakeWayFor(path);
     WriteDraft(path, text);
     PublishDraft(path);
     SyncFolder(folder);
   } catch (const SaveFileError&) {
     DiscardDraft(path);
+    LogSetAside();
     throw;
   }
+  LogSetAside();
 }
 
 const SaveFile* LocalSaveFileStore::FindInFlight(const std::string& name) const {
@@ -265,9 +220,33 @@ void LocalSaveFileStore::AwaitBackgroundWrite() {
 }
 
 void LocalSaveFileStore::LogSetAside() {
-  for (const fs::path& aside : std::exchange(setAsideUnlogged, {})) {
-    logError(fmt::format("A save file was damaged while the game ran. It is kept as {}", aside.string()));
+  std::vector<std::string> unlogged;
+  {
+    const std::scoped_lock guard(setAsideGuard);
+    unlogged.swap(setAsideUnlogged);
   }
+  for (const std::string& said : unlogged) logError(said);
+}
+
+void LocalSaveFileStore::NoteSetAside(std::string said) {
+  const std::scoped_lock guard(setAsideGuard);
+  setAsideUnlogged.push_back(std::move(said));
+}
+
+void LocalSaveFileStore::MakeWayFor(const fs::path& path) {
+  if (std::optional<std::string> said = dataFolder.MakeWayFor(path)) NoteSetAside(std::move(*said));
+}
+
+// What stands in the draft's place is the game's own scratch, or something set aside; it is written afresh.
+void LocalSaveFileStore::WriteDraft(const fs::path& path, std::string_view content) {
+  MakeWayFor(DraftOf(path));
+  const Descriptor file(DraftOf(path), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK);
+  while (!content.empty()) {
+    const ssize_t written = ::write(file.Get(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) ThrowFileError("write", path);
+    if (written > 0) content.remove_prefix(written);
+  }
+  if (::fsync(file.Get()) != 0) ThrowFileError("write", path);
 }
 
 void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) {
@@ -301,7 +280,7 @@ void LocalSaveFileStore::Commit(const std::vector<SaveFile>& files) {
 // it is followed.
 void LocalSaveFileStore::WritePlan(const std::vector<SaveFile>& files) {
   const fs::path path = folder / kWritePlan;
-  if (!ProblemWithFile(path).empty()) setAsideUnlogged.push_back(SetAsideOrFail(path));
+  MakeWayFor(path);
   std::string plan;
   for (const SaveFile& file : files) plan += SealOf(file.bytes) + file.name + '\n';
   WriteDraft(path, SealOf(plan) + plan);
@@ -337,17 +316,17 @@ void LocalSaveFileStore::FinishInterruptedWrite() {
 // read. Whatever stands where the copy goes and is no file is set aside, since the copy could not take its place.
 void LocalSaveFileStore::Retire(const fs::path& path) {
   const fs::path copy = GoodCopyOf(path);
-  for (const fs::path& place : {copy, DraftOf(copy)}) {
-    if (!ProblemWithFile(place).empty()) setAsideUnlogged.push_back(SetAsideOrFail(place));
-  }
+  for (const fs::path& place : {copy, DraftOf(copy)}) MakeWayFor(place);
   // A draft left by a game that was stopped may be the file itself under another name, so it is never written into.
   Remove(DraftOf(copy));
+  MakeWayFor(path);
   std::string problem;
   if (const std::optional<std::string> bytes = ReadSealed(path, problem)) {
     // Where links cannot be made, the copy is written out.
     if (::link(path.c_str(), DraftOf(copy).c_str()) != 0) WriteDraft(copy, SealOf(*bytes) + *bytes);
   } else if (IsPresent(path)) {
-    setAsideUnlogged.push_back(SetAsideOrFail(path));
+    NoteSetAside(
+        fmt::format("A save file was damaged while the game ran. It is kept as {}", SetAsideOrFail(path).string()));
   }
 }
 

@@ -4,9 +4,13 @@
 
 namespace platform::local {
 
-LocalSavedGames::LocalSavedGames(Switchboard& switchboard, std::filesystem::path folder,
+LocalSavedGames::LocalSavedGames(Switchboard& switchboard, const DataFolder& dataFolder, std::filesystem::path folder,
                                  std::filesystem::path signInMark, UnixClock now)
-    : switchboard(switchboard), folder(std::move(folder)), signInMark(std::move(signInMark)), now(std::move(now)) {}
+    : switchboard(switchboard),
+      dataFolder(dataFolder),
+      folder(std::move(folder)),
+      signInMark(std::move(signInMark)),
+      now(std::move(now)) {}
 
 int LocalSavedGames::AvailabilityCode() const { return switchboard.ModeOf(Line::SignIn) == Mode::Fail ? 1 : 0; }
 
@@ -20,7 +24,7 @@ void LocalSavedGames::SignInSilently(SignInAnswer answer) {
 
 void LocalSavedGames::SignInInteractively(SignInAnswer answer) {
   switchboard.Post(Line::SignIn, [this, answer](bool reached) {
-    if (!reached || !ReplaceFile(signInMark, "")) return answer(SignInStatus::InternalError);
+    if (!reached || !dataFolder.Replace(signInMark, "")) return answer(SignInStatus::InternalError);
     signedIn = true;
     answer(SignInStatus::Success);
   });
@@ -46,7 +50,7 @@ void LocalSavedGames::Commit(const SavedGameInfo& game, std::string bytes, Commi
                                    {"modified", now()},
                                    {"description", game.description},
                                    {"size", bytes.size()}};
-    const bool stored = reached && ReplaceFile(folder / game.name, header.dump() + '\n' + bytes);
+    const bool stored = reached && dataFolder.Replace(folder / game.name, header.dump() + '\n' + bytes);
     answer(stored ? SavedGameStatus::Success : SavedGameStatus::InternalError);
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/SavedGames.h"
-#include "platform/local/Files.h"
+#include "platform/local/DataFolder.h"
 #include "platform/local/Switchboard.h"
 
 namespace platform::local {
@@ -10,8 +10,9 @@ namespace platform::local {
 // it, then its bytes. A device signs in silently once it has signed in by hand, which `signInMark` remembers.
 class LocalSavedGames final : public SavedGames {
  public:
-  LocalSavedGames(Switchboard& switchboard, std::filesystem::path folder, std::filesystem::path signInMark,
-                  UnixClock now);
+  // Both are written through the device's data folder, which the account's folder may lie outside of.
+  LocalSavedGames(Switchboard& switchboard, const DataFolder& dataFolder, std::filesystem::path folder,
+                  std::filesystem::path signInMark, UnixClock now);
 
   int AvailabilityCode() const override;
   void SignInSilently(SignInAnswer answer) override;
@@ -31,6 +32,7 @@ class LocalSavedGames final : public SavedGames {
   Stored Fetch(const std::string& name) const;
 
   Switchboard& switchboard;
+  const DataFolder& dataFolder;
   std::filesystem::path folder;
   std::filesystem::path signInMark;
   UnixClock now;

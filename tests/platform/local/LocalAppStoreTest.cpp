@@ -4,6 +4,7 @@
 
 #include "platform/local/LocalAppStore.h"
 #include "platform/local/LocalSaveFileStore.h"
+#include "support/FullDisk.h"
 
 namespace platform::local {
 namespace {
@@ -242,6 +243,58 @@ class FullStore final : public SaveFileStore {
   std::optional<std::string> ReadDocument(const std::string&, const Decoder&) override { return std::nullopt; }
   void WriteDocument(const std::string&, const std::string&) override { throw SaveFileError("full"); }
 };
+
+// However the player answers for an order that waited for approval, the game hears it when the book cannot be written:
+// nothing is paid, and the order waits on, to be asked about again. A new order that cannot be written down is not
+// taken, not even to wait.
+TEST_F(LocalAppStoreTest, OnAFullDiskEveryAnswerReachesTheGameAndNoOrderIsLost) {
+  const struct {
+    StoreChoice choice;
+    const char* heard;
+  } cases[] = {{StoreChoice::Buy, "failed quib.gem.20 StoreUnavailable"},
+               {StoreChoice::Cancel, "failed quib.gem.20 UserCancelled"},
+               {StoreChoice::AskLater, "deferred quib.gem.20"}};
+  const auto heard = [this] {
+    std::vector<std::string> all;
+    for (const std::string& id : failed) all.push_back("failed " + id);
+    for (const std::string& id : deferred) all.push_back("deferred " + id);
+    return all;
+  };
+  for (const auto& [choice, expected] : cases) {
+    SCOPED_TRACE(expected);
+    fs::remove_all(folder);
+    Start();
+    store->Buy("quib.gem.20", {});
+    Settle();
+    Choose(StoreChoice::AskLater);
+    Start();
+    failed.clear();
+    deferred.clear();
+    {
+      const FullDisk full;
+      Choose(choice);
+    }
+    EXPECT_THAT(heard(), ElementsAre(expected));
+    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(store->PaidCount(), 0);
+    asked.clear();
+    Start();
+    EXPECT_THAT(asked, ElementsAre("quib.gem.20 $0.99")) << "the order still waits";
+  }
+
+  fs::remove_all(folder);
+  Start();
+  failed.clear();
+  deferred.clear();
+  store->Buy("quib.gem.20", {});
+  Settle();
+  {
+    const FullDisk full;
+    Choose(StoreChoice::AskLater);
+  }
+  EXPECT_THAT(heard(), ElementsAre("failed quib.gem.20 StoreUnavailable"));
+  EXPECT_EQ(store->PendingCount(), 0);
+}
 
 TEST(LocalAppStoreOnAFullDisk, TakesNoOrderThatItCannotWriteDown) {
   Switchboard switchboard;

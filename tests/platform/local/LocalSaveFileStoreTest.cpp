@@ -13,6 +13,7 @@
 #include "platform/local/LocalPreferences.h"
 #include "platform/local/LocalSaveFileStore.h"
 #include "support/FolderWatch.h"
+#include "support/FullDisk.h"
 #include "support/Obstacles.h"
 
 namespace platform::local {
@@ -35,7 +36,6 @@ class LocalSaveFileStoreTest : public testing::Test {
 
   void Reopen() { store.emplace(folder, log); }
   void Overwrite(const std::string& name, const std::string& content) { std::ofstream(folder / name) << content; }
-  void RunOutOfRoomFor(const std::string& name) { fs::create_symlink("/dev/full", folder / (name + ".draft")); }
 
   std::string OnDisk(const std::string& name) {
     std::ostringstream content;
@@ -122,14 +122,64 @@ TEST_F(LocalSaveFileStoreTest, DeletingTakesTheCopyToo) {
   EXPECT_FALSE(store->Read("save"));
 }
 
+// The disk has room for the store's record, but not for the account's beside it.
 TEST_F(LocalSaveFileStoreTest, AFullDiskIsReportedAndReplacesNoFile) {
+  const std::string large(4096, 'x');
   store->Write({{"store", "old"}, {"account", "old"}});
-  RunOutOfRoomFor("account");
-  EXPECT_THROW(store->Write({{"store", "new"}, {"account", "new"}}), SaveFileError);
-  RunOutOfRoomFor("account");
-  EXPECT_THROW(store->WriteInBackground({{"store", "new"}, {"account", "new"}}).get(), SaveFileError);
+  {
+    const FullDisk full(1024);
+    const auto noRoom = testing::Property(&SaveFileError::Trouble, SaveTrouble::NoRoom);
+    EXPECT_THAT([&] { store->Write({{"store", "new"}, {"account", large}}); }, testing::Throws<SaveFileError>(noRoom));
+    EXPECT_THAT([&] { store->WriteInBackground({{"store", "new"}, {"account", large}}).get(); },
+                testing::Throws<SaveFileError>(noRoom));
+  }
   EXPECT_EQ(store->Read("store"), "old");
   EXPECT_EQ(store->Read("account"), "old");
+  EXPECT_TRUE(errors.empty());
+}
+
+// A store on a folder that may not be written says why, as the player could mend it.
+TEST_F(LocalSaveFileStoreTest, AFolderThatMayNotBeWrittenIsReportedAsSuch) {
+  store->Write({{"save", "old"}});
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const HeldToPermissions held;
+    EXPECT_THAT([&] { store->Write({{"save", "new"}}); },
+                testing::Throws<SaveFileError>(testing::Property(&SaveFileError::Trouble, SaveTrouble::NoPermission)));
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(store->Read("save"), "old");
+}
+
+// A folder moved away or deleted while the game runs is not made again at its place, where no lock would keep a
+// second game out: nothing is written until the folder that was claimed is back.
+TEST_F(LocalSaveFileStoreTest, AFolderMovedAwayOrDeletedIsWrittenNoMore) {
+  const fs::path moved = folder.string() + ".moved";
+  const auto folderGone =
+      testing::Throws<SaveFileError>(testing::Property(&SaveFileError::Trouble, SaveTrouble::FolderGone));
+  for (const bool isDeleted : {false, true}) {
+    SCOPED_TRACE(isDeleted ? "deleted" : "moved");
+    Reopen();
+    store->Write({{"save", "old"}});
+    isDeleted ? (void)fs::remove_all(folder) : fs::rename(folder, moved);
+    EXPECT_THAT([&] { store->Write({{"save", "new"}}); }, folderGone);
+    EXPECT_THAT([&] { store->WriteDocument("notes.json", "{}"); }, folderGone);
+    EXPECT_FALSE(fs::exists(folder));
+
+    // A second game may start on the place, alone; the first one never writes into it.
+    std::optional<LocalSaveFileStore> second(std::in_place, folder, log);
+    EXPECT_THAT([&] { store->Write({{"save", "new"}}); }, folderGone);
+    second->Write({{"save", "second"}});
+    EXPECT_EQ(second->Read("save"), "second");
+    second.reset();
+    if (isDeleted) continue;
+
+    fs::remove_all(folder);
+    fs::rename(moved, folder);
+    EXPECT_NO_THROW(store->Write({{"save", "new"}}));
+    EXPECT_EQ(store->Read("save"), "new");
+  }
+  fs::remove_all(moved);
 }
 
 TEST_F(LocalSaveFileStoreTest, BackgroundWritesKeepTheirPlaceInLine) {
@@ -190,8 +240,10 @@ TEST_F(LocalSaveFileStoreTest, PreferencesLastUntilTheyAreDeleted) {
   EXPECT_EQ(preferences.GetInt("number"), -7);
   EXPECT_EQ(preferences.GetInt("missing", 3), 3);
 
-  RunOutOfRoomFor("preferences");
-  EXPECT_FALSE(preferences.SetInt("number", 1));
+  {
+    const FullDisk full;
+    EXPECT_FALSE(preferences.SetInt("number", 1));
+  }
   EXPECT_TRUE(preferences.DeleteAll());
   EXPECT_FALSE(LocalPreferences(*store, log).HasKey("number"));
 }

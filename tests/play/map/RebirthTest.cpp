@@ -5,7 +5,7 @@
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/store/facilities/InstanceManager.h"
 #include "game/tutorial/TutorialSave.h"
-#include "play/FullDisk.h"
+#include "support/FullDisk.h"
 
 namespace Tolvane {
 namespace {

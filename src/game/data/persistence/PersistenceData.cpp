@@ -45,17 +45,6 @@ bool MustBeWritten(OnSaveState reason, std::optional<OnSaveState> previous) {
   }
 }
 
-template <class Write>
-PersistenceData::SaveResult Attempt(Write write) {
-  try {
-    write();
-    return PersistenceData::SaveResult::Written;
-  } catch (const platform::SaveFileError& error) {
-    Debug::LogError(std::string("The game could not be saved. ") + error.what());
-    return PersistenceData::SaveResult::Failed;
-  }
-}
-
 }  // namespace
 
 struct PersistenceData::BackgroundSave {
@@ -196,12 +185,25 @@ PersistenceData::SaveResult PersistenceData::WriteRecords(OnSaveState reason) {
   return Attempt([&] { Platform().saveFiles.Write(files); });
 }
 
+PersistenceData::SaveResult PersistenceData::Attempt(const std::function<void()>& write) {
+  std::optional<platform::SaveTrouble> trouble;
+  try {
+    write();
+  } catch (const platform::SaveFileError& error) {
+    Debug::LogError(std::string("The game could not be saved. ") + error.what());
+    trouble = error.Trouble();
+  }
+  if (std::exchange(savingTrouble, trouble) != trouble) OnSavingTroubleChange.Emit();
+  return trouble ? SaveResult::Failed : SaveResult::Written;
+}
+
 std::optional<PersistenceData::SaveResult> PersistenceData::FinishBackgroundSave(bool wait) {
   if (!backgroundSave) return std::nullopt;
   if (!wait && backgroundSave->outcome.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
     return std::nullopt;
   }
-  return Attempt([save = std::move(backgroundSave)] { save->outcome.get(); });
+  const std::unique_ptr<BackgroundSave> save = std::move(backgroundSave);
+  return Attempt([&save] { save->outcome.get(); });
 }
 
 void PersistenceData::ClearCallBack() {

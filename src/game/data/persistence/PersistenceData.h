@@ -11,6 +11,7 @@
 #include "engine/core/Signal.h"
 #include "game/data/persistence/GlobalData.h"
 #include "game/data/persistence/SceneData.h"
+#include "platform/SaveFileStore.h"
 
 namespace Tolvane {
 
@@ -103,6 +104,8 @@ class PersistenceData {
   SaveResult SaveRebirth(int storeIndex);
   // The outcome of the save being written, once it is known (or awaited); a failure is logged here.
   std::optional<SaveResult> FinishBackgroundSave(bool wait = false);
+  // Why the last save that was written did not reach the disk; nothing while saves do.
+  std::optional<platform::SaveTrouble> SavingTrouble() const { return savingTrouble; }
 
   void ClearCallBack();
   void DeleteSaveInMemory();
@@ -312,12 +315,15 @@ class PersistenceData {
   engine::Signal<> SceneSwitchBeforeSaveAction;
   // The account's record was replaced as a whole, by a cloud load or a deleted account.
   engine::Signal<> OnGlobalDataReplaced;
+  // Saves began to fail, failed for another reason, or reach the disk again: SavingTrouble tells which.
+  engine::Signal<> OnSavingTroubleChange;
 
  private:
   struct BackgroundSave;
 
   bool PassesSaveGuard(OnSaveState reason);
   SaveResult WriteRecords(OnSaveState reason);
+  SaveResult Attempt(const std::function<void()>& write);
   StoreDataGlobal& ExistingStoreData(int storeIndex);
   UnlockConfig::SaveData& ProgressOf(const UnlockKey& row);
 
@@ -329,6 +335,7 @@ class PersistenceData {
   int heldSaves = 0;                // how deep inside SaveTogether
   std::optional<int> floorToEmpty;  // while SaveRebirth writes
   std::unique_ptr<BackgroundSave> backgroundSave;
+  std::optional<platform::SaveTrouble> savingTrouble;
   int lastMoney = 0;
   int diffStar = 0;  // gained since the last announcement
 };

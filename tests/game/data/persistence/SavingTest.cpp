@@ -5,6 +5,7 @@
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/SaveTest.h"
 
 namespace Tolvane {
@@ -21,7 +22,6 @@ class SavingTest : public SaveTest {
  protected:
   std::filesystem::path File(const std::string& name) const { return dataFolder.Path() / name; }
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
-  void FillTheDisk() { std::filesystem::create_symlink("/dev/full", File("V1_quib_global.draft")); }
 
   Result SaveLater(Reason reason = Reason::Manually) {
     Play(0.6);
@@ -284,16 +284,19 @@ TEST_F(SavingTest, AFullDiskIsReportedAndPlayGoesOn) {
   Data().SetMoney(0);
   Data().SetUnlocked(kShelf, true);
 
-  FillTheDisk();
-  EXPECT_EQ(SaveLater(), Result::Failed);
-  FillTheDisk();
-  EXPECT_EQ(SaveLater(Reason::AutoTimer), Result::Writing);
-  EXPECT_EQ(Data().FinishBackgroundSave(/*wait=*/true), Result::Failed);
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("No space left"), HasSubstr("No space left")));
+  {
+    const FullDisk full;
+    EXPECT_EQ(SaveLater(), Result::Failed);
+    EXPECT_EQ(SaveLater(Reason::AutoTimer), Result::Writing);
+    EXPECT_EQ(Data().FinishBackgroundSave(/*wait=*/true), Result::Failed);
+  }
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("could not be saved"), HasSubstr("could not be saved")));
+  EXPECT_EQ(Data().SavingTrouble(), platform::SaveTrouble::NoRoom);
   EXPECT_EQ(MoneyOnDisk(), 100);
   EXPECT_FALSE(RecordFile::Read<sceneData>("V1_quib_scene_0")->FindProgress(1, 2, kShelf.ID));
 
   EXPECT_EQ(SaveLater(), Result::Written);
+  EXPECT_EQ(Data().SavingTrouble(), std::nullopt);
   EXPECT_EQ(MoneyOnDisk(), 0);
 }
 
@@ -368,8 +371,10 @@ TEST_F(CloudBlobTest, ARestoreThatCannotSucceedTouchesNoFile) {
                                  sound + "\xff\xff\xff\x7f",
                                  sound + PersistenceData::CombineSplitFilesIntoOne({"{}"})};
   for (const std::string& blob : unsound) EXPECT_THROW(PersistenceData::WriteCombineDataIntoLocal(blob), engine::Error);
-  FillTheDisk();
-  EXPECT_THROW(PersistenceData::WriteCombineDataIntoLocal(sound), platform::SaveFileError);
+  {
+    const FullDisk full;
+    EXPECT_THROW(PersistenceData::WriteCombineDataIntoLocal(sound), platform::SaveFileError);
+  }
   EXPECT_EQ(PersistenceData::GetCombineDataFromLocalFile(), before);
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <csignal>
+#include <cstdint>
 
 #include <sys/resource.h>
 
-// While it lasts, no file of this process can take another byte.
+// While it lasts, no file of this process can grow past `room` bytes: a write beyond fails as on a full disk.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(std::uint64_t room = 0) {
     getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit none{0, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
+    const rlimit limit{room, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
   }
   ~FullDisk() {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, handlerBefore);
   }
+  FullDisk(const FullDisk&) = delete;
 
  private:
   rlimit before{};
