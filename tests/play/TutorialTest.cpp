@@ -168,6 +168,9 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
   hands.ReleaseAll();
   Run("wait 0.5");
   EXPECT_TRUE(Shows("Bring 2 more from the seed stock. Shelves on the way take bags!"));
+  // Meanwhile it points at the seed stock, and at the pad only once he has the bags.
+  const engine::Object& stock = *engine::World::Instance().Find("/Storage_Seed_1");
+  EXPECT_EQ(drive::ThingTheLessonPointsAt(), &stock);
   if (ui::FindTapTarget("Close").screenPoint) Run("tap Close\nwait 1");
   Run("walk-to -3.1 5.3");
   // Frame by frame, as the bags come into his hands, the words count what he holds.
@@ -180,14 +183,18 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
     ASSERT_TRUE(Shows(words)) << "frame " << frame << ", holding " << held;
   }
   ASSERT_EQ(Reading("carrying"), 2);
+  const engine::Object* pointed = drive::ThingTheLessonPointsAt();
+  ASSERT_TRUE(pointed && pointed->Get<Unlocker>());
+  EXPECT_TRUE(pointed->Require<Unlocker>().UnlockNeedPickable()) << pointed->Path();
   Run("walk-to 0 5");
   hands.ReleasePickable(*hands.GetPickables().front());
   Run("wait 0.5");
   EXPECT_TRUE(Shows("Bring 1 more from the seed stock. Shelves on the way take bags!"));
+  EXPECT_EQ(drive::ThingTheLessonPointsAt(), &stock);
 }
 
 // The lesson on bringing goods comes with the first pad that wants them, whichever row that is: from the moment such
-// a pad shows, its hint is up and its arrow points there.
+// a pad shows, its hint is up and its arrow points the way.
 TEST_F(TutorialTest, TheFirstPadThatWantsGoodsIsTaughtWhileItShows) {
   Run("autoplay 900 until goods_pads >= 1");
   Unlocker* pad = nullptr;
@@ -203,7 +210,10 @@ TEST_F(TutorialTest, TheFirstPadThatWantsGoodsIsTaughtWhileItShows) {
   }
   ASSERT_FALSE(UnlockManager::IsUnlocked(row)) << row.ID << " was bought before its lesson came";
   EXPECT_TRUE(Named("Hint_Goods_BagPad").IsActive()) << row.ID;
-  EXPECT_EQ(drive::ThingTheLessonPointsAt(), &pad->GetObject()) << row.ID;
+  // At the pad once he holds all that it wants, and until then at the seed stock, where he gets the bags.
+  const bool ready = Shows("This pad wants seed bags as well as cash. Bring two!");
+  const engine::Object* stock = engine::World::Instance().Find("/Storage_Seed_1");
+  EXPECT_EQ(drive::ThingTheLessonPointsAt(), ready ? &pad->GetObject() : stock) << row.ID;
 }
 
 // A newcomer steers where the arrow on the ground points and nowhere else, closing what comes up on the way. That takes
