@@ -26,6 +26,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialModule_Arrow.h"
 #include "game/tutorial/TutorialModule_Hint.h"
+#include "game/tutorial/TutorialModule_PadWants.h"
 #include "game/tutorial/TutorialStage.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
@@ -295,10 +296,24 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     return pad && pad->GetObject().Find("Face/Plate")->IsActive() ? pad : nullptr;
   }
 
+  // What the lesson points at while the player is short of what its pad wants, such as the stock that he gets it from.
+  static std::vector<const engine::Object*> NamedWhileShort(const TutorialStage& lesson) {
+    std::vector<const engine::Object*> named;
+    for (const auto& module : lesson.MyModules) {
+      const auto* wants = dynamic_cast<const Quenby::TUTORIAL_SYSTEM::TutorialModule_PadWants*>(module.Get());
+      if (!wants) continue;
+      for (const engine::Ref<engine::Object>& mark : wants->whileShort) {
+        const auto* arrow = mark ? mark->Get<Quenby::TUTORIAL_SYSTEM::TutorialModule_Arrow>() : nullptr;
+        if (arrow && arrow->Target) named.push_back(arrow->Target.Get());
+      }
+    }
+    return named;
+  }
+
   // Stands the player on the way from where he starts to the pad that the lesson is about, every few metres, with the
-  // money that it still wants in hand, as he goes there once he has it; and where he works meanwhile, with none. From
-  // each, whatever the lesson names then is looked at. Places on another pad, which would take his money, are seen
-  // from that pad.
+  // money that it still wants in hand, as he goes there once he has it; on the way to what it names meanwhile, and
+  // where he works meanwhile, with none. From each, whatever the lesson names then is looked at. Places on another
+  // pad, which would take his money, are seen from that pad.
   void FollowThePadThatItNames(const TutorialStage& lesson) {
     const Unlocker* pad = lesson.StageIsCompleted ? nullptr : PadOfTheLesson(lesson);
     if (!pad) return;
@@ -317,17 +332,24 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
         return engine::Distance(engine::Flat(other->GetObject().Position()), engine::Flat(place)) < kOnAPad;
       });
     };
-    const engine::Path way = engine::Navigation::Instance().FindPath(start, pad->GetObject().Position());
-    float walked = 0;
-    for (std::size_t leg = 1; leg < way.corners.size(); ++leg) {
-      const engine::Vec3 from = way.corners[leg - 1], to = way.corners[leg];
-      for (; walked < engine::Distance(from, to); walked += MetresApart()) {
-        const engine::Vec3 place = from + engine::Normalized(to - from) * walked;
-        if (!onAPad(place))
-          stops.push_back({place, fmt::format("{:.1f} {:.1f} on the way to", place.x, place.z), owed, true});
+    const auto walk = [&](const engine::Object& to, int money, bool towardsThePad) {
+      const engine::Path way = engine::Navigation::Instance().FindPath(start, to.Position());
+      float walked = 0;
+      for (std::size_t leg = 1; leg < way.corners.size(); ++leg) {
+        const engine::Vec3 from = way.corners[leg - 1], next = way.corners[leg];
+        for (; walked < engine::Distance(from, next); walked += MetresApart()) {
+          const engine::Vec3 place = from + engine::Normalized(next - from) * walked;
+          const std::string words =
+              towardsThePad ? fmt::format("{:.1f} {:.1f} on the way to", place.x, place.z)
+                            : fmt::format("{:.1f} {:.1f} on the way to {}, away from", place.x, place.z, to.Name());
+          if (!onAPad(place)) stops.push_back({place, words, money, towardsThePad});
+        }
+        walked -= engine::Distance(from, next);
       }
-      walked -= engine::Distance(from, to);
-    }
+    };
+    walk(pad->GetObject(), owed, true);
+    // Short of it, he goes to what the lesson names meanwhile.
+    for (const engine::Object* meanwhile : NamedWhileShort(lesson)) walk(*meanwhile, 0, false);
     for (const engine::Vec3 place : WorkPlaces()) {
       stops.push_back({place, fmt::format("{:.1f} {:.1f}, where he works, away from", place.x, place.z), 0, false});
     }
