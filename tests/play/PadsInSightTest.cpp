@@ -26,6 +26,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialModule_Arrow.h"
 #include "game/tutorial/TutorialModule_Hint.h"
+#include "game/tutorial/TutorialModule_PadWants.h"
 #include "game/tutorial/TutorialStage.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
@@ -88,10 +89,6 @@ const std::vector<std::string> kFestivalButtons = {
     "FestivalRebirthButton", "PlayerLevelButton", "CompassButton",   "Packs/Starter",
     "Packs/NewArea",         "Packs/Default1",    "Packs/Default2",  "Packs/Default3"};
 
-// Besides where its arrow points, what a lesson sends the player to: while the cashier is still to be paid for, the
-// money for him is earned by filling the seed shelf from its stock.
-const std::vector<std::pair<std::string, std::string>> kAlsoNamed = {{"CashierPad", "Storage_Seed_1"}};
-
 // What must be read on screen, and where it stands.
 struct Seen {
   std::string name;
@@ -106,13 +103,15 @@ int RowsApart() {
 }
 // And on the way to a pad that a lesson names, a stop every metre with it, and every four by default.
 float MetresApart() { return std::getenv("QUIB_PADS_IN_SIGHT_EVERY") ? 1 : 4; }
-// How far from the clear's edge the player's middle may stand, in metres, where the view has gone as far as it may: he
-// is seen whole, his arms and what he carries with him, with a little room to spare.
-constexpr float kEdgeRoom = 0.95f;
 // The pads, locks and boost circles within this many metres of the player are those that he works beside and could step
 // onto next: their plates, prices and names are read as he works. A pad's middle this far to his side stands at the
 // edge of the clear between the buttons while he stands in its middle.
 constexpr float kWorkingReach = 4;
+// How far from the clear's edge the player's middle may stand, in metres, where the view has gone as far as it may: he
+// is seen whole, his arms and what he carries with him, with a little room to spare.
+constexpr float kEdgeRoom = 0.95f;
+// A player this near a pad's middle stands on it.
+constexpr float kOnAPad = 1.5f;
 // Where he stops on a pad that he walks onto from the camera's side: his figure is over its middle, his feet this far
 // short of it.
 constexpr float kNearRim = 1.1f;
@@ -186,12 +185,12 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
   }
   static const engine::Object& CarriedBadge() { return *Player().Find("Carrying"); }
 
-  // Stands the player on the pad and lets the camera settle, with every button out meanwhile. Whatever comes up
-  // meanwhile, such as a tour of the camera, is seen out first.
-  void StandAt(engine::Vec3 place, const std::string& name) {
+  // Stands the player there, holding this much money, and lets the camera settle, with every button out meanwhile.
+  // Whatever comes up meanwhile, such as a tour of the camera, is seen out first.
+  void StandAt(engine::Vec3 place, const std::string& name, int money = 0) {
     const engine::VirtualCamera& follow = Player().Find("FollowCamera")->Require<engine::VirtualCamera>();
     for (int tries = 0; tries < 3; ++tries) {
-      Data().SetMoney(0);
+      Data().SetMoney(money);
       // Off the last pad first, so that its bubble goes.
       Player().SetPosition(start);
       rig.Wait(0.2);
@@ -238,8 +237,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     return parts;
   }
 
-  // What the running lesson sends the player to: the pad or the thing that its arrow points at, and what else it
-  // names.
+  // What the running lesson sends the player to: the pad or the thing that each of its arrows on show points at.
   static std::vector<Seen> Named(const TutorialStage& lesson) {
     std::vector<Seen> named;
     const auto name = [&](const engine::Object& thing) {
@@ -251,10 +249,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     };
     for (const auto& module : lesson.MyModules) {
       const auto* arrow = dynamic_cast<const Quenby::TUTORIAL_SYSTEM::TutorialModule_Arrow*>(module.Get());
-      if (arrow && arrow->IsActive && arrow->Target) name(*arrow->Target);
-    }
-    for (const auto& [stage, thing] : kAlsoNamed) {
-      if (stage == lesson.TutorialStageName) name(*engine::World::Instance().Find("/" + thing));
+      if (arrow && arrow->IsActive && arrow->GetObject().IsActive() && arrow->Target) name(*arrow->Target);
     }
     return named;
   }
@@ -293,49 +288,97 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     return places;
   }
 
-  // Stands the player on the way from where he starts to the pad that the lesson names, every few metres, and where he
-  // works meanwhile, and looks at the pad from each.
-  void FollowThePadThatItNames(const TutorialStage& lesson) {
-    const Unlocker* pad = lesson.StageIsCompleted ? nullptr : PadThatItNames(lesson);
-    if (!pad) return;
-    std::vector<std::pair<engine::Vec3, std::string>> stops;
-    const engine::Path way = engine::Navigation::Instance().FindPath(start, pad->GetObject().Position());
-    float walked = 0;
-    for (std::size_t leg = 1; leg < way.corners.size(); ++leg) {
-      const engine::Vec3 from = way.corners[leg - 1], to = way.corners[leg];
-      for (; walked < engine::Distance(from, to); walked += MetresApart()) {
-        const engine::Vec3 place = from + engine::Normalized(to - from) * walked;
-        stops.emplace_back(place, fmt::format("{:.1f} {:.1f} on the way to", place.x, place.z));
+  // The pad that the lesson is about, whether or not it points at it yet: a stage that ends on a pad begins once that
+  // pad shows, and holds it from then on.
+  static const Unlocker* PadOfTheLesson(const TutorialStage& lesson) {
+    const engine::Object* shown = lesson.StartUnlockerTarget.target.Get();
+    const Unlocker* pad = shown ? shown->Get<Unlocker>() : nullptr;
+    return pad && pad->GetObject().Find("Face/Plate")->IsActive() ? pad : nullptr;
+  }
+
+  // What the lesson points at while the player is short of what its pad wants, such as the stock that he gets it from.
+  static std::vector<const engine::Object*> NamedWhileShort(const TutorialStage& lesson) {
+    std::vector<const engine::Object*> named;
+    for (const auto& module : lesson.MyModules) {
+      const auto* wants = dynamic_cast<const Quenby::TUTORIAL_SYSTEM::TutorialModule_PadWants*>(module.Get());
+      if (!wants) continue;
+      for (const engine::Ref<engine::Object>& mark : wants->whileShort) {
+        const auto* arrow = mark ? mark->Get<Quenby::TUTORIAL_SYSTEM::TutorialModule_Arrow>() : nullptr;
+        if (arrow && arrow->Target) named.push_back(arrow->Target.Get());
       }
-      walked -= engine::Distance(from, to);
     }
+    return named;
+  }
+
+  // Stands the player on the way from where he starts to the pad that the lesson is about, every few metres, with the
+  // money that it still wants in hand, as he goes there once he has it; on the way to what it names meanwhile, and
+  // where he works meanwhile, with none. From each, whatever the lesson names then is looked at. Places on another
+  // pad, which would take his money, are seen from that pad.
+  void FollowThePadThatItNames(const TutorialStage& lesson) {
+    const Unlocker* pad = lesson.StageIsCompleted ? nullptr : PadOfTheLesson(lesson);
+    if (!pad) return;
+    const int owed = pad->RequiredResource() - pad->CollectedResource();
+    const bool wantsGoods = std::ranges::any_of(pad->RequiredPickableDefinitions,
+                                                [&](const auto& kind) { return pad->MissingAmount(*kind) > 0; });
+    struct Stop {
+      engine::Vec3 place;
+      std::string words;
+      int money;
+      bool onTheWay;
+    };
+    std::vector<Stop> stops;
+    const auto onAPad = [&](engine::Vec3 place) {
+      return std::ranges::any_of(Manager().ShowingUnlockers(), [&](const Unlocker* other) {
+        return engine::Distance(engine::Flat(other->GetObject().Position()), engine::Flat(place)) < kOnAPad;
+      });
+    };
+    const auto walk = [&](const engine::Object& to, int money, bool towardsThePad) {
+      const engine::Path way = engine::Navigation::Instance().FindPath(start, to.Position());
+      float walked = 0;
+      for (std::size_t leg = 1; leg < way.corners.size(); ++leg) {
+        const engine::Vec3 from = way.corners[leg - 1], next = way.corners[leg];
+        for (; walked < engine::Distance(from, next); walked += MetresApart()) {
+          const engine::Vec3 place = from + engine::Normalized(next - from) * walked;
+          const std::string words =
+              towardsThePad ? fmt::format("{:.1f} {:.1f} on the way to", place.x, place.z)
+                            : fmt::format("{:.1f} {:.1f} on the way to {}, away from", place.x, place.z, to.Name());
+          if (!onAPad(place)) stops.push_back({place, words, money, towardsThePad});
+        }
+        walked -= engine::Distance(from, next);
+      }
+    };
+    walk(pad->GetObject(), owed, true);
+    // Short of it, he goes to what the lesson names meanwhile.
+    for (const engine::Object* meanwhile : NamedWhileShort(lesson)) walk(*meanwhile, 0, false);
     for (const engine::Vec3 place : WorkPlaces()) {
-      stops.emplace_back(place, fmt::format("{:.1f} {:.1f}, where he works, away from", place.x, place.z));
+      stops.push_back({place, fmt::format("{:.1f} {:.1f}, where he works, away from", place.x, place.z), 0, false});
     }
-    for (const auto& [place, words] : stops) {
+    for (const auto& [place, words, money, onTheWay] : stops) {
       const std::string where = fmt::format("{} {} in the lesson {}", words, pad->ID(), lesson.TutorialStageName);
-      StandAt(place, where);
+      StandAt(place, where, money);
       // What he picks up where he works may be what the lesson waited for.
-      if (PadThatItNames(lesson) != pad) break;
-      SeeThePadFromWhereHeStands(*pad, where);
+      if (lesson.StageIsCompleted || PadOfTheLesson(lesson) != pad) break;
+      if (money > 0 && !wantsGoods) {
+        EXPECT_EQ(PadThatItNames(lesson), pad)
+            << "no arrow over " << pad->ID() << " with its price in hand at " << where;
+      }
+      if (PadThatItNames(lesson) == pad) SeeThePadFromWhereHeStands(*pad, where, onTheWay);
       SeeWhatIsWithinHisReach(where, ThePlayerAndWhatHeStandsOn());
       SeeTheLessonsWordsLeaveWhatItNamesBe(lesson, where);
     }
   }
 
-  // The lesson's words stand over nothing that it names while the player goes about it, where he and what it sends him
-  // to fit in the clear together; where they do not, the words make way for one of them and may stand over another.
+  // The lesson's words stand over nothing that it names while the player goes about it.
   void SeeTheLessonsWordsLeaveWhatItNamesBe(const TutorialStage& lesson, const std::string& where) {
-    const std::vector<std::string> coverings = WhatCovers(Named(lesson), Hints());
-    if (coverings.empty() || !Fit(ThePlayerAndWhatHeStandsOn())) return;
-    for (const std::string& covering : coverings) ADD_FAILURE() << covering << " at " << where;
+    for (const std::string& covering : WhatCovers(Named(lesson), Hints())) ADD_FAILURE() << covering << " at " << where;
   }
 
-  // No button of the HUD is over the player. None is over the pad that the lesson names, its name or its price, while
-  // some of it is on screen and the two fit across the clear between the buttons together; where they do not, he
-  // stands at the clear's edge on the far side from the pad, so that as much of it as may be shows. Where he stands
-  // on something that is read with him, that comes first.
-  void SeeThePadFromWhereHeStands(const Unlocker& pad, const std::string& where) {
+  // No button of the HUD is over the player, nor over the pad that the lesson points at, its name or its price, while
+  // some of it is on screen. Where he stands on something that is read with him, that comes first. On his way to it
+  // from afar, where the two do not fit across the clear between the buttons together, he stands at the clear's edge
+  // on the far side from the pad, so that as much of it as may be shows. Where he works the lesson points at it only
+  // once he can pay it, and it is then never under a button.
+  void SeeThePadFromWhereHeStands(const Unlocker& pad, const std::string& where, bool onTheWay) {
     std::vector<const engine::Object*> around;
     for (const engine::Ref<engine::Object>& button : buttons) around.push_back(button.Get());
     const Seen him{"the player", Bounds::OfModels(*Player().Find("Look"))};
@@ -353,7 +396,7 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
     const float hisMiddle = engine::Camera::Main()->WorldToScreen(Player().Position()).x;
     const bool padLeft = seen.min.x + seen.max.x < 2 * hisMiddle;
     const float room = (padLeft ? clear.max.x - hisMiddle : hisMiddle - clear.min.x) / PixelsToAMetre();
-    if (!fit && room <= kEdgeRoom) return;
+    if (onTheWay && !fit && room <= kEdgeRoom) return;
     for (const std::string& covering : coverings) {
       ADD_FAILURE() << covering << " at " << where << ", with " << room << " m between the player, at "
                     << him.bounds.Text() << ", and the clear's edge, " << clear.Text()
@@ -629,7 +672,7 @@ TEST_P(PadsInSightTest, NothingCoversThePadThatThePlayerStandsOnNorWhatHisLesson
     } else {
       Unlocker* next = Manager().ShowingUnlockers().front();
       for (Unlocker* pad : Manager().ShowingUnlockers()) {
-        if (lesson && pad == PadThatItNames(*lesson)) next = pad;
+        if (lesson && pad == PadOfTheLesson(*lesson)) next = pad;
       }
       next->PerformUnlock();
     }

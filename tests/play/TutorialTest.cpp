@@ -69,13 +69,13 @@ TEST_F(TutorialTest, AMaskHoldsThePlayerToItsButtonAndLetsGoOncePressed) {
 // shop to level 3: the lesson holds the player to its button, then to the first free reward, then to the elite track's
 // offer. A restart with the pass shut leaves the player free, and the lesson picks up once it is opened again.
 TEST_F(TutorialTest, ThePassLessonLeadsToTheFreeRewardAndTheEliteTrackAndWaitsOutARestart) {
-  Run("autoplay 600 until tutorial >= 13\nwait 2.5");
+  Run("autoplay 600 until tutorial >= 14\nwait 2.5");
   // The shelf's new look and the new level that the goods pad brought come first.
   AnswerTheWindows();
   ASSERT_TRUE(MaskIsUp());
   EXPECT_FALSE(UIJoystick::IsJoystickEnable());
   Run("tap StorePassButton\nwait 1.5");
-  EXPECT_EQ(Reading("tutorial"), 14);
+  EXPECT_EQ(Reading("tutorial"), 15);
   EXPECT_TRUE(MaskIsUp());
 
   Run("restart\nwait 3");
@@ -83,9 +83,9 @@ TEST_F(TutorialTest, ThePassLessonLeadsToTheFreeRewardAndTheEliteTrackAndWaitsOu
   EXPECT_FALSE(MaskIsUp());
   Run("walk-to 0 -5\ntap StorePassButton\nwait 1.5");
   ASSERT_TRUE(MaskIsUp());
-  Run("autoplay 5 until tutorial >= 15");
-  EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstCollectFreeStorePassReward"));
   Run("autoplay 5 until tutorial >= 16");
+  EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstCollectFreeStorePassReward"));
+  Run("autoplay 5 until tutorial >= 17");
   EXPECT_TRUE(TutorialCommonTrigger::IsPublished("FirstOpenPreviewElitePass"));
   Run("autoplay 5\nexpect popups == 0\nexpect errors == 0");
   EXPECT_TRUE(UIJoystick::IsJoystickEnable());
@@ -110,7 +110,7 @@ TEST_F(TutorialTest, AWalkingHintDrawsUnderTheShopAndItsResult) {
 // The first litter lies by the lounge's seats, high on the screen, where the words across the top would hide the arrow
 // over it: the arrow comes out from under them, the camera bringing it down or the words going below.
 TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
-  Run("service adverts fail\nautoplay 1500 until tutorial >= 22\nwait 2");
+  Run("service adverts fail\nautoplay 1500 until tutorial >= 23\nwait 2");
   ASSERT_TRUE(Shows("Guests leave litter behind. Pick it up."));
   const engine::Ref<engine::Object> arrow = Named("PickLitter").Find("Arrow");
   ASSERT_TRUE(arrow && arrow->IsActive());
@@ -125,16 +125,16 @@ TEST_F(TutorialTest, TheArrowOverTheFirstLitterComesOutFromUnderTheHint) {
 // window leaves the store bare.
 TEST_F(TutorialTest, TheTasksLessonsWordsGoWithTheTasksWindow) {
   const std::string words = "Finish tasks for rewards, then tap Reward to collect them.";
-  Run("autoplay 1500 until tutorial >= 19\nwait 1");
+  Run("autoplay 1500 until tutorial >= 20\nwait 1");
   AnswerTheWindows();
   Run("tap DailyTaskButton\nwait 1.5");
   EXPECT_TRUE(Shows(words));
   Run("tap DailyTasks/Window/Close\nwait 0.5");
   EXPECT_EQ(Reading("popups"), 0);
   EXPECT_FALSE(Shows(words));
-  EXPECT_EQ(Reading("tutorial"), 20);
-  Run("wait 4");
   EXPECT_EQ(Reading("tutorial"), 21);
+  Run("wait 4");
+  EXPECT_EQ(Reading("tutorial"), 22);
   EXPECT_FALSE(Shows(words));
 }
 
@@ -168,6 +168,9 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
   hands.ReleaseAll();
   Run("wait 0.5");
   EXPECT_TRUE(Shows("Bring 2 more from the seed stock. Shelves on the way take bags!"));
+  // Meanwhile it points at the seed stock, and at the pad only once he has the bags.
+  const engine::Object& stock = *engine::World::Instance().Find("/Storage_Seed_1");
+  EXPECT_EQ(drive::ThingTheLessonPointsAt(), &stock);
   if (ui::FindTapTarget("Close").screenPoint) Run("tap Close\nwait 1");
   Run("walk-to -3.1 5.3");
   // Frame by frame, as the bags come into his hands, the words count what he holds.
@@ -180,14 +183,18 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
     ASSERT_TRUE(Shows(words)) << "frame " << frame << ", holding " << held;
   }
   ASSERT_EQ(Reading("carrying"), 2);
+  const engine::Object* pointed = drive::ThingTheLessonPointsAt();
+  ASSERT_TRUE(pointed && pointed->Get<Unlocker>());
+  EXPECT_TRUE(pointed->Require<Unlocker>().UnlockNeedPickable()) << pointed->Path();
   Run("walk-to 0 5");
   hands.ReleasePickable(*hands.GetPickables().front());
   Run("wait 0.5");
   EXPECT_TRUE(Shows("Bring 1 more from the seed stock. Shelves on the way take bags!"));
+  EXPECT_EQ(drive::ThingTheLessonPointsAt(), &stock);
 }
 
 // The lesson on bringing goods comes with the first pad that wants them, whichever row that is: from the moment such
-// a pad shows, its hint is up and its arrow points there.
+// a pad shows, its hint is up and its arrow points the way.
 TEST_F(TutorialTest, TheFirstPadThatWantsGoodsIsTaughtWhileItShows) {
   Run("autoplay 900 until goods_pads >= 1");
   Unlocker* pad = nullptr;
@@ -203,7 +210,10 @@ TEST_F(TutorialTest, TheFirstPadThatWantsGoodsIsTaughtWhileItShows) {
   }
   ASSERT_FALSE(UnlockManager::IsUnlocked(row)) << row.ID << " was bought before its lesson came";
   EXPECT_TRUE(Named("Hint_Goods_BagPad").IsActive()) << row.ID;
-  EXPECT_EQ(drive::ThingTheLessonPointsAt(), &pad->GetObject()) << row.ID;
+  // At the pad once he holds all that it wants, and until then at the seed stock, where he gets the bags.
+  const bool ready = Shows("This pad wants seed bags as well as cash. Bring two!");
+  const engine::Object* stock = engine::World::Instance().Find("/Storage_Seed_1");
+  EXPECT_EQ(drive::ThingTheLessonPointsAt(), ready ? &pad->GetObject() : stock) << row.ID;
 }
 
 // A newcomer steers where the arrow on the ground points and nowhere else, closing what comes up on the way. That takes
@@ -254,7 +264,7 @@ TEST_P(LessonWayTest, SteeringWhereTheGroundArrowPointsReachesEveryLessonsTarget
   EXPECT_EQ(Reading("errors"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(GardenAndBakery, LessonWayTest, testing::Values(LessonsOfAStore{0, 26}, LessonsOfAStore{1, 5}),
+INSTANTIATE_TEST_SUITE_P(GardenAndBakery, LessonWayTest, testing::Values(LessonsOfAStore{0, 27}, LessonsOfAStore{1, 5}),
                          [](const auto& store) { return "Store" + std::to_string(store.param.store); });
 
 // A store, and whether the player steers by eye: he glances at the arrow now and then and holds the stick a little

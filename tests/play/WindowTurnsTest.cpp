@@ -52,7 +52,7 @@ TEST_F(WindowTurnsTest, TheWelcomeBackRightAfterAnotherWindowComesAtOnce) {
 // The first free skill brings the shop's first offer and the lesson on the daily tasks at once; and a later start
 // brings a row of offers. Each waits for what was there first, and then comes as soon as the player stands.
 TEST_F(WindowTurnsTest, WindowsThatComeByThemselvesTakeTurns) {
-  Run("autoplay 1500 until tutorial >= 18\ntap Close\nwait 1.5");
+  Run("autoplay 1500 until tutorial >= 19\ntap Close\nwait 1.5");
   EXPECT_EQ(Reading("masks"), 1) << "the lesson came first";
   EXPECT_EQ(Reading("popups"), 0);
   Run("tap DailyTaskButton\nwait 5");

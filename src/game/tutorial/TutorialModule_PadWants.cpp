@@ -19,7 +19,7 @@ using Tolvane::Brimwork::Interactables::Unlocker;
 
 void TutorialModule_PadWants::Describe(engine::Fields<TutorialModule_PadWants>& fields) {
   fields.Inherit<TutorialModule>();
-  ENGINE_FIELDS(fields, stage, hint, shortOfMoneyKey, shortOfGoodsKey);
+  ENGINE_FIELDS(fields, stage, hint, shortOfMoneyKey, shortOfGoodsKey, whileShort, onceReady);
 }
 ENGINE_REGISTER(TutorialModule_PadWants);
 
@@ -45,12 +45,25 @@ const Unlocker* TutorialModule_PadWants::Pad() const {
 void TutorialModule_PadWants::OnLateUpdate() {
   const Unlocker* pad = Pad();
   if (!pad || !hint) return;
-  if (const int goods = GoodsToFetch(*pad); goods > 0 && !shortOfGoodsKey.empty()) return Say(shortOfGoodsKey, goods);
+  const int goods = GoodsToFetch(*pad);
   const int owed = std::max(0, pad->RequiredResource() - pad->CollectedResource());
   const int money = owed - Tolvane::PersistenceData::Instance().CurrentStoreMoney();
+  PointAt(goods > 0 || money > 0);
+  if (goods > 0 && !shortOfGoodsKey.empty()) return Say(shortOfGoodsKey, goods);
   if (money > 0 && !shortOfMoneyKey.empty()) return Say(shortOfMoneyKey, money);
   said.clear();
   hint->SayOwnWords();
+}
+
+// Two marks far apart cannot both be kept in sight with him, and a pad that he cannot pay yet is not where he goes
+// next.
+void TutorialModule_PadWants::PointAt(bool shortOfIt) {
+  for (const engine::Ref<engine::Object>& mark : whileShort) {
+    if (mark) mark->SetActive(shortOfIt);
+  }
+  for (const engine::Ref<engine::Object>& mark : onceReady) {
+    if (mark) mark->SetActive(!shortOfIt);
+  }
 }
 
 int TutorialModule_PadWants::GoodsToFetch(const Unlocker& pad) {

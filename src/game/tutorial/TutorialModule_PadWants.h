@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/tutorial/TutorialModule.h"
 
@@ -15,7 +16,8 @@ class TutorialStage;
 
 // Tells the player, in his lesson's hint, what the pad that the lesson sends him to still wants of him: while it
 // wants goods that he does not carry, or more money than he holds, the hint says where to get the rest in place of
-// its own words, and says its own again once he has it all.
+// its own words, and says its own again once he has it all. The lesson points at one thing at a time: while he is
+// short, at where he gets the rest, if anywhere; once he has it all, at the pad.
 class TutorialModule_PadWants final : public TutorialModule {
  public:
   static void Describe(engine::Fields<TutorialModule_PadWants>& fields);
@@ -27,6 +29,10 @@ class TutorialModule_PadWants final : public TutorialModule {
   std::string shortOfMoneyKey;
   // The words while the pad wants more goods than the player carries; "{missing}" is how many more to fetch.
   std::string shortOfGoodsKey;
+  // What the lesson shows while he is short, such as a mark on the stock that he fills the shelves from, and what it
+  // shows only once he has it all, such as the arrow over the pad.
+  std::vector<engine::Ref<engine::Object>> whileShort;
+  std::vector<engine::Ref<engine::Object>> onceReady;
 
  private:
   void Validate() const override;
@@ -36,6 +42,7 @@ class TutorialModule_PadWants final : public TutorialModule {
   // The goods that the pad still wants beyond what the player carries of them.
   static int GoodsToFetch(const Tolvane::Brimwork::Interactables::Unlocker& pad);
   void Say(const std::string& key, int missing);
+  void PointAt(bool shortOfIt);
 
   std::string said;
   int saidMissing = 0;
