@@ -88,7 +88,8 @@ class ScreensTest : public PlayTest, public testing::WithParamInterface<std::tup
         if (!place.object->Get<ui::Image>() && !place.object->Get<ui::Text>()) continue;
         const ui::Box covering = bounds(place).Within(under);
         EXPECT_FALSE(covering.Size().x > 0.5f && covering.Size().y > 0.5f)
-            << place.object->Path() << " over the title of " << title.object->Path();
+            << place.object->Path() << " over the title of " << title.object->Path() << " by " << covering.Size().y
+            << " pixels";
       }
     }
   }
