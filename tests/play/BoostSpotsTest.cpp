@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -178,6 +179,51 @@ TEST_P(BoostSpotsTest, EveryCircleLiesOnFreeFloor) {
   std::set<std::string> found;
   Check(taken, found);
   EXPECT_THAT(found, testing::IsEmpty());
+}
+
+// A circle comes up on the free spot nearest the player, to be seen and stepped into. Wherever he works, as the rows
+// open, each kind's nearest spot lies on floor that he can walk to from there.
+TEST_P(BoostSpotsTest, TheSpotNearestWhereThePlayerWorksIsOneThatHeCanWalkTo) {
+  using Manager = CircleAdReward::CircleAdRewardManager;
+  EnterWithStarsForEveryRow(GetParam());
+  const auto nearest = [](Manager::RewardType kind, engine::Vec3 at) {
+    const auto wanted = static_cast<int>(Manager::RewardTypeToRewardFlag(kind));
+    const Circle* found = nullptr;
+    for (const Circle* spot : engine::World::Instance().FindAll<Circle>()) {
+      if ((static_cast<int>(spot->Accepts()) & wanted) != wanted) continue;
+      if (!found || engine::SquaredDistance(spot->GetObject().Position(), at) <
+                        engine::SquaredDistance(found->GetObject().Position(), at)) {
+        found = spot;
+      }
+    }
+    return found;
+  };
+  // Out of his way, and the rows done when it was first seen.
+  std::map<std::string, double> found;
+  const auto look = [&] {
+    for (const ChorePlace& place : ChorePlaces()) {
+      const auto floor = engine::Navigation::Instance().NearestPoint(place.at, 2);
+      if (!floor) continue;
+      for (const Manager::RewardType kind : Manager::SpawnOrder()) {
+        const Circle* spot = kind == Manager::RewardType::Security ? nullptr : nearest(kind, *floor);
+        if (!spot) continue;
+        const engine::Vec3 at = spot->GetObject().Position();
+        const engine::Path way = engine::Navigation::Instance().FindPath(*floor, at);
+        if (!way.corners.empty() && engine::Distance(engine::Flat(way.corners.back()), engine::Flat(at)) <= 0.3f)
+          continue;
+        found.emplace(
+            fmt::format("{} at {}, nearest {} at {}", spot->GetObject().Path(), At(at), place.name, At(*floor)),
+            Reading("rows_done"));
+      }
+    }
+  };
+  for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
+    look();
+    Run("console UnlockNext\nwait 2");
+    AnswerTheWindows(0);
+  }
+  look();
+  for (const auto& [spot, rows] : found) ADD_FAILURE() << spot << ", out of his way from " << rows << " rows done";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, BoostSpotsTest, testing::ValuesIn(ShippedStores()));

@@ -25,6 +25,7 @@
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/map/ChoseScenceManager.h"
 #include "game/progression/unlocks/FocusQueue.h"
+#include "game/services/adverts/AdManager.h"
 #include "game/services/cloud_save/OnSwitchSceneLoad.h"
 #include "game/shop/ShopPanelConfigSO.h"
 #include "game/store/customers/CouchCustomer.h"
@@ -189,6 +190,23 @@ TEST_F(HudTest, TheBannerRaisesEveryOverlayAndLetsItDownAgain) {
   EXPECT_EQ(bottom(), 0);
   EXPECT_EQ(strip.size.y, 0);
   EXPECT_EQ(Reading("objects"), objects);
+}
+
+// The banner is the advert's, as on a phone: the store keeps nothing that matters under it, and a finger that comes
+// down on it walks nobody, wherever it goes from there.
+TEST_F(HudTest, WhatTheBannerCoversIsLeftOutOfTheStoresClearAndItsStick) {
+  AdManager::SetBannerVisibility(true);
+  Run("wait 1");
+  const float banner = AdManager::Instance()->bannerOffsetY;
+  ASSERT_GT(banner, 0);
+  EXPECT_GE(engine::ClearArea::Instance().min.y * engine::Screen::Instance().Size().y, banner);
+  const auto walked = [this](float fromY) {
+    const engine::Vec3 was = Player().Position();
+    Run(fmt::format("drag 270 {0} 270 {1} 1\nwait 0.5", fromY, fromY + 120));
+    return engine::Distance(was, Player().Position());
+  };
+  EXPECT_LT(walked(banner / 2), 0.05f);
+  EXPECT_GT(walked(banner + 300), 0.5f);
 }
 
 TEST_F(HudTest, TheThiefArrowPointsToHimFromWhatTheButtonsLeaveClear) {

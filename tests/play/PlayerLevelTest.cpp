@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/core/Json.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
@@ -6,6 +9,8 @@
 #include "game/interface/hud/UIManager.h"
 #include "game/progression/player_level/ExchangePanel.h"
 #include "game/progression/player_level/PlayerLevelReward.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/shop/ShopItemManager.h"
 #include "game/tutorial/TutorialCommonTrigger.h"
 #include "play/PlayTest.h"
 
@@ -35,6 +40,19 @@ class PlayerLevelTest : public PlayTest {
     Run("tap PlayerLevelButton\nwait 1");
   }
 
+  // Where each pack window came from, as its opening was reported.
+  std::vector<std::string> PackOpenings() const {
+    std::vector<std::string> sources;
+    std::ifstream lines(dataFolder.Path() / "analytics" / "events.jsonl");
+    for (std::string line; std::getline(lines, line);) {
+      const engine::Json entry = engine::Json::Parse(line);
+      if (entry.At("call") != "event" || entry.At("name") != "open_page") continue;
+      const engine::Json& values = entry.At("values");
+      if (values.At("s_page_type") == "Pack") sources.push_back(values.At("s_open_source").AsString());
+    }
+    return sources;
+  }
+
   static bool IsInView(int row) {
     const auto window = Named("Ladder").Require<ui::Rect>().Corners();
     const float y = ui::ScreenPoint(*Named("Rungs").Children()[LastRow() - row]).y;
@@ -58,6 +76,23 @@ TEST_F(PlayerLevelTest, TheFirstStepIsFreeAndBringsOutTheSkillCoins) {
   EXPECT_TRUE(Named("PlayerLevelButton/RedDot").ActiveSelf());
   Data().AddSkillCoin(-1, "test");
   EXPECT_FALSE(Named("PlayerLevelButton/RedDot").ActiveSelf());
+}
+
+// The starter pack that the close of the first step's window brings is reported as coming from that close, not from
+// whatever opened an offer before it.
+TEST_F(PlayerLevelTest, TheStarterPackThatTheFirstStepsCloseBringsIsReportedAsComingFromIt) {
+  // As paying for the first cashier does.
+  Data().GlobalData.ShopSaveData.HasUnlockStarterPack = true;
+  ASSERT_NE(ShopItemManager::Instance()->GetCurrentAvaliableStartPackShopItemId().value_or(""), "");
+  const std::size_t earlier = PackOpenings().size();
+  // As a tap on the pack button leaves it.
+  Analytics::SetShopEntrance("TopUIPackButton");
+  Data().SetSkillCoin(Rows()[1].Cost);
+  Run("tap PlayerLevelButton\nwait 0.2\ntap LevelUp\nwait 2\ntap Close");
+  EXPECT_THAT(AnswerTheWindows(), Contains(testing::HasSubstr("Starter")));
+  const std::vector<std::string> sources = PackOpenings();
+  ASSERT_GT(sources.size(), earlier);
+  EXPECT_EQ(sources[earlier], "FirstUpgradePlayerLevelClose");
 }
 
 TEST_F(PlayerLevelTest, HurriedTapsPayForEachStepOnceAndBonusesReplaceEachOther) {

@@ -1,5 +1,7 @@
 #include "drive/Popups.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Placement.h"
@@ -54,10 +56,42 @@ class ScreensTest : public PlayTest, public testing::WithParamInterface<std::tup
   void Look(const std::string& screen, const std::string& steps) {
     SCOPED_TRACE(screen);
     Run(steps + "\nwait 0.8");
-    for (const ui::Placement& place : ui::Survey(std::nullopt)) {
+    const std::vector<ui::Placement> survey = ui::Survey(std::nullopt);
+    for (const ui::Placement& place : survey) {
       if (place.context.alpha > 0) Check(place);
     }
+    ExpectTitlesClearOfTheHud(survey);
     for (const std::string& text : ui::VisibleTexts()) EXPECT_FALSE(LooksLikeAKey(text)) << text;
+  }
+
+  // The money and the vouchers stay over a window to show what it pays or costs, but stand clear of its title band.
+  static void ExpectTitlesClearOfTheHud(const std::vector<ui::Placement>& survey) {
+    const engine::Object& hud = UIManager::Instance()->GetObject();
+    const auto within = [](const engine::Object* element, const engine::Object& root) {
+      for (; element; element = element->Parent()) {
+        if (element == &root) return true;
+      }
+      return false;
+    };
+    const auto bounds = [](const ui::Placement& place) {
+      return ui::Box{place.ScreenPoint({0, 0}), place.ScreenPoint({1, 1})};
+    };
+    for (std::size_t band = 0; band < survey.size(); ++band) {
+      const ui::Placement& title = survey[band];
+      if (title.context.alpha <= 0 || title.object->Name() != "Band" || !title.object->Find("Title")) continue;
+      // A section's band in a list scrolls under the bars with the list.
+      if (title.context.mask) continue;
+      const ui::Box under = bounds(title);
+      for (std::size_t over = band + 1; over < survey.size(); ++over) {
+        const ui::Placement& place = survey[over];
+        if (place.context.alpha <= 0 || !within(place.object, hud)) continue;
+        if (!place.object->Get<ui::Image>() && !place.object->Get<ui::Text>()) continue;
+        const ui::Box covering = bounds(place).Within(under);
+        EXPECT_FALSE(covering.Size().x > 0.5f && covering.Size().y > 0.5f)
+            << place.object->Path() << " over the title of " << title.object->Path() << " by " << covering.Size().y
+            << " pixels";
+      }
+    }
   }
 
   static void Check(const ui::Placement& place) {
@@ -120,6 +154,10 @@ TEST_P(ScreensTest, EachIsLegibleAndTappableAndTheBackKeyLeadsOut) {
                                          nullptr);
   Look("purchase_result_upgrades", "");
   ExpectBackInTheStoreAfter(1);
+
+  Look("daily_gift", "console DailyLogin\nwait 1");
+  Run("tap Claim\nwait 2.5");
+  ExpectBackInTheStoreAfter(0);
 
   Look("settings", "tap SettingsButton");
   Look("deletion", "tap DeleteData");

@@ -11,6 +11,7 @@
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/popups/PopPanelManager.h"
 #include "game/progression/offline/OfflineRewardCollectPanel.h"
+#include "game/services/adverts/AdManager.h"
 
 namespace Tolvane::Brimwork {
 
@@ -64,7 +65,10 @@ void UIJoystick::OnUpdate() {
   const engine::Input& input = engine::Input::Instance();
   // A finger that came down while the stick was off takes hold where it is when the stick comes back.
   if (input.PointerDown()) isUnderFinger = false;
-  if (input.PointerHeld() || input.PointerUp()) inputChannel->OnFingerOn();
+  // One that came down on the banner advert is the advert's until it lifts, wherever it goes, as on a phone.
+  if (input.PointerDown()) isOnBanner = AdManager::BannerCovers(input.PointerPosition());
+  const bool held = input.PointerHeld() && !isOnBanner, lifted = input.PointerUp() && !isOnBanner;
+  if (held || lifted) inputChannel->OnFingerOn();
   if (!IsJoystickEnable()) inputChannel->OnTaken();
   if (!IsJoystickEnable()) {
     Reset();
@@ -72,12 +76,12 @@ void UIJoystick::OnUpdate() {
     return;
   }
 
-  if (input.PointerHeld()) {
+  if (held) {
     if (!isUnderFinger) Press(input.PointerPosition());
     Drag(input.PointerPosition());
   }
-  if (input.PointerUp()) Release();
-  if (input.PointerHeld() || input.PointerUp()) lastTouchTime = engine::Time::Now();
+  if (lifted) Release();
+  if (held || lifted) lastTouchTime = engine::Time::Now();
 }
 
 void UIJoystick::Press(engine::Vec2 pointer) {

@@ -74,6 +74,7 @@ class UIJoystick final : public engine::Component {
   engine::Ref<engine::Object> _knobTransform;
   engine::Vec2 _neutralPosition;
   bool isUnderFinger = false;
+  bool isOnBanner = false;
   float _touchTime = 0;
   float lastTouchTime = kNoTouch;
 };

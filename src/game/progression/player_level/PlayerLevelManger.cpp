@@ -135,6 +135,8 @@ void PlayerLevelManger::Close() {
   // The gift has been seen: now the shop may make its first offer, and go on making them by itself.
   After(0.5f, [this] {
     StartLastingRoutine(WindowTurns::InTurn([] {
+      // Reported as coming from this window's close, not from whatever opened the last offer.
+      Analytics::SetShopEntrance(kClosedAfterFreeStepId);
       if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenCurrentStarterPackPanel();
     }));
     if (AutoOpenPack* opener = AutoOpenPack::Find()) opener->EnableAutoOpenPackAfterTutorial();

@@ -263,6 +263,11 @@ void AdManager::SetBannerVisibility(bool show) {
   EventBus::Publish(BannerShowPayload{manager.IsBannerShowing, manager.bannerOffsetY});
 }
 
+bool AdManager::BannerCovers(engine::Vec2 screenPoint) {
+  const AdManager* manager = Instance();
+  return manager && manager->IsBannerShowing && screenPoint.y < manager->bannerOffsetY;
+}
+
 void AdManager::OpenTestSuite() {
   Platform().adverts.OpenTestSuite([](const std::string& reason) { Debug::LogError(reason); });
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
 #include "game/util/Singleton.h"
 
 namespace platform {
@@ -53,6 +54,8 @@ class AdManager final : public Ovra::Util::DontDestroySingleton<AdManager> {
   bool IsRewardAdReady() const;
   bool IsInterstitialAdReady() const;
   bool IsPlaying() const { return isPlayingReward || isPlayingInterstitial; }
+  // Whether the banner lies under that point of the screen, in pixels from the bottom left.
+  static bool BannerCovers(engine::Vec2 screenPoint);
 
   bool isPlayingReward = false;
   bool isPlayingInterstitial = false;
