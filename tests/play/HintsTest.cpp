@@ -10,8 +10,11 @@
 #include "game/interface/views/Payloads.h"
 #include "game/progression/player_level/PlayerLevelManger.h"
 #include "game/tutorial/IdentityTransform.h"
+#include "game/tutorial/TutorialModule_Arrow.h"
+#include "game/tutorial/TutorialModule_CutOutMask.h"
 #include "game/tutorial/TutorialModule_DynamicHand.h"
 #include "game/tutorial/TutorialModule_Hint.h"
+#include "game/tutorial/TutorialStage.h"
 #include "play/PlayTest.h"
 #include "play/ShippedStores.h"
 
@@ -127,6 +130,45 @@ TEST_P(HintsTest, EveryHandOnTheHudLeavesTheOtherButtonsInSight) {
     rig.Wait(0.2);
   }
   EXPECT_GE(seen, 2);
+}
+
+// A lesson that points at a button of the HUD says so on the button's side of the screen, at its top or at its foot,
+// where "here" and "tap" are read beside what they name.
+TEST_P(HintsTest, AHintForAHudButtonStandsOnItsSideOfTheScreen) {
+  namespace Lessons = Quenby::TUTORIAL_SYSTEM;
+  const int store = std::get<0>(GetParam());
+  if (store != 0) Run(GoToShopSteps(store));
+  rig.Wait(2);
+  // The first lesson's arrow over the store stays behind: a hint at the top makes way for an arrow under it, and none
+  // stands in the store while a lesson points at the HUD.
+  for (auto* arrow : engine::World::Instance().FindAll<Lessons::TutorialModule_Arrow>())
+    arrow->GetObject().SetActive(false);
+  const engine::Object& hud = UIManager::Instance()->GetObject();
+  const float middle = engine::Screen::Instance().Size().y / 2;
+  int seen = 0;
+  for (auto* stage : engine::World::Instance().FindAll<Lessons::TutorialStage>(engine::Inactive::Include)) {
+    Lessons::TutorialModule_Hint* hint = nullptr;
+    engine::Object* target = nullptr;
+    for (const auto& module : stage->MyModules) {
+      if (auto* words = dynamic_cast<Lessons::TutorialModule_Hint*>(module.Get())) hint = words;
+      if (auto* mask = dynamic_cast<Lessons::TutorialModule_CutOutMask*>(module.Get()))
+        target = Lessons::Utilities::GetTransformByID(mask->dynamicTargetID);
+    }
+    if (!hint || !target || !target->IsUnder(hud)) continue;
+    target->SetActive(true);
+    hint->GetObject().SetActive(true);
+    rig.Wait(1.5);
+    ++seen;
+    const std::string name = stage->TutorialStageName;
+    const Bounds box = Bounds::Of(*hint->GetObject().Find("Box/Panel")), button = Bounds::Of(*target);
+    const auto atTheTop = [&](const Bounds& bounds) { return (bounds.min.y + bounds.max.y) / 2 > middle; };
+    EXPECT_EQ(atTheTop(box), atTheTop(button))
+        << name << ": its words at " << box.Text() << " stand across the screen from " << target->Path() << " at "
+        << button.Text();
+    hint->GetObject().SetActive(false);
+    rig.Wait(0.2);
+  }
+  EXPECT_GE(seen, 1);
 }
 
 // The lessons that speak over a window that fills the screen, with what of the window each must leave in sight: its
