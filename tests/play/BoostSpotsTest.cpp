@@ -41,7 +41,8 @@ struct Taken {
 std::string At(engine::Vec3 point) { return fmt::format("{:.1f}, {:.1f}", point.x, point.z); }
 
 // A circle offers its boost to whoever stops in it, so it lies on free floor: where nobody stops or walks to fill a
-// shelf, pay at a counter or pay into a pad, and where nothing stands over it.
+// shelf, serve at a counter, pick up its cash, pay into a pad or go into a part of the store, and where nothing stands
+// over it.
 class BoostSpotsTest : public PlayTest, public testing::WithParamInterface<int> {
  protected:
   static void Zone(std::vector<Taken>& taken, const engine::Component* zone) {

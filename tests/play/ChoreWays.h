@@ -9,17 +9,21 @@
 #include "engine/core/World.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "game/data/persistence/PersistenceData.h"
 #include "game/gameplay/economy/Unlocker.h"
+#include "game/gameplay/stations/MoneySpawner.h"
 #include "game/gameplay/zones/DetectingZone.h"
 #include "game/gameplay/zones/InventoryCollectingZone.h"
 #include "game/gameplay/zones/InventoryFeedingZone.h"
+#include "game/progression/unlocks/CustomUnlockEvent.h"
 #include "game/store/facilities/Counter.h"
 #include "game/store/facilities/Shelf.h"
 
 namespace Tolvane {
 
-// A place where the player goes about his work: a counter where he serves, a shelf that he fills, a rack that fills his
-// hands, a pad that he pays into.
+// A place where the player goes about his work: a counter where he serves, the spot beside it where its cash piles up
+// for him, a shelf that he fills, a rack that fills his hands, a pad that he pays into, and the middle of every part of
+// the store that has opened, which he walks into through its way in.
 struct ChorePlace {
   std::string name;
   engine::Vec3 at{0};
@@ -31,7 +35,8 @@ struct ChoreWay {
   engine::Vec3 from{0}, to{0};
 };
 
-// The counters, shelves and racks of the store as it stands; pads come and go, so the caller adds those it saw.
+// The counters and their cash, shelves, racks and open parts of the store as it stands; pads come and go, so the caller
+// adds those it saw.
 inline std::vector<ChorePlace> ChorePlaces() {
   std::vector<ChorePlace> places;
   const auto add = [&](const std::string& name, const engine::Component* zone) {
@@ -46,8 +51,14 @@ inline std::vector<ChorePlace> ChorePlaces() {
     }
   }
   for (const Counter* counter : engine::World::Instance().FindAll<Counter>()) {
-    if (counter->GetObject().IsActive())
-      add(counter->GetObject().Name(), counter->DetectingZoneForPlayerOrEmplyee.Get());
+    if (!counter->GetObject().IsActive()) continue;
+    add(counter->GetObject().Name(), counter->DetectingZoneForPlayerOrEmplyee.Get());
+    add(counter->GetObject().Name() + "'s cash", counter->MoneySpawner.Get());
+  }
+  const auto& opened = PersistenceData::Instance().SceneData.CustomeUnlockEventIDtoUnlockStateDic;
+  for (const CustomUnlockEvent* part : engine::World::Instance().FindAll<CustomUnlockEvent>()) {
+    const auto open = opened.find(part->ID);
+    if (open != opened.end() && open->second) add(part->GetObject().Name(), part);
   }
   return places;
 }

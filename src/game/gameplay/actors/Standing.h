@@ -10,9 +10,9 @@ namespace Tolvane::Brimwork {
 // player, while his stick takes him nowhere and no finger is on it, so that a thumb lifted for a moment between two
 // strokes, or resting on the stick, is no stop. He stands where he stands: one put somewhere else starts again.
 // Whatever waits for an actor to stop asks this, each for its own length of time: a pad before it takes his cash, a bin
-// before it takes his goods, a rack before it shows him its footprints, and a window that comes by itself, which also
-// waits for him to have been free to walk for that long. Each actor keeps his own count, so one who walks by never
-// starts another's over.
+// before it takes his goods, a rack before it shows him its footprints, a boost circle before it makes its offer, and a
+// window that comes by itself, which also waits for him to have been free to walk for that long. Each actor keeps his
+// own count, so one who walks by never starts another's over.
 class Standing final : public engine::Component {
  public:
   static void Describe(engine::Fields<Standing>& fields);

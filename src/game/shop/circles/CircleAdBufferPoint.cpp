@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/actors/Standing.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/interface/hud/BufferUI.h"
@@ -24,6 +25,7 @@ namespace {
 
 using Manager = CircleAdReward::CircleAdRewardManager;
 
+// How often the circle looks whether the player in it has stopped; he has when he has stood still since the last look.
 constexpr float kCheckSeconds = 0.1f;
 
 std::string Translate(std::string_view key) { return TranslateUtil::GetTranslationByKey(key); }
@@ -185,7 +187,10 @@ engine::Routine CircleAdBufferPoint::Check(engine::Ref<InventoryManager> player)
     // is back in the store, so that it never covers what the player has open.
     const bool free =
         UIJoystick::Flags().EnableForSetting && UIJoystick::EnableForPopPanel() && UIJoystick::EnableFortutorial();
-    if (farEnoughIn && free && player->IsInteractable() && player->IsNotMoving()) {
+    // A finger on the stick is no stop, even where it takes him nowhere: resting on it, or pushing him against a hedge,
+    // he is still steering, and the offer waits until he lets go.
+    const bool stopped = Standing::HasStood(player->GetObject(), kCheckSeconds);
+    if (farEnoughIn && free && player->IsInteractable() && stopped) {
       PublishOffer();
       co_return;
     }
