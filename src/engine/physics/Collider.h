@@ -27,6 +27,12 @@ class Collider final : public Component {
   void SetLayer(CollisionLayer newLayer) { Change(layer, newLayer); }
   void SetLayer(std::string_view name) { SetLayer(CollisionLayer::Named(name)); }
   void SetRadius(float newRadius) { Change(radius, newRadius); }
+  // Makes it a box of that size round that point of its object.
+  void SetBox(Vec3 newCenter, Vec3 newSize) {
+    Change(shape, Shape::Box);
+    Change(center, newCenter);
+    Change(size, newSize);
+  }
 
   // Where it stands now; none when it is scaled to nothing.
   std::optional<Volume> WorldVolume() const;

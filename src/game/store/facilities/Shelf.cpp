@@ -19,10 +19,12 @@ namespace Tolvane {
 ENGINE_REGISTER(Shelf);
 ENGINE_REGISTER(StorageShelf);
 
+void StockingZone::Describe(engine::Fields<StockingZone>& fields) { ENGINE_FIELDS(fields, center, size); }
+
 void Shelf::Describe(engine::Fields<Shelf>& fields) {
   fields.Inherit<Unlockable>();
-  ENGINE_FIELDS(fields, ServingPoints, InventoryFeedingZone, inventoryCollectingZone, staffPoint, _stockpiler,
-                triggerHandler);
+  ENGINE_FIELDS(fields, ServingPoints, InventoryFeedingZone, inventoryCollectingZone, stockingZones, staffPoint,
+                _stockpiler, triggerHandler);
 }
 
 void Shelf::OnWake() {
@@ -41,6 +43,7 @@ void Shelf::SnapPointsToNavMesh() {
 void Shelf::GameStartInit() {
   Unlockable::GameStartInit();
   SetUsingStockpilerDefinition(Level());
+  FitStockingZone(Level());
 }
 
 void Shelf::Unlock() {
@@ -60,6 +63,7 @@ void Shelf::DebugDownGrade() {
 
 void Shelf::FollowLevelChange() {
   SetUsingStockpilerDefinition(Level());
+  FitStockingZone(Level());
   GetPickableStockpiler().UpdatePos();
   ShowUpgradeOptions();
 }
@@ -76,6 +80,12 @@ void Shelf::SetUsingStockpilerDefinition(int level) {
     return Debug::LogErrorFormat("货架定义文件缺失： ID {0}, Level {1}", ID, level);
   }
   stack.SetUsingStockpilerDefinition(*stack.AllLevelStockpilerDefinitions()[level]);
+}
+
+void Shelf::FitStockingZone(int level) {
+  if (stockingZones.empty() || !inventoryCollectingZone) return;
+  const StockingZone& zone = stockingZones[std::clamp<std::size_t>(level, 0, stockingZones.size() - 1)];
+  inventoryCollectingZone->GetObject().Require<engine::Collider>().SetBox(zone.center, zone.size);
 }
 
 void Shelf::UpdateProductPrice(Pickable& product) const {

@@ -9,6 +9,14 @@ namespace Tolvane {
 
 class TriggerHandler;
 
+// Where a shelf takes goods from those who stock it, in the shelf's own space.
+struct StockingZone {
+  static void Describe(engine::Fields<StockingZone>& fields);
+
+  engine::Vec3 center{0};
+  engine::Vec3 size{1};
+};
+
 // A stack of one product that staff fill and guests take from. Its level picks the layout of the stack.
 class Shelf : public Unlockable {
  public:
@@ -43,6 +51,9 @@ class Shelf : public Unlockable {
   std::vector<engine::Vec3> ServingPoints;
   engine::Ref<Tolvane::InventoryFeedingZone> InventoryFeedingZone;
   engine::Ref<InventoryCollectingZone> inventoryCollectingZone;
+  // That zone for each level. A taller look hides more of the floor behind it from the camera, and a player whose feet
+  // it hides takes himself to be at the shelf; past the last, a level keeps the last.
+  std::vector<StockingZone> stockingZones;
   // Local.
   engine::Vec3 staffPoint;
   // The stack on the shelf's own object when none is given.
@@ -54,6 +65,7 @@ class Shelf : public Unlockable {
   void OnWake() override;
 
   void FollowLevelChange();
+  void FitStockingZone(int level);
   void UpdateProductPrice(Pickable& product) const;
   void PlayerEnteredTrigger(engine::Collider& visitor);
 };
