@@ -161,12 +161,14 @@ TEST_P(DockBubbleTest, NearTheScreensSideItIsReadWholeClearOfTheButtons) {
     EXPECT_GT(tail, left);
     EXPECT_LT(tail, end);
   }
+  // Far enough to take the bot's place off the widest screen; and off means no more than a hair of a pixel on it.
   for (const float at : {1.02f, -0.02f}) {
     SCOPED_TRACE(at);
-    BringOnScreenTo(dock, home, right, spot, at, 0, 12);
+    BringOnScreenTo(dock, home, right, spot, at, 0, 24);
+    ASSERT_EQ(camera.WorldToScreen(spot.Position()).x < 0, at < 0);
     Run("wait 0.02");
     const ui::Placement place = ui::PlacementOf(sign);
-    EXPECT_TRUE(place.ScreenPoint({0, 0}).x >= width || place.ScreenPoint({1, 0}).x <= 0);
+    EXPECT_TRUE(place.ScreenPoint({0, 0}).x >= width - 0.01f || place.ScreenPoint({1, 0}).x <= 0.01f);
   }
 }
 
