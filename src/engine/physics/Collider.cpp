@@ -40,8 +40,6 @@ void Collider::Reshape() {
   Physics::Instance().Unsettle(*this);
 }
 
-bool Collider::IsScenery() const { return !isTrigger && layer == CollisionLayer{} && shapesWalkMesh; }
-
 void Collider::OnDestroy() { Physics::Instance().Remove(*this); }
 
 std::optional<Volume> Collider::WorldVolume() const {

@@ -53,7 +53,7 @@ class Collider final : public Component {
   }
   void Reshape();
   // Whether it shapes the walk mesh while it takes part.
-  bool IsScenery() const;
+  bool IsScenery() const { return !isTrigger && layer == CollisionLayer{} && shapesWalkMesh; }
 
   Shape shape = Shape::Box;
   Vec3 center{0};
