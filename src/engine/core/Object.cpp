@@ -14,6 +14,10 @@ struct ObjectIds {
   int last = 0;
 };
 
+struct MovesOfWatched {
+  std::uint64_t count = 0;
+};
+
 // Where the divisor is 0 every answer is as good as another, and `fallback` is given.
 Vec3 Divide(Vec3 value, Vec3 divisor, Vec3 fallback) {
   for (int axis = 0; axis < 3; ++axis) {
@@ -265,9 +269,12 @@ void Object::RefreshPose() const {
   ++poseVersion;
 }
 
+std::uint64_t Object::WatchedMoves() { return State<MovesOfWatched>().count; }
+
 void Object::MarkMoved() {
-  // Everything below a stale object is stale already.
+  // Everything below a stale object is stale already, and a watched one among them was counted as it went stale.
   if (std::exchange(poseStale, true)) return;
+  if (watched) ++State<MovesOfWatched>().count;
   for (Object* child : children) child->MarkMoved();
 }
 

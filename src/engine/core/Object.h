@@ -161,6 +161,11 @@ class Object final : public Tracked {
   Mat4 Matrix() const;
   // Changes whenever the world pose may have, so that others can keep what they derive from it.
   std::uint32_t PoseVersion() const { return WorldPose(), poseVersion; }
+  // Counts every later move of this object, and of anything above it, in WatchedMoves(), so that whoever keeps what
+  // a few objects among many make up can tell at a glance that none of them has moved.
+  void WatchMoves() { watched = true; }
+  // Rises whenever a watched object moves after its pose was last read.
+  static std::uint64_t WatchedMoves();
 
  private:
   friend class Blueprint;
@@ -205,6 +210,7 @@ class Object final : public Tracked {
   mutable Pose world;
   mutable std::uint32_t poseVersion = 0;
   mutable bool poseStale = true;
+  bool watched = false;
 
   bool activeSelf = true;
   bool active = false;

@@ -31,7 +31,14 @@ void Collider::OnWake() {
   Physics::Instance().Add(*this);
 }
 
+void Collider::OnEnable() { Physics::Instance().Unsettle(*this); }
+
 void Collider::OnDisable() { Physics::Instance().Withdraw(*this); }
+
+void Collider::Reshape() {
+  reshaped = true;
+  Physics::Instance().Unsettle(*this);
+}
 
 void Collider::OnDestroy() { Physics::Instance().Remove(*this); }
 

@@ -43,13 +43,17 @@ class Collider final : public Component {
 
   void Validate() const override;
   void OnWake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
   template <class T>
   void Change(T& field, T value) {
-    reshaped |= std::exchange(field, value) != value;
+    if (std::exchange(field, value) != value) Reshape();
   }
+  void Reshape();
+  // Whether it shapes the walk mesh while it takes part.
+  bool IsScenery() const { return !isTrigger && layer == CollisionLayer{} && shapesWalkMesh; }
 
   Shape shape = Shape::Box;
   Vec3 center{0};

@@ -12,6 +12,14 @@ Physics::Physics() { World::Instance().On(Phase::Physics).Add(*this, &Physics::S
 void Physics::Add(Collider& collider) {
   collider.id = ++lastId;
   colliders.push_back(&collider);
+  Unsettle(collider);
+}
+
+// Scenery mostly stands where it was put, so its objects are watched rather than all colliders looked over whenever
+// the walk mesh is asked for.
+void Physics::Unsettle(Collider& collider) {
+  sceneryUnsettled = true;
+  if (collider.IsScenery()) collider.GetObject().WatchMoves();
 }
 
 void Physics::Withdraw(Collider& collider) {
@@ -26,6 +34,8 @@ void Physics::Remove(Collider& collider) {
 }
 
 void Physics::Refresh() {
+  sceneryUnsettled = false;
+  movesSeen = Object::WatchedMoves();
   for (Collider* collider : colliders) {
     const Object& object = collider->GetObject();
     // Not ActiveAndEnabled(): while a scene wakes, nothing in it has been enabled yet.
@@ -51,7 +61,7 @@ void Physics::Place(Collider& collider, const std::optional<Volume>& volume) {
   }
   if (volume) collider.volume = *volume;
 
-  if (volume && !collider.isTrigger && collider.layer == CollisionLayer{} && collider.shapesWalkMesh) {
+  if (volume && collider.IsScenery()) {
     if (std::exchange(scenery[collider.id], *volume) != *volume) ++sceneryRevision;
   } else if (scenery.erase(collider.id) > 0) {
     ++sceneryRevision;
@@ -116,7 +126,7 @@ std::vector<Volume> Physics::SolidsAround(const Collider& mover, float range) {
 }
 
 int Physics::SceneryRevision() {
-  Refresh();
+  if (sceneryUnsettled || movesSeen != Object::WatchedMoves()) Refresh();
   return sceneryRevision;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -46,6 +47,8 @@ class Physics final : public Tracked {
   friend class Collider;
 
   void Add(Collider& collider);
+  // It may take part again, or have changed its shape, layer or kind.
+  void Unsettle(Collider& collider);
   void Withdraw(Collider& collider);
   void Remove(Collider& collider);
 
@@ -60,6 +63,10 @@ class Physics final : public Tracked {
   Contacts contacts;
   std::map<int, Volume> scenery;
   int sceneryRevision = 0;
+  // Whether the scenery may differ from what the last refresh found: a collider has come, come back or changed, or a
+  // watched one has moved since.
+  bool sceneryUnsettled = false;
+  std::uint64_t movesSeen = 0;
   int lastId = 0;
 };
 

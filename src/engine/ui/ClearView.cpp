@@ -1,7 +1,10 @@
 #include "engine/ui/ClearView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -12,16 +15,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 
 namespace ui {
 namespace {
-
-struct Coverings {
-  std::vector<engine::Ref<CoversWorld>> showing;
-  std::vector<engine::Ref<KeepUncovered>> keptUncovered;
-};
 
 // How close, as a fraction of the screen, a covering may come to what it must keep uncovered.
 constexpr float kBreathingRoom = 0.01f;
@@ -30,6 +30,84 @@ struct Bounds {
   engine::Vec2 min;
   engine::Vec2 max;
 };
+
+// Where a thing was last measured on screen, and what that followed from.
+struct Measured {
+  int id = 0;
+  bool inWorld = false;
+  std::uint64_t basis = 0;
+  Bounds bounds;
+};
+
+struct Coverings {
+  std::vector<engine::Ref<CoversWorld>> showing;
+  std::vector<engine::Ref<KeepUncovered>> keptUncovered;
+  // The newest last. The few things measured each frame are measured again only once what they stand on has changed.
+  std::vector<Measured> measured;
+};
+
+constexpr std::size_t kMostMeasured = 32;
+
+// Folds values into one number that changes whenever any of them does.
+class Basis {
+ public:
+  template <class T>
+  void Add(const T& value) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)> words;
+    std::memcpy(words.data(), &value, sizeof(T));
+    for (const std::uint32_t word : words) hash = (hash ^ word) * 0x100000001b3u;
+  }
+  void Add(bool value) { Add(std::uint32_t{value}); }
+  void Add(const Rect& rect) {
+    Add(rect.anchor), Add(rect.at), Add(rect.size), Add(rect.margin.left), Add(rect.margin.top);
+    Add(rect.margin.right), Add(rect.margin.bottom), Add(rect.fit), Add(rect.pivot), Add(rect.ignoreLayout);
+  }
+  std::uint64_t Value() const { return hash; }
+
+ private:
+  std::uint64_t hash = 0xcbf29ce484222325u;
+};
+
+// All that a thing's bounds on screen follow from: the screen; the camera, unless it lies on an overlay; the rectangles
+// of the elements above it up to its canvas, and that canvas's size; and of the thing and all within it that shows,
+// the pose, the rectangle, the size of its words and the bounds of its model. How a layout shares its room among other
+// cells than these is left out.
+std::uint64_t BasisOf(const engine::Object& thing) {
+  Basis basis;
+  basis.Add(engine::Screen::Instance().Size());
+  bool onOverlay = false;
+  for (const engine::Object* above = thing.Parent(); above; above = above->Parent()) {
+    if (const Rect* rect = above->Get<Rect>()) basis.Add(*rect);
+    if (const Canvas* canvas = above->Get<Canvas>(); canvas && canvas->IsRoot()) {
+      onOverlay = canvas->mode == Canvas::Mode::Overlay;
+      basis.Add(canvas->Size());
+      break;
+    }
+  }
+  if (const engine::Camera* camera = engine::Camera::Main().Get(); camera && !onOverlay) {
+    const engine::Lens& lens = camera->lens;
+    basis.Add(camera->GetObject().Position()), basis.Add(camera->GetObject().Rotation());
+    basis.Add(lens.fieldOfView), basis.Add(lens.orthographic), basis.Add(lens.orthographicSize);
+    basis.Add(lens.nearClip), basis.Add(lens.farClip);
+  }
+  thing.Walk(engine::Inactive::Skip, [&](const engine::Object& part) {
+    basis.Add(part.Id()), basis.Add(part.PoseVersion());
+    for (const auto& component : part.Components()) {
+      if (const auto* rect = dynamic_cast<const Rect*>(component.get())) {
+        basis.Add(*rect);
+      } else if (const auto* words = dynamic_cast<const Text*>(component.get())) {
+        basis.Add(words->PreferredSize());
+      } else if (const auto* canvas = dynamic_cast<const Canvas*>(component.get())) {
+        basis.Add(canvas->mode), basis.Add(canvas->size), basis.Add(canvas->unitsPerMetre),
+            basis.Add(canvas->faceCamera);
+      } else if (const auto* model = dynamic_cast<const engine::Model*>(component.get())) {
+        basis.Add(model->WorldBounds());
+      }
+    }
+  });
+  return basis.Value();
+}
 
 // Of an element on any canvas, so that a world canvas is measured where it is seen.
 Bounds OnScreen(const engine::Object& element) {
@@ -62,6 +140,24 @@ Bounds Seen(const engine::Object& thing) {
           {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y, corner & 4 ? box.max.z : box.min.z});
       if (seen.z > 0) Add(bounds, {engine::Vec2(seen), engine::Vec2(seen)});
     }
+  }
+  return bounds;
+}
+
+// As measured last, unless what that followed from has changed since.
+Bounds BoundsOf(const engine::Object& thing, bool inWorld) {
+  std::vector<Measured>& measured = engine::State<Coverings>().measured;
+  const std::uint64_t basis = BasisOf(thing);
+  auto last =
+      std::ranges::find_if(measured, [&](const Measured& m) { return m.id == thing.Id() && m.inWorld == inWorld; });
+  if (last != measured.end() && last->basis == basis) return last->bounds;
+  const Bounds bounds = inWorld ? Seen(thing) : OnScreen(thing);
+  if (last == measured.end()) {
+    if (measured.size() == kMostMeasured) measured.erase(measured.begin());
+    measured.push_back({thing.Id(), inWorld, basis, bounds});
+  } else {
+    last->basis = basis;
+    last->bounds = bounds;
   }
   return bounds;
 }
@@ -108,10 +204,10 @@ ENGINE_REGISTER(KeepUncovered);
 ENGINE_REGISTER(SlidesIntoClear);
 
 void ClearView::OnLateUpdate() {
-  const Bounds own = OnScreen(GetObject());
+  const Bounds own = BoundsOf(GetObject(), false);
   engine::ClearArea area{own.min, own.max, own.max.y};
   for (const auto& covering : engine::State<Coverings>().showing) {
-    if (covering) LeaveOut(OnScreen(covering->GetObject()), area);
+    if (covering) LeaveOut(BoundsOf(covering->GetObject(), false), area);
   }
   engine::ClearArea::Instance() = area;
 }
@@ -222,11 +318,12 @@ void SlidesIntoClear::OnDisable() {
 }
 
 bool HidesWhatMustShow(const engine::Object& element) {
-  Bounds covering = OnScreen(element);
+  Bounds covering = BoundsOf(element, false);
   covering = {covering.min - kBreathingRoom, covering.max + kBreathingRoom};
   return std::ranges::any_of(engine::State<Coverings>().keptUncovered, [&](const engine::Ref<KeepUncovered>& shown) {
     if (!shown) return false;
-    return Overlap(covering, Seen(shown->GetObject())) || (shown->along && Overlap(covering, Seen(*shown->along)));
+    return Overlap(covering, BoundsOf(shown->GetObject(), true)) ||
+           (shown->along && Overlap(covering, BoundsOf(*shown->along, true)));
   });
 }
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -100,6 +102,50 @@ TEST_F(NavigationTest, TheWayShownHeedsFurnitureThatComesUpWhileNobodyMoves) {
   EXPECT_FALSE(straight(way.From(from, to)));
   shelf.SetActive(false);
   EXPECT_TRUE(straight(way.From(from, to))) << "and straight on once it has gone";
+}
+
+// The floor is asked for many times a frame, and each answer is for the scenery as it stands at that moment, however
+// it was changed; what is not scenery leaves the floor as it is.
+TEST_F(NavigationTest, TheFloorChangesAtOnceWithTheSceneryAndOnlyWithIt) {
+  Navigation& navigation = Navigation::Instance();
+  Object& row = Spawn(
+      R"({"at": [0, 0, 20], "children": [{"name": "Wall", "at": [0, 0.5, 0], "scale": [30, 1, 0.5], "Collider": {}}]})");
+  Object& wall = *row.Find("Wall");
+  auto& collider = wall.Require<Collider>();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"what it stands on comes", [&] { row.SetPosition({0, 0, 0}); }},
+      {"it leaves", [&] { wall.SetLocalPosition({0, 0.5f, 20}); }},
+      {"it comes back", [&] { wall.SetLocalPosition({0, 0.5f, 0}); }},
+      {"it shrinks to nothing", [&] { wall.SetLocalScale({0, 0, 0}); }},
+      {"it grows again", [&] { wall.SetLocalScale({30, 1, 0.5f}); }},
+      {"it is switched off", [&] { collider.SetEnabled(false); }},
+      {"it is switched on", [&] { collider.SetEnabled(true); }},
+      {"what it stands on is put away", [&] { row.SetActive(false); }},
+      {"and brought out", [&] { row.SetActive(true); }},
+      {"it becomes a trigger", [&] { collider.SetTrigger(true); }},
+      {"and solid again", [&] { collider.SetTrigger(false); }},
+      {"it goes onto another layer", [&] { collider.SetLayer("Customer"); }},
+      {"and back", [&] { collider.SetLayer(CollisionLayer{}); }},
+  };
+  bool blocks = false;
+  EXPECT_TRUE(Across().complete);
+  for (const auto& [what, change] : changes) {
+    const int before = navigation.FloorRevision();
+    change();
+    blocks = !blocks;
+    EXPECT_NE(navigation.FloorRevision(), before) << what;
+    EXPECT_EQ(Across().complete, !blocks) << what;
+  }
+
+  Object& trigger = Spawn(R"({"Collider": {"size": [30, 1, 0.5], "isTrigger": true}})");
+  Object& guest = Spawn(R"({"Collider": {"shape": "Capsule"}, "Body": {}})");
+  Object& aside = Spawn(R"({"Collider": {"size": [30, 1, 0.5], "layer": "Customer"}})");
+  Object& leaf = Spawn(R"({"Collider": {"size": [30, 1, 0.5], "shapesWalkMesh": false}})");
+  const int floor = navigation.FloorRevision();
+  for (int step = 1; step <= 3; ++step) {
+    for (Object* other : {&trigger, &guest, &aside, &leaf}) other->SetPosition({0, 0.5f, step * 2.0f});
+    EXPECT_EQ(navigation.FloorRevision(), floor);
+  }
 }
 
 TEST_F(NavigationTest, StaysWhereItIsPutAndWalksOffFurnitureWithoutAJump) {

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/camera/Camera.h"
@@ -140,6 +143,71 @@ TEST_F(LayoutTest, TheClearAreaLeavesOutWhatCoversTheWorldWhileItShows) {
   Child(overlay, 1).SetActive(false);
   Child(overlay, 2).SetActive(false);
   EXPECT_EQ(area(), Vec4(0, 10, 100, 90));
+}
+
+// The clear area follows every change of a covering: by itself, by what holds it, by what it holds, or of the screen.
+TEST_F(LayoutTest, TheClearAreaStopsShortOfACoveringHoweverItChanges) {
+  engine::Object& overlay = Spawn(R"({"Canvas": {}, "children": [
+    {"name": "Clear", "Rect": {"anchor": "Fill", "margin": [0, 192, 0, 192]}, "ClearView": {}},
+    {"name": "Holder", "Rect": {"anchor": "Fill"}, "children": [
+     {"name": "Box", "Rect": {"size": [800, 100], "anchor": "Top", "at": [0, -192], "pivot": [0.5, 1], "fit": "Height"},
+      "Layout": {}, "CoversWorld": {}, "children": [{"name": "Words", "Rect": {"size": [800, 192]}}]}]}]})");
+  engine::Object& holder = Child(overlay, 1);
+  engine::Object& box = Child(holder, 0);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"it moves", [&] { ui::Rect::Of(box).at.y = -384; }},
+      {"what holds it moves", [&] { ui::Rect::Of(holder).at.y = -192; }},
+      {"what holds it is put elsewhere", [&] { holder.SetLocalPosition({0, 96, 0}); }},
+      {"it shrinks", [&] { box.SetLocalScale({1, 0.5f, 1}); }},
+      {"what it holds grows", [&] { ui::Rect::Of(Child(box, 0)).size.y = 600; }},
+      {"the screen grows taller", [&] { engine::Screen::Instance() = {1080, 2400}; }},
+  };
+  const auto foot = [&] { return ui::PlacementOf(box).ScreenPoint({0.5f, 0}).y / engine::Screen::Instance().Size().y; };
+  Step();
+  float top = engine::ClearArea::Instance().max.y;
+  EXPECT_NEAR(top, foot(), 1e-4f);
+  for (const auto& [what, change] : changes) {
+    change();
+    Step();
+    EXPECT_NE(engine::ClearArea::Instance().max.y, std::exchange(top, engine::ClearArea::Instance().max.y)) << what;
+    EXPECT_NEAR(top, foot(), 1e-4f) << what;
+  }
+}
+
+// What must stay uncovered is measured again whenever it, what it must show with, the camera or the covering has
+// moved, and a part of it, such as a bobbing arrow's picture, as much as the whole.
+TEST_F(LayoutTest, WhatMustStayUncoveredIsMeasuredAgainWheneverAnyOfItMoves) {
+  engine::Object& camera = Spawn(R"({"at": [0, 10, 0], "turn": [90, 0, 0],
+    "Camera": {"lens": {"orthographic": true, "orthographicSize": 5}}})");
+  engine::Object& box = Child(Spawn(R"({"Canvas": {}, "children": [
+    {"Rect": {"size": [1080, 300], "anchor": "Top", "pivot": [0.5, 1]}}]})"),
+                              0);
+  engine::Object& arrow = Spawn(R"({"KeepUncovered": {}, "children": [{"Model": "tutorial/arrow", "scale": 0.3}]})");
+  engine::Object& look = Child(arrow, 0);
+  engine::Object& stand = Spawn(R"({"at": [-2, 0, 0], "children": [{"Canvas": {"mode": "World", "size": [60, 60]},
+    "turn": [90, 0, 0], "children": [{"Rect": {"size": [60, 60]}}]}]})");
+  engine::Object& label = Child(Child(stand, 0), 0);
+  arrow.Require<ui::KeepUncovered>().along = &stand;
+  // The box covers the top sixth of the screen, where the floor lies from 3.5 m ahead on.
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"its picture bobs up under the box", [&] { look.SetLocalPosition({0, 0, 4.3f}); }},
+      {"and down again", [&] { look.SetLocalPosition({0, 0, 0}); }},
+      {"what it points at comes under the box", [&] { stand.SetPosition({-2, 0, 4.3f}); }},
+      {"and goes", [&] { stand.SetPosition({-2, 0, 0}); }},
+      {"the label of that grows under the box", [&] { ui::Rect::Of(label).size.y = 1000; }},
+      {"and shrinks", [&] { ui::Rect::Of(label).size.y = 60; }},
+      {"the camera turns away from them", [&] { camera.SetPosition({0, 10, -4.3f}); }},
+      {"and back", [&] { camera.SetPosition({0, 10, 0}); }},
+      {"the box comes down over them", [&] { ui::Rect::Of(box).at.y = -810; }},
+      {"and goes back up", [&] { ui::Rect::Of(box).at.y = 0; }},
+  };
+  bool hides = false;
+  EXPECT_FALSE(ui::HidesWhatMustShow(box));
+  for (const auto& [what, change] : changes) {
+    change();
+    EXPECT_EQ(ui::HidesWhatMustShow(box), hides = !hides) << what;
+    EXPECT_EQ(ui::HidesWhatMustShow(box), hides) << what;
+  }
 }
 
 // A name near the screen's side slides into the clear, and again whenever the clear or the camera moves, so that it is

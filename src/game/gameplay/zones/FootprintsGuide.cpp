@@ -44,10 +44,12 @@ bool FootprintsGuide::IsServed(const engine::Object& player) const {
   return body && served && engine::Overlap(*body, *served);
 }
 
+// Asked of every rack each frame, so the nearness that rules out nearly all of them comes first.
 bool FootprintsGuide::Waits(const engine::Object& player) const {
+  if (DistanceFrom(player) > reach) return false;
   const engine::Body* mover = player.Get<engine::Body>();
   const auto* hands = player.Get<InventoryManager>();
-  if (!mover || !hands || hands->IsFull() || DistanceFrom(player) > reach || IsServed(player)) return false;
+  if (!mover || !hands || hands->IsFull() || IsServed(player)) return false;
   if (!Standing::HasStood(player, patience)) return false;
   const Vec3 toRack = engine::Normalized(engine::Flat(GetObject().Position() - player.Position()));
   return glm::dot(engine::Normalized(engine::Flat(player.Forward())), toRack) >
