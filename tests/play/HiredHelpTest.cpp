@@ -31,7 +31,8 @@ class HiredHelpTest : public PlayTest {
   }
 
   // The lounge's dock for sale, with its bubble, the point that the bubble's tail is over and the bot's place that it
-  // speaks for, the player beside it so that the camera stands still while the test moves the dock.
+  // speaks for, the player beside it so that the camera stands still while the test moves the dock, and no boost
+  // circle to come up meanwhile and draw the camera aside.
   struct Dock {
     engine::Object& dock;
     const engine::Object& sign;
@@ -43,6 +44,9 @@ class HiredHelpTest : public PlayTest {
     auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
     if (!station) throw std::runtime_error("no clean bot station");
     engine::Object& dock = station->GetObject();
+    for (auto* spot : engine::World::Instance().FindAll<Brimwork::Interactables::CircleAdBufferPoint>()) {
+      spot->GetObject().SetActive(false);
+    }
     Player().SetPosition(engine::Vec3(0, 0, 20));
     Run("wait 2");
     return {dock, *dock.Find("ForSale/Sign"), *dock.Find("ForSale"), *dock.Find("Dock")};
