@@ -123,8 +123,17 @@ TEST_F(AdvertsTest, EnoughInterstitialsEndOnTheOfferToRemoveThem) {
   for (int shown = 0; shown < 9; ++shown) {
     SecondsToInterstitial();
     ASSERT_TRUE(Ads().isPlayingInterstitial);
-    Step(5);
-    Tap("CloseAdvert");
+    if (shown % 2 == 0) {
+      Step(5);
+      Tap("CloseAdvert");
+    } else {
+      // A finger that rests on the advert while it closes by itself: the offer comes by itself too, so not under it.
+      engine::Input::Instance().Press({200, 400});
+      for (int frames = 0; frames < 60 * 60 && Ads().isPlayingInterstitial; ++frames) Step();
+      Step(60);
+      EXPECT_FALSE(Shows("No adverts"));
+      engine::Input::Instance().Release({200, 400});
+    }
     Step(30);
     if (Shows("No adverts")) {
       offeredAt.push_back(engine::Time::Unscaled());

@@ -11,6 +11,7 @@
 #include "game/data/persistence/PersistenceData.h"
 #include "game/debug/DebuggerOpen.h"
 #include "game/interface/hud/CanvasScalerForBanner.h"
+#include "game/interface/popups/WindowTurns.h"
 #include "game/interface/sound/SoundManager.h"
 #include "game/interface/views/Payloads.h"
 #include "game/services/Platform.h"
@@ -252,8 +253,11 @@ void AdManager::ConsiderNoAdsOffer() {
                      interstitalPackageShowCount < interstitalPackageMaxShowCount;
   if (!isDue) return;
   ++interstitalPackageShowCount;
-  Analytics::SetShopEntrance("InterstitialPopup");
-  if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenNoADsPackPanelIfNotHaveRemoveADs();
+  // It comes by itself, so it waits, as the others do, until the player has the store and stands with every finger up.
+  StartLastingRoutine(WindowTurns::InTurn([] {
+    Analytics::SetShopEntrance("InterstitialPopup");
+    if (PackPanelCanvas* packs = PackPanelCanvas::Find()) packs->OpenNoADsPackPanelIfNotHaveRemoveADs();
+  }));
 }
 
 void AdManager::SetBannerVisibility(bool show) {
