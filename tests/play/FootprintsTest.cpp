@@ -2,6 +2,7 @@
 
 #include "PlayTest.h"
 #include "ShippedStores.h"
+#include "ZoneReach.h"
 #include "drive/Hand.h"
 #include "engine/assets/Model.h"
 #include "engine/camera/Camera.h"
@@ -136,18 +137,10 @@ TEST_P(FootprintsTest, WhereTheFigureCoversTheFootprintsTheRackServes) {
     const engine::Volume middle{engine::Shape::Sphere, footprints + Vec3(0, 0.5f, 0), {1, 0, 0, 0}, Vec3(0.01f)};
     EXPECT_TRUE(engine::Overlap(middle, zone)) << "the footprints lie outside the zone";
     const Stands stands = StandsRound(footprints);
-    int missed = 0;
-    for (const Vec3 feet : stands.meant) {
-      if (!engine::Overlap(BodyAt(feet), zone) && missed++ < 3)
-        ADD_FAILURE() << "with the feet at " << feet.x << " " << feet.z << " it serves nobody";
-    }
-    EXPECT_EQ(missed, 0);
-    int overreached = 0;
-    for (const Vec3 feet : stands.beyond) {
-      if (engine::Overlap(BodyAt(feet), zone) && overreached++ < 3)
-        ADD_FAILURE() << "it serves with the feet at " << feet.x << " " << feet.z << ", a step beyond its footprints";
-    }
-    EXPECT_EQ(overreached, 0);
+    EXPECT_EQ(SpotsAgainst(stands.meant, zone, true, BodyAt, "with the feet at {} {} it serves nobody"), 0);
+    EXPECT_EQ(SpotsAgainst(stands.beyond, zone, false, BodyAt,
+                           "it serves with the feet at {} {}, a step beyond its footprints"),
+              0);
   }
   EXPECT_EQ(Reading("errors"), 0);
 }

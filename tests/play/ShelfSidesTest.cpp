@@ -2,6 +2,7 @@
 
 #include "PlayTest.h"
 #include "ShippedStores.h"
+#include "ZoneReach.h"
 #include "engine/assets/Geometry.h"
 #include "engine/assets/Model.h"
 #include "engine/assets/ModelAsset.h"
@@ -241,25 +242,13 @@ TEST_P(ShelfSidesTest, EveryLookOfEveryShelfTakesGoodsFromEverySideAndCornerAndN
       const engine::Volume zone = ZoneOf(*shelf);
       const Stands stands = StandsRound(*shelf);
       ASSERT_FALSE(stands.meant.empty());
-      int missed = 0;
-      for (const Vec3 feet : stands.meant) {
-        if (!engine::Overlap(BodyAt(feet), zone) && missed++ < 3)
-          ADD_FAILURE() << "with his feet at " << feet.x << " " << feet.z << " it takes nothing";
-      }
-      EXPECT_EQ(missed, 0);
-      int overreached = 0;
-      for (const Vec3 feet : stands.beyond) {
-        if (engine::Overlap(BodyAt(feet), zone) && overreached++ < 3)
-          ADD_FAILURE() << "it takes from him with his feet at " << feet.x << " " << feet.z << ", a step beyond it";
-      }
-      EXPECT_EQ(overreached, 0);
-      int undone = 0;
-      for (const Vec3 feet : stands.atRack) {
-        if (engine::Overlap(BodyAt(feet), zone) && undone++ < 3)
-          ADD_FAILURE() << "it takes from him with his feet at " << feet.x << " " << feet.z
-                        << ", where a rack fills his hands";
-      }
-      EXPECT_EQ(undone, 0);
+      EXPECT_EQ(SpotsAgainst(stands.meant, zone, true, BodyAt, "with his feet at {} {} it takes nothing"), 0);
+      EXPECT_EQ(SpotsAgainst(stands.beyond, zone, false, BodyAt,
+                             "it takes from him with his feet at {} {}, a step beyond it"),
+                0);
+      EXPECT_EQ(SpotsAgainst(stands.atRack, zone, false, BodyAt,
+                             "it takes from him with his feet at {} {}, where a rack fills his hands"),
+                0);
     }
   }
   EXPECT_EQ(Reading("errors"), 0);
