@@ -8,6 +8,8 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
 #include "game/gameplay/inventory/InventoryManager.h"
+#include "game/gameplay/pickables/PickableDefinition.h"
+#include "game/gameplay/pickables/PickablePool.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/ShelfEmployee.h"
 
@@ -121,6 +123,51 @@ TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEach
       EXPECT_GE(seen, enough) << "at " << id << " facing " << yaw << " degrees";
     }
   }
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// Hands full of one kind of goods stop every rack of another, and the count over his head says only that they are
+// full. So a rack that has goods for him says over the count why it gives him none, and says nothing while his hands
+// have room, since then it serves him.
+TEST_P(CarriedGoodsTest, ARackThatCannotGiveToHandsFullOfOtherGoodsSaysSo) {
+  Data().GlobalData.IsDisableTutorial = true;
+  Run(GoToShopSteps(GetParam()) + "\nwait 2");
+  UnlockAllAndAnswerItsWindows();
+  auto& hands = Player().Require<Brimwork::InventoryManager>();
+  const engine::Object& words = *Player().Find("Carrying/HandsFull");
+  const Vec3 away(0, 0, -40);
+  ASSERT_GE(Store().activeStorages.size(), 2u);
+  for (const StorageShelf* rack : Store().activeStorages) {
+    const auto other = std::ranges::find_if(Store().activeStorages, [rack](const StorageShelf* another) {
+      return another->GetPickableDefinition() != rack->GetPickableDefinition();
+    });
+    ASSERT_NE(other, Store().activeStorages.end()) << rack->ID;
+    PickableDefinition& held = *(*other)->GetPickableDefinition();
+    struct Case {
+      int room;
+      bool said;
+    };
+    for (const Case load : {Case{0, true}, Case{1, false}}) {
+      SCOPED_TRACE(fmt::format("at {} with {} of room in hands of {}", rack->ID, load.room, held.Name()));
+      Player().SetPosition(away);
+      Run("wait 0.2");
+      hands.ReleaseAll();
+      while (hands.GetAllVisiblePickableCount() < hands.GetCapacity() - load.room)
+        hands.AddPickable(held.Pool->TakeAt(Player().Position()));
+      Player().SetPosition(engine::Flat(rack->GetObject().Find("Spot")->Position()));
+      bool said = false;
+      for (int frame = 0; frame < 60; ++frame) {
+        rig.Frame();
+        said = said || words.IsActive();
+      }
+      EXPECT_EQ(words.IsActive(), load.said);
+      EXPECT_EQ(said, load.said);
+      EXPECT_EQ(hands.GetPickableCount(*rack->GetPickableDefinition()), load.room);
+    }
+  }
+  Player().SetPosition(away);
+  Run("wait 0.2");
+  EXPECT_FALSE(words.IsActive()) << "away from every rack";
   EXPECT_EQ(Reading("errors"), 0);
 }
 

@@ -37,9 +37,11 @@ ENGINE_REGISTER(PlayerAnimation);
 void PlayerAnimation::OnUpdate() { humanoidAnimationManager->PlayHandHold(inventoryManager->HasAnyVisiblePickable()); }
 
 void CarriedBadge::Describe(engine::Fields<CarriedBadge>& fields) {
-  ENGINE_FIELDS(fields, inventoryManager, badge, icon, count, fullKey, punch, places, reach, glideSeconds);
+  ENGINE_FIELDS(fields, inventoryManager, badge, icon, count, fullKey, handsFull, punch, places, reach, glideSeconds);
 }
 ENGINE_REGISTER(CarriedBadge);
+
+void CarriedBadge::HeldBackByFullHands() { heldBackFrame = engine::Time::Frame(); }
 
 void CarriedBadge::OnLateUpdate() {
   const Brimwork::PickableList& held = inventoryManager->GetInventoryBase(true).GetPickables();
@@ -53,6 +55,8 @@ void CarriedBadge::OnLateUpdate() {
   Place();
   PickableDefinition& kind = held.back()->Definition();
   const bool full = inventoryManager->IsFull();
+  // The rack speaks from where his routine runs, which may come after this in the frame.
+  if (handsFull) handsFull->SetActive(full && engine::Time::Frame() - heldBackFrame <= 1);
   if (shownKind.Get() == &kind && carried == shownCount && full == shownFull) return;
   if (shownKind.Get() != &kind) {
     icon->SetSprite(kind.Sprite);

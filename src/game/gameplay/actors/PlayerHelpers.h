@@ -44,10 +44,14 @@ class PlayerAnimation final : public engine::Component {
 // head stands before it: the icon of the newest kind and how many there are, or that no more will fit. Where it would
 // hide what is written on a pad or lock near him, such as the plate, price and name of the pad that he stands on or
 // works before, or stand under the buttons round the screen, it glides to the first of its other places beside him
-// where neither happens, or else to the one where least is hidden.
+// where neither happens, or else to the one where least is hidden. While a rack has goods for him that his full hands
+// cannot take, it says so over the plate.
 class CarriedBadge final : public engine::Component {
  public:
   static void Describe(engine::Fields<CarriedBadge>& fields);
+
+  // Told each frame by a rack that holds its goods back from him because his hands are full.
+  void HeldBackByFullHands();
 
  private:
   void OnLateUpdate() override;
@@ -59,6 +63,8 @@ class CarriedBadge final : public engine::Component {
   engine::Ref<ui::Text> count;
   // The words in place of the count while the hands are full.
   std::string fullKey;
+  // The words that a rack which cannot give him its goods shows over the plate.
+  engine::Ref<engine::Object> handsFull;
   float punch = 0.25f;
   // In metres across the screen and up from his feet, in the order in which they are taken.
   std::vector<engine::Vec2> places{{0, 2.35f}};
@@ -71,6 +77,7 @@ class CarriedBadge final : public engine::Component {
   engine::Ref<PickableDefinition> shownKind;
   int shownCount = 0;
   bool shownFull = false;
+  int heldBackFrame = -2;
 };
 
 class PlayerInventoryHelper final : public engine::Component {

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/data/persistence/PersistenceData.h"
+#include "game/gameplay/actors/PlayerHelpers.h"
 #include "game/gameplay/TagsAndLayers.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
@@ -101,8 +102,16 @@ bool InventoryFeedingZone::WaitedFor(const InventoryManager& actor) {
 engine::Routine InventoryFeedingZone::FeedGoods(Actor actor) {
   while (HasBusinessWith(actor)) {
     if (WaitedFor(*actor)) GiveProduct(*actor);
+    TellWhenHandsAreFull(*actor);
     co_await engine::NextFrame();
   }
+}
+
+// Full hands of other goods stop every rack, and nothing in them says why, as the full count does for the rack's own.
+void InventoryFeedingZone::TellWhenHandsAreFull(InventoryManager& actor) const {
+  if (!HasProducts() || !actor.IsFull() || !IsBlocked(actor)) return;
+  if (actor.GetPickableCount(_pickableProvider->GetPickableDefinition()) > 0) return;
+  if (CarriedBadge* badge = actor.GetObject().Get<CarriedBadge>()) badge->HeldBackByFullHands();
 }
 
 void InventoryFeedingZone::GiveProduct(InventoryManager& actor) {

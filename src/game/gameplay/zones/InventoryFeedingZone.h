@@ -35,6 +35,7 @@ class InventoryFeedingZone final : public InventoryZone {
   // Whether a gift is due; if not, and the actor could take one, the timer runs for a frame.
   bool WaitedFor(const InventoryManager& actor);
   engine::Routine FeedGoods(Actor actor);
+  void TellWhenHandsAreFull(InventoryManager& actor) const;
   engine::Routine FeedCash(Actor actor);
   void GiveProduct(InventoryManager& actor);
   void GiveCash(InventoryManager& actor);
