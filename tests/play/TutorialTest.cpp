@@ -15,6 +15,8 @@
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/inventory/InventoryManager.h"
+#include "game/gameplay/pickables/PickableDefinition.h"
+#include "game/gameplay/pickables/PickablePool.h"
 #include "game/interface/hud/UIManager.h"
 #include "game/interface/views/Payloads.h"
 #include "game/progression/unlocks/UnlockManager.h"
@@ -178,7 +180,7 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
     rig.Frame();
     const int held = static_cast<int>(Reading("carrying"));
     const std::string words =
-        held >= 2 ? "This pad wants seed bags as well as cash. Bring two!"
+        held >= 2 ? "You have all that this pad wants. Stand on it to pay!"
                   : fmt::format("Bring {} more from the seed stock. Shelves on the way take bags!", 2 - held);
     ASSERT_TRUE(Shows(words)) << "frame " << frame << ", holding " << held;
   }
@@ -191,6 +193,65 @@ TEST_F(TutorialTest, APadThatWantsMoreGoodsThanThePlayerCarriesHasItsLessonSayWh
   Run("wait 0.5");
   EXPECT_TRUE(Shows("Bring 1 more from the seed stock. Shelves on the way take bags!"));
   EXPECT_EQ(drive::ThingTheLessonPointsAt(), &stock);
+}
+
+// A pad that wants goods and cash takes each as it comes: the bags that he brings tick off its goods side while the
+// cash is still to earn. Its lesson asks for what it still wants, goods first, then the cash, and for nothing once he
+// holds it all, whether the bags are in his hands or already on the pad.
+TEST_F(TutorialTest, APadThatWantsGoodsAndMoneyHasItsLessonAskForWhatItStillWants) {
+  Run("autoplay 900 until goods_pads >= 1\nconsole AddMoney 1000\nwait 4");
+  AnswerTheWindows();
+  ASSERT_TRUE(Named("Hint_Goods_BagPad").IsActive());
+  Unlocker* pad = nullptr;
+  for (Unlocker* shown : InstanceManager::Instance()->unlockManager->ShowingUnlockers()) {
+    if (shown->UnlockNeedPickable()) pad = shown;
+  }
+  ASSERT_TRUE(pad);
+  ASSERT_EQ(pad->RequiredPickableDefinitions.size(), 1u);
+  PickableDefinition& bags = *pad->RequiredPickableDefinitions.front();
+  auto& hands = Player().Require<Brimwork::InventoryManager>();
+  const int price = pad->RequiredResource() - pad->CollectedResource();
+  ASSERT_GT(price, 1);
+  const std::string earn = "Earn {} more: fill the shelf, serve guests and take their cash.";
+  const std::string ready = "You have all that this pad wants. Stand on it to pay!";
+  // Away from the racks and from the pad, with so much in hand.
+  const auto holding = [&](int carried, int money) {
+    Run("walk-to 0 3\nconsole NoMoney");
+    if (money > 0) Run(fmt::format("console AddMoney {}", money));
+    hands.ReleaseAll();
+    for (int bag = 0; bag < carried; ++bag) hands.AddPickable(bags.Pool->TakeAt(Player().Position()));
+    Run("wait 0.5");
+  };
+  struct Case {
+    int carried;
+    int money;
+    std::string words;
+  };
+  const Case before[] = {
+      {0, 0, "Bring 2 more from the seed stock. Shelves on the way take bags!"},
+      {0, price, "Bring 2 more from the seed stock. Shelves on the way take bags!"},
+      {1, price, "Bring 1 more from the seed stock. Shelves on the way take bags!"},
+      {2, 0, fmt::format(fmt::runtime(earn), price)},
+      {2, price - 1, fmt::format(fmt::runtime(earn), 1)},
+      {2, price, ready},
+  };
+  for (const Case& now : before) {
+    holding(now.carried, now.money);
+    EXPECT_TRUE(Shows(now.words)) << now.carried << " bags and " << now.money << " in hand";
+  }
+  // He takes the bags onto the pad with no cash: its goods side ticks, and the cash is all that is left.
+  holding(2, 0);
+  Run(fmt::format("walk-to {}\nwait 2", pad->unlockConfig->ID));
+  ASSERT_EQ(pad->MissingAmount(bags), 0);
+  const Case after[] = {
+      {0, 0, fmt::format(fmt::runtime(earn), price)},
+      {0, price - 1, fmt::format(fmt::runtime(earn), 1)},
+      {0, price, ready},
+  };
+  for (const Case& now : after) {
+    holding(now.carried, now.money);
+    EXPECT_TRUE(Shows(now.words)) << "the bags on the pad and " << now.money << " in hand";
+  }
 }
 
 // The lesson on bringing goods comes with the first pad that wants them, whichever row that is: from the moment such
@@ -211,7 +272,7 @@ TEST_F(TutorialTest, TheFirstPadThatWantsGoodsIsTaughtWhileItShows) {
   ASSERT_FALSE(UnlockManager::IsUnlocked(row)) << row.ID << " was bought before its lesson came";
   EXPECT_TRUE(Named("Hint_Goods_BagPad").IsActive()) << row.ID;
   // At the pad once he holds all that it wants, and until then at the seed stock, where he gets the bags.
-  const bool ready = Shows("This pad wants seed bags as well as cash. Bring two!");
+  const bool ready = Shows("You have all that this pad wants. Stand on it to pay!");
   const engine::Object* stock = engine::World::Instance().Find("/Storage_Seed_1");
   EXPECT_EQ(drive::ThingTheLessonPointsAt(), ready ? &pad->GetObject() : stock) << row.ID;
 }
