@@ -7,9 +7,11 @@
 #include "engine/assets/Model.h"
 #include "engine/assets/ModelAsset.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Picture.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/Pickable.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
@@ -17,6 +19,7 @@
 #include "game/gameplay/stations/PickableStockpiler.h"
 #include "game/gameplay/zones/InventoryCollectingZone.h"
 #include "game/store/facilities/InstanceManager.h"
+#include "game/store/customers/Customer.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/ShelfEmployee.h"
 
@@ -254,16 +257,16 @@ TEST_P(ShelfSidesTest, EveryLookOfEveryShelfTakesGoodsFromEverySideAndCornerAndN
   EXPECT_EQ(Reading("errors"), 0);
 }
 
-// And so it plays, in the look that grows an awning and in the look that the first upgrade offers for free: the shelf
-// takes his goods where he stands furthest behind it with his feet hidden, and at its corners, and keeps its hands off
-// them a step beyond.
+// And so it plays, in the plain look that a new shelf wears, in the look that grows an awning and in the look that the
+// first upgrade offers for free: the shelf takes his goods where he stands furthest behind it with his feet hidden,
+// furthest off each end, and at its corners, and keeps its hands off them a step beyond.
 TEST_P(ShelfSidesTest, TheShelfTakesHisGoodsFromBehindItAndAtItsCornersAndNotAStepBeyond) {
   // The restockers, who would fill the shelves meanwhile, are sent off.
   for (auto* restocker : engine::World::Instance().FindAll<Brimwork::Workers::ShelfEmployee>()) {
     restocker->GetObject().SetActive(false);
   }
   for (const engine::Ref<Shelf>& shelf : Store().activeShelves) {
-    for (const Look look : {Look{1, 2}, Look{3, 2}}) {
+    for (const Look look : {Look{0, 0}, Look{1, 2}, Look{3, 2}}) {
       SCOPED_TRACE(fmt::format("{} in its look {}", shelf->ID, NameOf(look)));
       Wear(*shelf, look);
       const engine::Bounds shown = LookOf(*shelf);
@@ -272,6 +275,18 @@ TEST_P(ShelfSidesTest, TheShelfTakesHisGoodsFromBehindItAndAtItsCornersAndNotASt
       const Vec3 middle = engine::Flat(shown.Center());
       const Vec3 corner = std::ranges::max(stands.meant, {}, [&](Vec3 feet) { return engine::Distance(feet, middle); });
       EXPECT_GT(TakenStandingAt(*shelf, corner), 0) << "at its corner at " << corner.x << " " << corner.z;
+      // Off each end, on the line through its middle, as far as he still stands against it.
+      const Vec3 along = engine::Flat(shelf->GetObject().Rotation() * engine::kRight);
+      for (const float side : {-1.f, 1.f}) {
+        std::vector<Vec3> atEnd;
+        for (const Vec3 feet : stands.meant) {
+          if (std::abs(glm::dot(feet - middle, glm::cross(along, engine::kUp))) < kStep / 2) atEnd.push_back(feet);
+        }
+        if (atEnd.empty()) continue;
+        const Vec3 end = std::ranges::max(atEnd, {}, [&](Vec3 feet) { return side * glm::dot(feet - middle, along); });
+        if (side * glm::dot(end - middle, along) <= 0) continue;
+        EXPECT_GT(TakenStandingAt(*shelf, end), 0) << "off its end at " << end.x << " " << end.z;
+      }
       // Furthest behind it, where nothing but the look hides his feet; a shelf against a wall has no such place.
       const Vec3 behind = std::ranges::max(stands.meant, {}, [&](Vec3 feet) { return feet.z; });
       if (FromLook(shown, behind) <= kAgainst) continue;
@@ -279,6 +294,87 @@ TEST_P(ShelfSidesTest, TheShelfTakesHisGoodsFromBehindItAndAtItsCornersAndNotASt
       if (stands.beyond.empty()) continue;
       const Vec3 step = std::ranges::min(stands.beyond, {}, [&](Vec3 feet) { return engine::Distance(feet, behind); });
       EXPECT_EQ(TakenStandingAt(*shelf, step), 0) << "a step beyond at " << step.x << " " << step.z;
+    }
+  }
+  EXPECT_EQ(Reading("errors"), 0);
+}
+
+// A full shelf that looks empty keeps a player waiting at it with goods in his hands for nothing. In every look that
+// a shelf can wear, filled to what that level holds, each of its goods shows from where the player sees it.
+TEST_P(ShelfSidesTest, EveryLookOfEveryShelfShowsEachOfTheGoodsThatItHolds) {
+  // No advert comes over the store meanwhile.
+  Run("console DisableBIAD");
+  for (auto* restocker : engine::World::Instance().FindAll<Brimwork::Workers::ShelfEmployee>()) {
+    restocker->GetObject().SetActive(false);
+  }
+  const auto sendTheGuestsOff = [] {
+    for (auto* guest : engine::World::Instance().FindAll<Brimwork::Workers::Customer>()) {
+      guest->GetObject().SetActive(false);
+    }
+  };
+  engine::Object& figure = *Player().Find("Look");
+  for (const engine::Ref<Shelf>& shelf : Store().activeShelves) {
+    // Before it, as when he comes to fill it.
+    Player().SetPosition(engine::Flat(shelf->GetObject().Position() + shelf->GetObject().Forward() * 1.5f));
+    for (const Look look : Looks()) {
+      SCOPED_TRACE(fmt::format("{} in its look {}", shelf->ID, NameOf(look)));
+      Wear(*shelf, look);
+      Brimwork::Processors::Transformers::PickableStockpiler& stack = shelf->GetPickableStockpiler();
+      while (Brimwork::Pickable* item = stack.GetProduct()) item->ReleaseToPool();
+      stack.Fill();
+      stack.UpdatePos();
+      // What comes up by itself in the meantime is turned down, and the view is let come to rest on him.
+      const auto& view = Player().Find("FollowCamera")->Require<engine::VirtualCamera>();
+      const engine::Object& eye = engine::Camera::Main()->GetObject();
+      Vec3 was = eye.Position() + Vec3(1);
+      for (int waits = 0; waits < 80; ++waits) {
+        if (view.IsLive() && engine::Distance(was, eye.Position()) < 0.005f && Reading("popups") == 0) break;
+        AnswerTheWindows(0);
+        sendTheGuestsOff();
+        was = eye.Position();
+        rig.Wait(0.25);
+      }
+      ASSERT_TRUE(view.IsLive());
+      ASSERT_EQ(Reading("popups"), 0);
+      std::vector<Brimwork::Pickable*> goods = shelf->GetObject().GetAllInChildren<Brimwork::Pickable>();
+      ASSERT_EQ(static_cast<int>(goods.size()), stack.GetProductCount());
+      // What shows of them: where painting them in a loud colour changes the picture, with him out of the way.
+      figure.SetActive(false);
+      const engine::Picture plain = rig.Screenshot();
+      std::vector<std::pair<engine::Model*, engine::Color>> painted;
+      for (Brimwork::Pickable* item : goods) {
+        for (engine::Model* model : item->GetObject().GetAllInChildren<engine::Model>())
+          painted.emplace_back(model, std::exchange(model->overlay, engine::Color{1, 0, 1}));
+      }
+      const engine::Picture loud = rig.Screenshot();
+      for (const auto& [model, overlay] : painted) model->overlay = overlay;
+      figure.SetActive(true);
+      const engine::Camera& camera = *engine::Camera::Main();
+      for (Brimwork::Pickable* item : goods) {
+        engine::Bounds box;
+        for (const engine::Model* model : item->GetObject().GetAllInChildren<engine::Model>()) {
+          box.Add(model->WorldBounds());
+        }
+        // The middle of its outline on the screen.
+        engine::Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (int corner = 0; corner < 8; ++corner) {
+          const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                        corner & 4 ? box.max.z : box.min.z);
+          const engine::Vec2 seen(camera.WorldToScreen(at));
+          low = glm::min(low, seen), high = glm::max(high, seen);
+        }
+        const engine::Vec2 middle = (low + high) / 2.0f, half = (high - low) * 0.3f;
+        int shown = 0;
+        for (int y = static_cast<int>(middle.y - half.y); y <= static_cast<int>(middle.y + half.y); ++y) {
+          for (int x = static_cast<int>(middle.x - half.x); x <= static_cast<int>(middle.x + half.x); ++x) {
+            const int row = plain.size.y - 1 - y;
+            if (x < 0 || row < 0 || x >= plain.size.x || row >= plain.size.y) continue;
+            shown += plain.At(x, row) != loud.At(x, row);
+          }
+        }
+        const Vec3 at = item->GetObject().Position();
+        EXPECT_GE(shown, 12) << "the one at " << at.x << " " << at.y << " " << at.z << " hardly shows";
+      }
     }
   }
   EXPECT_EQ(Reading("errors"), 0);
