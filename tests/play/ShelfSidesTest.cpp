@@ -18,8 +18,8 @@
 #include "game/gameplay/pickables/PickablePool.h"
 #include "game/gameplay/stations/PickableStockpiler.h"
 #include "game/gameplay/zones/InventoryCollectingZone.h"
-#include "game/store/facilities/InstanceManager.h"
 #include "game/store/customers/Customer.h"
+#include "game/store/facilities/InstanceManager.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/ShelfEmployee.h"
 
