@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "game/gameplay/actors/UIJoystick.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/services/adverts/DebugController.h"
 #include "game/tutorial/TutorialUnlockerPayload.h"
@@ -147,6 +148,37 @@ TEST_F(AdvertsTest, EnoughInterstitialsEndOnTheOfferToRemoveThem) {
   }
   ASSERT_EQ(offeredAt.size(), 3u);
   EXPECT_GT(offeredAt.front(), 300);
+}
+
+// A finger on the screen holds every interstitial off, and one lifted holds it off for three seconds more: whether it
+// walks the player, was taken from him for a moment by a window while it stayed down, or came down on the banner.
+TEST_F(AdvertsTest, NoInterstitialComesUnderAFingerNorSoonAfterItLifts) {
+  struct Stroke {
+    const char* name;
+    bool onTheBanner;
+    bool takenAWhile;
+  };
+  for (const Stroke& stroke : {Stroke{"a walk", false, false}, Stroke{"a walk that a window takes", false, true},
+                               Stroke{"a press on the banner", true, false}}) {
+    SCOPED_TRACE(stroke.name);
+    Boot();
+    Touch();
+    PayProtectPad();
+    const engine::Vec2 from(240, stroke.onTheBanner ? Ads().bannerOffsetY / 2 : 300);
+    ASSERT_EQ(AdManager::BannerCovers(from), stroke.onTheBanner);
+    engine::Input& input = engine::Input::Instance();
+    input.Press(from);
+    Step();
+    input.Move(from + engine::Vec2(0, 90));
+    for (int frame = 0; frame < 10 * 60 && !Ads().isPlayingInterstitial; ++frame) {
+      if (stroke.takenAWhile && frame == 4 * 60) Brimwork::UIJoystick::Flags().EnableForSetting = false;
+      if (stroke.takenAWhile && frame == 5 * 60) Brimwork::UIJoystick::Flags().EnableForSetting = true;
+      Step();
+    }
+    EXPECT_FALSE(Ads().isPlayingInterstitial);
+    input.Release(from + engine::Vec2(0, 90));
+    EXPECT_NEAR(SecondsToInterstitial(), 3, 0.1);
+  }
 }
 
 TEST_F(AdvertsTest, RemovingAdvertsLeavesOnlyTheRewardedOnes) {

@@ -81,7 +81,8 @@ void UIJoystick::OnUpdate() {
     Drag(input.PointerPosition());
   }
   if (lifted) Release();
-  if (held || lifted) lastTouchTime = engine::Time::Now();
+  // A finger on the banner steers nobody, yet the player is no more idle for it: an advert must not open under it.
+  if (input.PointerHeld() || input.PointerUp()) lastTouchTime = engine::Time::Now();
 }
 
 void UIJoystick::Press(engine::Vec2 pointer) {
