@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/data/config/ConfigManager.h"
 #include "game/data/persistence/PersistenceData.h"
 #include "game/interface/hud/UIManager.h"
@@ -152,6 +157,53 @@ TEST_F(PlayerLevelTest, TheLadderScrollsToTheNextStepAndOnToAMilestone) {
   while (IsInView(milestone) || !Rows()[milestone].isBig) ++milestone;
   Run("tap Milestone\nwait 1");
   EXPECT_TRUE(IsInView(milestone));
+}
+
+// The level-up button reads from left to right as the step and its price: what he holds leads in, then the coin with
+// the price by it, so that the two figures never read as one; no part of it stands over another.
+TEST_F(PlayerLevelTest, TheLevelUpButtonReadsAsTheStepAndItsPrice) {
+  const std::string price = engine::ToText(Rows()[1].Cost);
+  struct Case {
+    const char* name;
+    int row;
+    int skillCoins;
+    bool free;
+    std::vector<std::string> reads;
+  };
+  // The free step comes last: it has no close button.
+  const Case cases[] = {{"short of coins", 1, 0, false, {"Level up", "0/", "(coin)", price}},
+                        {"coins to spare", 1, 7, false, {"Level up", "7/", "(coin)", price}},
+                        {"the free first step", 0, 0, true, {"Level up", "(coin)", "FREE"}}};
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.name);
+    Level().PlayerLevel = step.row;
+    Level().IsFirstUpgrade = step.free;
+    Data().SetSkillCoin(step.skillCoins);
+    Run("tap PlayerLevelButton\nwait 1");
+
+    std::vector<std::pair<ui::Placement, std::string>> parts;
+    const std::function<void(const engine::Object&)> look = [&](const engine::Object& part) {
+      if (!part.IsActive()) return;
+      if (const auto* text = part.Get<ui::Text>(); text && !text->GetText().empty()) {
+        parts.emplace_back(ui::PlacementOf(part), text->GetText());
+      } else if (part.Name() == "Icon") {
+        parts.emplace_back(ui::PlacementOf(part), "(coin)");
+      }
+      for (const engine::Object* child : part.Children()) look(*child);
+    };
+    look(Named("LevelUp"));
+    std::ranges::sort(parts, {}, [](const auto& part) { return part.first.ScreenPoint({0, 0}).x; });
+    std::vector<std::string> reads;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      reads.push_back(parts[i].second);
+      if (i > 0) {
+        EXPECT_GE(parts[i].first.ScreenPoint({0, 0}).x, parts[i - 1].first.ScreenPoint({1, 1}).x - 0.5f)
+            << parts[i].second << " stands over " << parts[i - 1].second;
+      }
+    }
+    EXPECT_EQ(reads, step.reads);
+    if (!step.free) Run("tap Close\nwait 0.5");
+  }
 }
 
 TEST_F(PlayerLevelTest, TheShippedLadderHasItsTextsAndNeverLowersABonus) {
