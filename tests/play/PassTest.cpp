@@ -275,6 +275,20 @@ TEST_P(PassOnEveryScreenTest, TheJumpButtonCoversNoReward) {
                                         [this](const std::string& steps) { Run(steps); });
 }
 
+// The jump button reads as the level it goes to and what the elite track gives there: the prize's picture stands right
+// after its count, so that "Level 8: 1" reads as one prize at level 8 rather than as two figures.
+TEST_P(PassOnEveryScreenTest, TheJumpButtonsPrizeStandsByItsCount) {
+  const engine::Object& button = *Named("HotelPass").Find("#JumpNext");
+  ASSERT_TRUE(button.IsActive());
+  const engine::Object& label = *button.Find("Label");
+  EXPECT_THAT(label.Require<ui::Text>().GetText(), testing::MatchesRegex("Level [0-9]+: [0-9]+.*"));
+  const ui::Placement words = ui::PlacementOf(label), prize = ui::PlacementOf(*button.Find("Prize/Icon"));
+  const float gap = prize.ScreenPoint({0, 0}).x - words.ScreenPoint({1, 1}).x;
+  const float width = prize.ScreenPoint({1, 1}).x - prize.ScreenPoint({0, 0}).x;
+  EXPECT_GE(gap, 0) << "the picture stands over the words";
+  EXPECT_LT(gap, width / 4) << "the picture stands apart from its count";
+}
+
 // A track's offer stands over the pass window and hides its close button under its own: one way out shows.
 TEST_P(PassOnEveryScreenTest, AnOfferShowsOneCloseButton) {
   EXPECT_THAT(CloseButtonsInSight(), testing::SizeIs(1));
