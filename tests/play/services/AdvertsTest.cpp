@@ -181,6 +181,31 @@ TEST_F(AdvertsTest, NoInterstitialComesUnderAFingerNorSoonAfterItLifts) {
   }
 }
 
+// The game stands still behind an advert, so the stick never sees a finger come down on one. Once the advert has gone
+// it takes hold where that finger lies, as it does for a new press, and walks the player only as the finger moves on.
+TEST_F(AdvertsTest, AFingerPutDownOnAnAdvertTakesHoldWhereItLiesOnceTheAdvertHasGone) {
+  Boot();
+  engine::Input& input = engine::Input::Instance();
+  input.Press({100, 300});
+  Step();
+  input.Release({100, 300});
+  Step(2);
+  PayProtectPad();
+  SecondsToInterstitial();
+  ASSERT_TRUE(Ads().isPlayingInterstitial);
+  input.Press({380, 500});
+  for (int frames = 0; frames < 60 * 60 && Ads().isPlayingInterstitial; ++frames) Step();
+  ASSERT_FALSE(Ads().isPlayingInterstitial);
+  // How far the stick's knob stands from its base, in pixels.
+  const auto knobOut = [] { return glm::length(ui::ScreenPoint(Named("Knob")) - ui::ScreenPoint(Named("Base"))); };
+  Step(30);
+  EXPECT_LT(knobOut(), 1) << "a finger that lies still steers nowhere";
+  input.Move({380, 600});
+  Step(30);
+  EXPECT_GT(knobOut(), 20);
+  input.Release({380, 600});
+}
+
 TEST_F(AdvertsTest, RemovingAdvertsLeavesOnlyTheRewardedOnes) {
   Boot();
   PayProtectPad();

@@ -63,10 +63,13 @@ void UIJoystick::OnFocus(bool /*focused*/) { lastTouchTime = kNoTouch; }
 
 void UIJoystick::OnUpdate() {
   const engine::Input& input = engine::Input::Instance();
-  // A finger that came down while the stick was off takes hold where it is when the stick comes back.
-  if (input.PointerDown()) isUnderFinger = false;
+  // A finger that came down while the stick was off takes hold where it is when the stick comes back. So does one that
+  // came down while the game stood still behind a full-screen advert, whose press the stick never saw.
+  const bool pressed = input.PointerHeld() && !wasHeld;
+  wasHeld = input.PointerHeld();
+  if (pressed) isUnderFinger = false;
   // One that came down on the banner advert is the advert's until it lifts, wherever it goes, as on a phone.
-  if (input.PointerDown()) isOnBanner = AdManager::BannerCovers(input.PointerPosition());
+  if (pressed) isOnBanner = AdManager::BannerCovers(input.PointerPosition());
   const bool held = input.PointerHeld() && !isOnBanner, lifted = input.PointerUp() && !isOnBanner;
   if (held || lifted) inputChannel->OnFingerOn();
   if (!IsJoystickEnable()) inputChannel->OnTaken();

@@ -74,6 +74,8 @@ class UIJoystick final : public engine::Component {
   engine::Ref<engine::Object> _knobTransform;
   engine::Vec2 _neutralPosition;
   bool isUnderFinger = false;
+  // Whether the finger was down the last frame that the stick looked.
+  bool wasHeld = false;
   bool isOnBanner = false;
   float _touchTime = 0;
   float lastTouchTime = kNoTouch;
