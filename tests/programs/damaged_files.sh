@@ -28,7 +28,12 @@ service store succeed
 buy gem_20
 wait 2
 key escape
-wait 1
+# The shelf's choice, then the pass's lesson, may come up here, whichever the play has reached.
+autoplay 10 until popups == 0
+wait 3
+autoplay 30 until masks == 0
+autoplay 10 until popups == 0
+wait 3
 tap SettingsButton
 wait 0.5
 tap Connect
