@@ -22,6 +22,7 @@
 #include "game/progression/unlocks/UnlockManager.h"
 #include "game/services/adverts/AdManager.h"
 #include "game/store/facilities/Counter.h"
+#include "game/store/facilities/Shelf.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialModule_Arrow.h"
@@ -348,8 +349,12 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       }
     };
     walk(pad->GetObject(), owed, true);
-    // Short of it, he goes to what the lesson names meanwhile.
+    // Short of it, he goes to what the lesson names meanwhile, and short of money to the stocks that fill the shelves,
+    // as its words tell him.
     for (const engine::Object* meanwhile : NamedWhileShort(lesson)) walk(*meanwhile, 0, false);
+    if (owed > 0) {
+      for (const engine::Object* stock : OpenStocks()) walk(*stock, 0, false);
+    }
     for (const engine::Vec3 place : WorkPlaces()) {
       stops.push_back({place, fmt::format("{:.1f} {:.1f}, where he works, away from", place.x, place.z), 0, false});
     }
@@ -365,6 +370,29 @@ class PadsInSightTest : public PlayTest, public testing::WithParamInterface<std:
       if (PadThatItNames(lesson) == pad) SeeThePadFromWhereHeStands(*pad, where, onTheWay);
       SeeWhatIsWithinHisReach(where, ThePlayerAndWhatHeStandsOn());
       SeeTheLessonsWordsLeaveWhatItNamesBe(lesson, where);
+      if (money < owed) SeeTheWordsToEarnMoreLeaveTheStocksBe(where);
+    }
+  }
+
+  // The stocks open in the store, where the goods that fill the shelves come from.
+  static std::vector<const engine::Object*> OpenStocks() {
+    std::vector<const engine::Object*> stocks;
+    for (const StorageShelf* stock : engine::World::Instance().FindAll<StorageShelf>()) {
+      if (stock->HasUnlocked()) stocks.push_back(&stock->GetObject());
+    }
+    return stocks;
+  }
+
+  // Short of a pad's price, the lesson's words send him to fill the shelves and serve: they stand over no stock within
+  // his reach, that he fills them from.
+  void SeeTheWordsToEarnMoreLeaveTheStocksBe(const std::string& where) {
+    std::vector<Seen> stocks;
+    for (const engine::Object* stock : OpenStocks()) {
+      if (engine::Distance(engine::Flat(stock->Position()), engine::Flat(Player().Position())) < kWorkingReach)
+        stocks.push_back({stock->Name(), Bounds::OfModels(*stock)});
+    }
+    for (const std::string& covering : WhatCovers(stocks, Hints())) {
+      ADD_FAILURE() << covering << " short of money at " << where;
     }
   }
 

@@ -67,7 +67,13 @@ void TextAutoSize::OnUpdate() {
   if (UpdateEveryFrameForDebug || isDynamicWidth || madeWay) UpdateText();
   if (!covering || !ui::HidesWhatMustShow(*covering)) return;
   isMakingWay = true;
+  const float top = hintRectTransform->at.y;
   hintRectTransform->at.y = BottomPos + hintRectTransform->Size().y - hintCanvas->Size().y;
+  UpdateText();
+  // Down at the foot it would hide something too: it stays where it is read first.
+  if (!ui::HidesWhatMustShow(*covering)) return;
+  isMakingWay = false;
+  hintRectTransform->at.y = top;
   UpdateText();
 }
 
