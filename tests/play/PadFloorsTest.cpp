@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/progression/unlocks/UnlockManager.h"
+#include "game/progression/unlocks/Unlockable.h"
 
 namespace Tolvane {
 namespace {
@@ -25,6 +27,19 @@ constexpr float kFloorSlack = 0.05f;
 constexpr float kStep = 0.15f;
 
 std::string At(engine::Vec3 point) { return fmt::format("{:.1f}, {:.1f}", point.x, point.z); }
+
+// What stands in a facility's place until its pad is paid.
+struct StandIn : Unlockable {
+  static const engine::Object* Of(const Unlockable& facility) { return (facility.*(&StandIn::standIn)).Get(); }
+};
+
+// How far a volume reaches along a direction on the floor, from the origin: its near and far ends.
+std::pair<float, float> Along(const engine::Volume& volume, engine::Vec3 origin, engine::Vec3 direction) {
+  const engine::Vec3 reach = volume.Reach();
+  const float middle = glm::dot(engine::Flat(volume.center - origin), direction);
+  const float half = std::abs(direction.x) * reach.x + std::abs(direction.z) * reach.z;
+  return {middle - half, middle + half};
+}
 
 // A pad takes cash from whoever stands on it, so the player must be able to stand over its middle: on its middle
 // itself, and where his figure is drawn over it as he comes up from the camera's side. Neither lies under a prop, a
@@ -73,22 +88,69 @@ class PadFloorsTest : public PlayTest, public testing::WithParamInterface<int> {
     }
   }
 
+  // The player walks up to a pad from the camera's side and stops where his figure covers it. The pallet or crates
+  // that stand in for what the pad buys must not stand in that strip, or they stop him with his figure over the pad's
+  // words, short of paying.
+  void CheckTheWaysUpToThePadsOnShow(std::set<std::string>& found, std::set<std::string>& seen) {
+    const engine::Vec3 towards = TowardsTheCamera();
+    const engine::Vec3 across{towards.z, 0, -towards.x};
+    for (const Unlocker* pad : Glances::Store().unlockManager->ShowingUnlockers()) {
+      if (!seen.insert(fmt::format("{}_{}_{}", pad->branch(), pad->order(), pad->ID())).second) continue;
+      const auto* zone = pad->GetObject().Get<engine::Collider>();
+      const auto area = zone ? zone->WorldVolume() : std::nullopt;
+      if (!area) continue;
+      const engine::Vec3 middle = engine::Flat(pad->GetObject().Position());
+      const float length = Along(*area, middle, towards).second + kFigureReach;
+      const auto [left, right] = Along(*area, middle, across);
+      for (const Unlockable* facility : engine::World::Instance().FindAll<Unlockable>(engine::Inactive::Include)) {
+        const engine::Object* standIn = facility->ID == pad->ID() ? StandIn::Of(*facility) : nullptr;
+        if (!standIn || !standIn->IsActive()) continue;
+        ++standIns;
+        for (const engine::Collider* solid : standIn->GetAllInChildren<engine::Collider>()) {
+          const auto volume = solid->IsTrigger() || !solid->ActiveAndEnabled() ? std::nullopt : solid->WorldVolume();
+          if (!volume || volume->center.y + volume->Reach().y <= kStep) continue;
+          const auto [near, far] = Along(*volume, middle, towards);
+          const auto [from, to] = Along(*volume, middle, across);
+          const float into = std::min(far, length) - std::max(near, 0.0f);
+          if (into > 0 && std::min(to, right) > std::max(from, left)) {
+            found.insert(fmt::format("{} at {}: {} stands {:.2f} m into the {:.1f} m before it", pad->ID(), At(middle),
+                                     solid->GetObject().Path(), into, length));
+          }
+        }
+      }
+    }
+  }
+
+  // Does every row of the store in turn, looking at what is on show before each.
+  void OpenEveryRow(const std::function<void()>& look) {
+    EnterWithStarsForEveryRow(GetParam());
+    ASSERT_EQ(Reading("store"), GetParam());
+    AnswerTheWindows(0);
+    for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
+      look();
+      Run("console UnlockNext\nwait 2");
+      AnswerTheWindows(0);
+    }
+    ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
+  }
+
   int pads = 0;
+  int standIns = 0;
 };
 
 TEST_P(PadFloorsTest, ThePlayerCanStandOverEveryPadsMiddle) {
-  EnterWithStarsForEveryRow(GetParam());
-  ASSERT_EQ(Reading("store"), GetParam());
-  AnswerTheWindows(0);
   std::set<std::string> found;
   std::set<std::string> seen;
-  for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
-    CheckThePadsOnShow(found, seen);
-    Run("console UnlockNext\nwait 2");
-    AnswerTheWindows(0);
-  }
-  ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
+  OpenEveryRow([&] { CheckThePadsOnShow(found, seen); });
   EXPECT_GT(pads, 0);
+  EXPECT_THAT(found, testing::IsEmpty());
+}
+
+TEST_P(PadFloorsTest, NoStandInStandsBeforeItsOwnPad) {
+  std::set<std::string> found;
+  std::set<std::string> seen;
+  OpenEveryRow([&] { CheckTheWaysUpToThePadsOnShow(found, seen); });
+  EXPECT_GT(standIns, 0);
   EXPECT_THAT(found, testing::IsEmpty());
 }
 
