@@ -121,17 +121,22 @@ class PadFloorsTest : public PlayTest, public testing::WithParamInterface<int> {
     }
   }
 
-  // Does every row of the store in turn, looking at what is on show before each.
-  void OpenEveryRow(const std::function<void()>& look) {
+  using Check = std::function<void(std::set<std::string>& found, std::set<std::string>& seen)>;
+
+  // Does every row of the store in turn, checking what is on show before each, and returns what the check found,
+  // each pad once.
+  std::set<std::string> FoundOverEveryRow(const Check& check) {
+    std::set<std::string> found, seen;
     EnterWithStarsForEveryRow(GetParam());
-    ASSERT_EQ(Reading("store"), GetParam());
+    EXPECT_EQ(Reading("store"), GetParam());
     AnswerTheWindows(0);
     for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
-      look();
+      check(found, seen);
       Run("console UnlockNext\nwait 2");
       AnswerTheWindows(0);
     }
-    ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
+    EXPECT_EQ(Reading("rows_done"), Reading("rows_total"));
+    return found;
   }
 
   int pads = 0;
@@ -139,19 +144,15 @@ class PadFloorsTest : public PlayTest, public testing::WithParamInterface<int> {
 };
 
 TEST_P(PadFloorsTest, ThePlayerCanStandOverEveryPadsMiddle) {
-  std::set<std::string> found;
-  std::set<std::string> seen;
-  OpenEveryRow([&] { CheckThePadsOnShow(found, seen); });
+  EXPECT_THAT(FoundOverEveryRow([this](auto& found, auto& seen) { CheckThePadsOnShow(found, seen); }),
+              testing::IsEmpty());
   EXPECT_GT(pads, 0);
-  EXPECT_THAT(found, testing::IsEmpty());
 }
 
 TEST_P(PadFloorsTest, NoStandInStandsBeforeItsOwnPad) {
-  std::set<std::string> found;
-  std::set<std::string> seen;
-  OpenEveryRow([&] { CheckTheWaysUpToThePadsOnShow(found, seen); });
+  EXPECT_THAT(FoundOverEveryRow([this](auto& found, auto& seen) { CheckTheWaysUpToThePadsOnShow(found, seen); }),
+              testing::IsEmpty());
   EXPECT_GT(standIns, 0);
-  EXPECT_THAT(found, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PadFloorsTest, testing::ValuesIn(ShippedStores()));
