@@ -6,6 +6,8 @@
 
 #include "PlayTest.h"
 #include "ShippedStores.h"
+#include "drive/Hand.h"
+#include "engine/assets/Model.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -25,6 +27,9 @@ class WalkwaysTest : public PlayTest, public testing::WithParamInterface<int> {
  protected:
   void OpenEverything() {
     EnterWithStarsForEveryRow(GetParam());
+    OpenEveryRow();
+  }
+  void OpenEveryRow() {
     for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
       Run("console UnlockNext\nwait 2");
       AnswerTheWindows(0);
@@ -120,6 +125,51 @@ TEST_P(WalkwaysTest, GuestsAreServedWhereTheyLeaveTheWayPastThemOpen) {
   }
   EXPECT_GT(served, 0);
   EXPECT_THAT(closing, testing::IsEmpty());
+}
+
+// An aisle drawn on the floor shows the player a way to walk, through its gates too. A thumb that holds the stick
+// straight along it takes him from the floor beyond one end to the floor beyond the other wherever his figure is over
+// it, even with no more than his side over its edge: a gatepost may nudge him in, but never stops him.
+TEST_P(WalkwaysTest, AThumbWalksTheAisleFromEndToEndWhereverTheFigureIsOverIt) {
+  const auto aisles = [] {
+    std::vector<engine::Model*> drawn = engine::World::Instance().FindAll<engine::Model>();
+    std::erase_if(drawn, [](const engine::Model* model) { return model->GetObject().Name() != "Aisle"; });
+    return drawn;
+  };
+  Data().GlobalData.IsDisableTutorial = true;  // its lessons hold the stick still now and then
+  EnterWithStarsForEveryRow(GetParam());
+  if (aisles().empty()) GTEST_SKIP() << "no aisle is drawn in this store";
+  OpenEveryRow();
+  AnswerTheWindows();
+  const float side = Player().Get<engine::Collider>()->WorldVolume()->Reach().x;
+  drive::Hand hand([this] { rig.Frame(); });
+  for (const engine::Model* aisle : aisles()) {
+    // It runs along z.
+    const engine::Bounds way = aisle->WorldBounds();
+    const float middle = way.Center().x;
+    const float half = way.Size().x / 2;
+    const float sideOver = half + side - 0.05f;  // no more than his side over the edge
+    for (const float off : {-sideOver, -half, 0.f, half, sideOver}) {
+      for (const float ahead : {1.f, -1.f}) {
+        const Vec3 from(middle + off, 0, ahead > 0 ? way.min.z - 1 : way.max.z + 1);
+        const float end = ahead > 0 ? way.max.z + 1 : way.min.z - 1;
+        const auto onward = [&]() -> std::optional<Vec3> {
+          if (ahead * (drive::PlayerPosition().z - end) >= 0) return std::nullopt;
+          return Vec3(0, 0, ahead);
+        };
+        // A window, or the camera off showing something, may take the stick on the way: he gets it back and sets out
+        // again.
+        for (int tries = 0; tries < 3; ++tries) {
+          Player().SetPosition(from);
+          rig.Wait(0.5);
+          if (hand.Follow(onward, [] { return false; }) != drive::Hand::Walk::Interrupted) break;
+          AnswerTheWindows(0);
+          for (int waits = 0; waits < 80 && !drive::CanWalk(); ++waits) rig.Wait(0.25);
+        }
+        EXPECT_FALSE(onward()) << "from " << At(from) << " he stops at " << At(drive::PlayerPosition());
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, WalkwaysTest, testing::ValuesIn(ShippedStores()));
