@@ -32,7 +32,7 @@ class HiredHelpTest : public PlayTest {
 
   // The lounge's dock for sale, with its bubble, the point that the bubble's tail is over and the bot's place that it
   // speaks for, the player beside it so that the camera stands still while the test moves the dock, and no boost
-  // circle to come up meanwhile and draw the camera aside.
+  // circle to come up meanwhile and draw the camera aside. The dock stands from the visit after its lounge opens.
   struct Dock {
     engine::Object& dock;
     const engine::Object& sign;
@@ -40,16 +40,17 @@ class HiredHelpTest : public PlayTest {
     const engine::Object& spot;
   };
   Dock DockBesideThePlayer() {
+    Run("console Save\nrestart 1\nwait 5");
     AnswerTheWindows(0);
     auto* station = engine::World::Instance().FindFirst<CleanBotStation>();
-    if (!station) throw std::runtime_error("no clean bot station");
+    if (!station || !station->IsUnlocked()) throw std::runtime_error("no clean bot dock stands");
     engine::Object& dock = station->GetObject();
     for (auto* spot : engine::World::Instance().FindAll<Brimwork::Interactables::CircleAdBufferPoint>()) {
       spot->GetObject().SetActive(false);
     }
     Player().SetPosition(engine::Vec3(0, 0, 20));
     Run("wait 2");
-    return {dock, *dock.Find("ForSale/Sign"), *dock.Find("ForSale"), *dock.Find("Dock")};
+    return {dock, *dock.Find("Dock/ForSale/Sign"), *dock.Find("Dock/ForSale"), *dock.Find("Dock")};
   }
 };
 

@@ -327,8 +327,8 @@ TEST_F(ShopScreensTest, NoStationNoRobotBundle) {
   EXPECT_FALSE(ShopPanel::Find()->GetObject().Find("#ManagerBundle")->IsActive());
 }
 
-// A robot is sold only once its lounge has a couch for it to clean: before that, neither its station nor the shop
-// offers it. A couch bought during play brings the dock, and the robot's sale, with the store's next load.
+// A robot is sold only once its lounge has a couch for it to clean: before that, neither its station, nor its bubble,
+// nor the shop offers it. A couch bought during play brings the dock, and the robot's sale, with the store's next load.
 TEST_F(ShopScreensTest, ARobotIsSoldOnlyOnceItsLoungeIsOpen) {
   const auto robotOnSale = [this] {
     AnswerTheWindows();
@@ -337,9 +337,12 @@ TEST_F(ShopScreensTest, ARobotIsSoldOnlyOnceItsLoungeIsOpen) {
     Run("tap ShopPanel/Close\nwait 0.5");
     return onSale;
   };
+  // The dock's bubble, which asks the player to hire the robot, shows exactly while the dock does.
   const auto dockStands = [] {
     const CleanBotStation* station = engine::World::Instance().FindFirst<CleanBotStation>(engine::Inactive::Include);
-    return station && station->IsUnlocked();
+    if (!station) return false;
+    EXPECT_EQ(station->GetObject().Find("#ForSale")->IsActive(), station->IsUnlocked());
+    return station->IsUnlocked();
   };
   EXPECT_FALSE(dockStands());
   EXPECT_FALSE(robotOnSale());
