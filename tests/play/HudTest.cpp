@@ -307,6 +307,35 @@ TEST_F(HudTest, TheFrameRateStandsClearOfEveryButton) {
   engine::Screen::Instance() = phone;
 }
 
+// A window that leaves the left-hand column in sight but hides the pass button, as a shelf's look choice does, leaves
+// the button's place empty: the buttons under it stay where they stood, and it comes back to that place. Before the
+// player has earned it, the column closes up without it.
+TEST_F(HudTest, ThePassButtonKeepsItsPlaceInTheColumnWhileAShelfsLookChoiceHidesIt) {
+  EXPECT_FALSE(Hud("StorePassButton").IsActive());
+  Run("console AddStar 30\nwait 3");
+  AnswerTheWindows();
+  ASSERT_TRUE(Data().GlobalData.isStorePassButtonActive);
+  // The rows before the shelf's upgrade first, with the level-ups that their stars bring.
+  Run("console UnlockUntil 1 30 Cashier_1\nwait 2");
+  AnswerTheWindows();
+  Run("console UnlockUntil 3 1 Shelf_Seed_1\nwait 2");
+  ASSERT_THAT(AnswerTheWindows(kQuietSeconds, "ChoseUpgradeCanvas"), Contains("ChoseUpgradeCanvas"));
+  engine::Object& under = Hud("AllManagersButton");
+  under.SetActive(true);
+  Run("wait 0.1");
+  const ui::Box pass = Footprint(Hud("StorePassButton")), below = Footprint(under);
+  ASSERT_THAT(ui::VisibleTexts(), Contains("Tasks")) << "the column is out of sight";
+  EXPECT_THAT(ui::VisibleTexts(), Not(Contains("Pass")));
+
+  Run("tap Normal");
+  AnswerTheWindows();
+  ASSERT_TRUE(ui::FindTapTarget("StorePassButton").screenPoint);
+  under.SetActive(true);
+  Run("wait 0.1");
+  EXPECT_NEAR(Footprint(Hud("StorePassButton")).min.y, pass.min.y, 0.5f);
+  EXPECT_NEAR(Footprint(under).min.y, below.min.y, 0.5f) << "the button under the pass moved as the choice went";
+}
+
 TEST_F(HudTest, TheSleeperButtonTakesTheCameraToTheGuest) {
   Run("console UnlockUntil 1 210 Vip_Table_1\nconsole AddVIPCustomerRate");
   const auto sleeper = [] { return CustomerAssignerManagerController::Instance()->GetEarliestSleepingCustomer(); };

@@ -275,18 +275,28 @@ TEST_P(PassOnEveryScreenTest, TheJumpButtonCoversNoReward) {
                                         [this](const std::string& steps) { Run(steps); });
 }
 
-// The jump button reads as the level it goes to and what the elite track gives there: the prize's picture stands right
-// after its count, so that "Level 8: 1" reads as one prize at level 8 rather than as two figures.
-TEST_P(PassOnEveryScreenTest, TheJumpButtonsPrizeStandsByItsCount) {
+// The jump button reads as the level it goes to and what the elite track gives there: "Level 8:" on the button, then
+// the prize in a box of its own with its count under its picture, as the list's cells show a prize, so that "8: 1" is
+// not read as one figure. The level's words stand clear of the box, and the box right after them.
+TEST_P(PassOnEveryScreenTest, TheJumpButtonsPrizeStandsInItsOwnBoxAfterTheLevel) {
   const engine::Object& button = *Named("HotelPass").Find("#JumpNext");
   ASSERT_TRUE(button.IsActive());
   const engine::Object& label = *button.Find("Label");
-  EXPECT_THAT(label.Require<ui::Text>().GetText(), testing::MatchesRegex("Level [0-9]+: [0-9]+.*"));
-  const ui::Placement words = ui::PlacementOf(label), prize = ui::PlacementOf(*button.Find("Prize/Icon"));
-  const float gap = prize.ScreenPoint({0, 0}).x - words.ScreenPoint({1, 1}).x;
-  const float width = prize.ScreenPoint({1, 1}).x - prize.ScreenPoint({0, 0}).x;
-  EXPECT_GE(gap, 0) << "the picture stands over the words";
-  EXPECT_LT(gap, width / 4) << "the picture stands apart from its count";
+  const engine::Object& count = *button.Find("Prize/Count");
+  EXPECT_THAT(label.Require<ui::Text>().GetText() + " " + count.Require<ui::Text>().GetText(),
+              testing::MatchesRegex("Level [0-9]+: [0-9]+.*"));
+  const ui::Placement words = ui::PlacementOf(label), box = ui::PlacementOf(*button.Find("Prize")),
+                      picture = ui::PlacementOf(*button.Find("Prize/Icon")), figure = ui::PlacementOf(count);
+  const float gap = box.ScreenPoint({0, 0}).x - words.ScreenPoint({1, 1}).x;
+  const float width = box.ScreenPoint({1, 1}).x - box.ScreenPoint({0, 0}).x;
+  EXPECT_GT(gap, 0) << "the box stands over the words";
+  EXPECT_LT(gap, width / 4) << "the box stands apart from the level";
+  EXPECT_LT(figure.ScreenPoint({0.5f, 0.5f}).y, picture.ScreenPoint({0.5f, 0.5f}).y)
+      << "the count is not under its picture";
+  for (const ui::Placement* part : {&picture, &figure}) {
+    EXPECT_GE(part->ScreenPoint({0.5f, 0.5f}).x, box.ScreenPoint({0, 0}).x);
+    EXPECT_LE(part->ScreenPoint({0.5f, 0.5f}).x, box.ScreenPoint({1, 1}).x);
+  }
 }
 
 // A track's offer stands over the pass window and hides its close button under its own: one way out shows.

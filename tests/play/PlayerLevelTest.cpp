@@ -159,9 +159,10 @@ TEST_F(PlayerLevelTest, TheLadderScrollsToTheNextStepAndOnToAMilestone) {
   EXPECT_TRUE(IsInView(milestone));
 }
 
-// The level-up button reads from left to right as the step and its price: what he holds leads in, then the coin with
-// the price by it, so that the two figures never read as one; no part of it stands over another.
-TEST_F(PlayerLevelTest, TheLevelUpButtonReadsAsTheStepAndItsPrice) {
+// The level-up button reads from left to right as the step and its price, the coin with the price by it; what he holds
+// stands apart on its own plate before the button, level with it, so that the two figures never read as one. No part
+// of the button stands over another.
+TEST_F(PlayerLevelTest, TheLevelUpButtonReadsAsTheStepAndItsPriceWithWhatHeHoldsApart) {
   const std::string price = engine::ToText(Rows()[1].Cost);
   struct Case {
     const char* name;
@@ -169,11 +170,12 @@ TEST_F(PlayerLevelTest, TheLevelUpButtonReadsAsTheStepAndItsPrice) {
     int skillCoins;
     bool free;
     std::vector<std::string> reads;
+    std::string holds;
   };
   // The free step comes last: it has no close button.
-  const Case cases[] = {{"short of coins", 1, 0, false, {"Level up", "0/", "(coin)", price}},
-                        {"coins to spare", 1, 7, false, {"Level up", "7/", "(coin)", price}},
-                        {"the free first step", 0, 0, true, {"Level up", "(coin)", "FREE"}}};
+  const Case cases[] = {{"short of coins", 1, 0, false, {"Level up", "(coin)", price}, "0/"},
+                        {"coins to spare", 1, 7, false, {"Level up", "(coin)", price}, "7/"},
+                        {"the free first step", 0, 0, true, {"Level up", "(coin)", "FREE"}, ""}};
   for (const Case& step : cases) {
     SCOPED_TRACE(step.name);
     Level().PlayerLevel = step.row;
@@ -191,7 +193,8 @@ TEST_F(PlayerLevelTest, TheLevelUpButtonReadsAsTheStepAndItsPrice) {
       }
       for (const engine::Object* child : part.Children()) look(*child);
     };
-    look(Named("LevelUp"));
+    const engine::Object& button = Named("LevelUp");
+    look(button);
     std::ranges::sort(parts, {}, [](const auto& part) { return part.first.ScreenPoint({0, 0}).x; });
     std::vector<std::string> reads;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -202,6 +205,18 @@ TEST_F(PlayerLevelTest, TheLevelUpButtonReadsAsTheStepAndItsPrice) {
       }
     }
     EXPECT_EQ(reads, step.reads);
+
+    const engine::Object& held = *Named("PlayerLevels").Find("#Footer/Wallet");
+    ASSERT_EQ(held.IsActive(), !step.holds.empty());
+    if (held.IsActive()) {
+      EXPECT_EQ(held.Require<ui::Text>().GetText(), step.holds);
+      const ui::Placement plate = ui::PlacementOf(held), face = ui::PlacementOf(button);
+      EXPECT_LE(ui::PlacementOf(*held.Find("Coin")).ScreenPoint({1, 1}).x, face.ScreenPoint({0, 0}).x)
+          << "what he holds stands on the button";
+      EXPECT_LE(plate.ScreenPoint({1, 1}).x, face.ScreenPoint({0, 0}).x) << "what he holds stands on the button";
+      EXPECT_GT(plate.ScreenPoint({0.5f, 0.5f}).y, face.ScreenPoint({0, 0}).y);
+      EXPECT_LT(plate.ScreenPoint({0.5f, 0.5f}).y, face.ScreenPoint({1, 1}).y) << "what he holds is not level with it";
+    }
     if (!step.free) Run("tap Close\nwait 0.5");
   }
 }

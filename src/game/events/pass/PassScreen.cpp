@@ -29,8 +29,8 @@ void PassScreen::Describe(engine::Fields<PassScreen>& fields) {
   fields.Inherit<PopCanvasPanelBase>();
   ENGINE_FIELDS(fields, discountSchedule, areaList, scrollRect, Obj_CollectExpertIcon, Obj_CollectEliteIcon,
                 Btn_PreviewExpert, Btn_PreviewElite, BtnEffect_PreviewExpert, BtnEffect_PreviewElite, Btn_JumpNextArea,
-                Text_JumpNextArea, Img_JumpNextArea, Btn_CloseAll, Imgs_Diamond, Imgs_SkillCoin, Imgs_Money,
-                Obj_DiscountRoot, Text_DiscountTime, FrontExtraSpaceHeight, BackExtraSpaceHeight);
+                Text_JumpNextArea, Img_JumpNextArea, Text_JumpNextAreaCount, Btn_CloseAll, Imgs_Diamond, Imgs_SkillCoin,
+                Imgs_Money, Obj_DiscountRoot, Text_DiscountTime, FrontExtraSpaceHeight, BackExtraSpaceHeight);
 }
 
 float PassScreen::ViewHeight() const { return ui::PlacementOf(scrollRect->GetObject()).size.y; }
@@ -208,8 +208,10 @@ void PassScreen::RefreshJumpButton() {
   const HotelPassConfBase& table = source.table();
   const int row = std::clamp(lastRow, 0, std::max(table.TotalConfigCount() - 1, 0));
   const Daily::RewardData& reward = table.ElitePassRewardConf.at(row);
-  Text_JumpNextArea->SetText(engine::Format("{0} {1}: {2}", TranslateUtil::GetTranslationByKey("Level"), row,
-                                            reward.GetHotelRewardCountString()));
+  // "Level 8: 1" reads on from the label into the prize's box, where the count stands under its picture, so that "8: 1"
+  // is not taken for a time or a ratio.
+  Text_JumpNextArea->SetText(engine::Format("{0} {1}:", TranslateUtil::GetTranslationByKey("Level"), row));
+  Text_JumpNextAreaCount->SetText(reward.GetHotelRewardCountString());
   Img_JumpNextArea->SetSprite(source.isFestival ? reward.GetActivityRewardIcon() : reward.GetRewardIcon());
   Btn_JumpNextArea->GetObject().SetActive(true);
 }

@@ -97,6 +97,8 @@ class PassScreen : public PopCanvasPanelBase {
   engine::Ref<ui::Button> Btn_JumpNextArea;
   engine::Ref<ui::Text> Text_JumpNextArea;
   engine::Ref<ui::Image> Img_JumpNextArea;
+  // The prize's count, in the prize's box under its picture.
+  engine::Ref<ui::Text> Text_JumpNextAreaCount;
   engine::Ref<ui::Button> Btn_CloseAll;
   std::vector<engine::Ref<engine::Object>> Obj_DiscountRoot;
   std::vector<engine::Ref<ui::Text>> Text_DiscountTime;

@@ -181,7 +181,16 @@ void UIManager::SetAddButton(bool enable) {
   AddGemButton->SetVisible(enable);
 }
 
-void UIManager::StorePassBtnState(bool enable) { StorePassBtn->GetObject().SetActive(enable); }
+// Once the player has the pass button it keeps its place in the column while a window hides it, so that the buttons
+// under it stay where he knows them rather than close up into its place and drop back when the window goes.
+void UIManager::StorePassBtnState(bool enable) {
+  engine::Object& button = StorePassBtn->GetObject();
+  const bool holdsItsPlace = !enable && PersistenceData::Instance().GlobalData.isStorePassButtonActive;
+  button.SetActive(enable || holdsItsPlace);
+  ui::Group& shown = button.Require<ui::Group>();
+  shown.alpha = holdsItsPlace ? 0.f : 1.f;
+  shown.interactable = shown.blocksRaycasts = !holdsItsPlace;
+}
 
 void UIManager::CheckStorePassState() {
   PersistenceData& data = PersistenceData::Instance();
