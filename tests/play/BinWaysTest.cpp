@@ -65,7 +65,7 @@ TEST_P(BinWaysTest, GoodsAreKeptOnEveryWayPastABinAndLeftWhereHeStands) {
   const int store = GetParam();
   EnterWithStarsForEveryRow(store);
   std::vector<ChorePlace> places;
-  std::set<int> seen;
+  std::set<std::string> seen;
   for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
     AddPadsOnShow(places, seen);
     Run("console UnlockNext\nwait 2");

@@ -9,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "game/data/config/UnlockConfig.h"
 #include "game/gameplay/economy/Unlocker.h"
 #include "game/gameplay/stations/MoneySpawner.h"
 #include "game/gameplay/zones/CustomerDetectingZone.h"
@@ -88,18 +89,17 @@ class BoostSpotsTest : public PlayTest, public testing::WithParamInterface<int> 
     Triggers<PatrolHouse>(taken);
   }
 
-  // Pads come and go as rows are done, so every one that was on show is kept.
-  static void Pads(std::vector<Taken>& taken, std::vector<ChorePlace>& places, std::set<int>& seen) {
-    for (const auto* pad : engine::World::Instance().FindAll<Brimwork::Interactables::Unlocker>()) {
-      const auto* zone = pad->GetObject().Get<engine::Collider>();
-      const auto volume = zone ? zone->WorldVolume() : std::nullopt;
-      if (volume && seen.insert(pad->GetObject().Id()).second) {
-        taken.push_back({fmt::format("the pad for {} at {}", pad->ID(), At(volume->center)), volume});
-        places.push_back({fmt::format("the pad for {}", pad->ID()), engine::Flat(volume->center)});
-      }
+  // Pads come and go as rows are done, so every row's pad that was on show is kept.
+  static void Pads(std::vector<Taken>& taken, std::vector<ChorePlace>& places, std::set<std::string>& seen) {
+    for (const PadOnShow& pad : NewPadsOnShow(seen)) {
+      taken.push_back({fmt::format("{} at {}", pad.name, At(pad.volume.center)), pad.volume});
+      places.push_back({pad.name, engine::Flat(pad.volume.center)});
     }
+    // So are the level locks, each told by the row that waits behind it.
     for (const auto* lock : engine::World::Instance().FindAll<StoreLevelUnlocker>()) {
-      if (!lock->GetObject().IsActive() || !seen.insert(lock->GetObject().Id()).second) continue;
+      if (!lock->GetObject().IsActive() || lock->avaliable || !lock->unlockConfig) continue;
+      const UnlockConfig& row = *lock->unlockConfig;
+      if (!seen.insert(fmt::format("lock {}_{} {}", row.branch, row.order, row.ID)).second) continue;
       const engine::Vec3 at = lock->GetObject().Position();
       taken.push_back({fmt::format("the level lock at {}", At(at)),
                        engine::Volume{engine::Shape::Box, at + engine::Vec3(0, 0.5f, 0), {}, {0.9f, 0.5f, 0.9f}}});
@@ -165,7 +165,7 @@ TEST_P(BoostSpotsTest, EveryCircleLiesOnFreeFloor) {
   ASSERT_EQ(Reading("store"), store);
   std::vector<Taken> taken;
   std::vector<ChorePlace> pads;
-  std::set<int> seen;
+  std::set<std::string> seen;
   for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
     Pads(taken, pads, seen);
     Run("console UnlockNext\nwait 2");

@@ -63,15 +63,31 @@ inline std::vector<ChorePlace> ChorePlaces() {
   return places;
 }
 
-// Adds the pads on show that were not seen before: they come and go as rows are done.
-inline void AddPadsOnShow(std::vector<ChorePlace>& places, std::set<int>& seen) {
+// A pad on show, told by the row that it stands for: pads are pooled, and one pad serves row after row, each at that
+// row's own place.
+struct PadOnShow {
+  std::string name;
+  engine::Volume volume;
+};
+
+// The pads on show whose rows were not seen before; a pad still springing up or shrinking away is not yet, or no
+// longer, where its row puts it.
+inline std::vector<PadOnShow> NewPadsOnShow(std::set<std::string>& seenRows) {
+  std::vector<PadOnShow> shown;
   for (const auto* pad : engine::World::Instance().FindAll<Brimwork::Interactables::Unlocker>()) {
     const auto* zone = pad->GetObject().Get<engine::Collider>();
-    const auto volume = zone ? zone->WorldVolume() : std::nullopt;
-    if (volume && seen.insert(pad->GetObject().Id()).second) {
-      places.push_back({fmt::format("the pad for {}", pad->ID()), engine::Flat(volume->center)});
+    if (!zone || !pad->GetObject().IsActive() || pad->avaliable || pad->GetObject().LocalScale() != engine::Vec3(1))
+      continue;
+    const auto volume = zone->WorldVolume();
+    if (volume && seenRows.insert(fmt::format("{}_{} {}", pad->branch(), pad->order(), pad->ID())).second) {
+      shown.push_back({fmt::format("the pad for {} ({}_{})", pad->ID(), pad->branch(), pad->order()), *volume});
     }
   }
+  return shown;
+}
+
+inline void AddPadsOnShow(std::vector<ChorePlace>& places, std::set<std::string>& seenRows) {
+  for (const PadOnShow& pad : NewPadsOnShow(seenRows)) places.push_back({pad.name, engine::Flat(pad.volume.center)});
 }
 
 // The ways that the player walks between any two of his chores, as the navigation leads him.
