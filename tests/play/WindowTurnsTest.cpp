@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include "PlayTest.h"
+#include "engine/core/World.h"
 #include "game/gameplay/actors/UIJoystick.h"
 #include "game/interface/popups/WindowTurns.h"
+#include "game/services/adverts/FullScreenAdCanvas.h"
 #include "game/shop/PackPanelCanvas.h"
 
 namespace Tolvane {
@@ -105,6 +107,24 @@ TEST_F(WindowTurnsTest, AWalkingPlayerIsLeftAloneAndWindowsThatComeByThemselvesC
     }
   }
   EXPECT_THAT(came, testing::ElementsAre("Starter", "Default1", "Default2"));
+}
+
+// A full-screen advert holds the game, and the player with it: a window that comes by itself once it has gone waits
+// until he has stood a moment in the store again, as after any other hold, and not only until his finger is up.
+TEST_F(WindowTurnsTest, AfterAnAdvertAWindowWaitsUntilHeHasStoodInTheStoreAgain) {
+  AnswerTheWindows();
+  Run("wait 2");
+  ASSERT_TRUE(WindowTurns::PlayerStands());
+  Run("console PlayRewardAd\nwait 6");
+  ASSERT_TRUE(engine::World::Instance().Held()) << "the advert is up";
+  // It closes by itself, as an interstitial does when its time is up, with no tap that would count as a stroke.
+  engine::World::Instance().FindAll<FullScreenAdCanvas>().front()->Close();
+  rig.Frame();
+  ASSERT_FALSE(engine::World::Instance().Held());
+  Run("wait 0.5");
+  EXPECT_FALSE(WindowTurns::PlayerStands());
+  Run(fmt::format("wait {}", WindowTurns::kStandSeconds));
+  EXPECT_TRUE(WindowTurns::PlayerStands());
 }
 
 // A press that walks, as a player's thumb does between one stroke and the next, buys nothing from a pack that has

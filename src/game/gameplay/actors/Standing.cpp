@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/gameplay/actors/InputChannel.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/store/facilities/InstanceManager.h"
@@ -53,6 +54,10 @@ void Standing::OnDisable() {
 
 // One who is put somewhere else, rather than walking there, has not stood there yet.
 void Standing::OnUpdate() {
+  if (engine::World::Instance().Held()) {
+    heldAt = engine::Time::Unscaled();
+    return;
+  }
   const engine::Vec3 at = GetObject().Position();
   const bool placed = engine::SquaredDistance(engine::Flat(at), engine::Flat(lastAt)) > kPlaced * kPlaced;
   lastAt = at;

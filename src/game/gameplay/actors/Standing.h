@@ -25,6 +25,9 @@ class Standing final : public engine::Component {
   // stands. With no player about there is nobody to wait for.
   static bool PlayerHasStoodFree(float seconds);
 
+  // It hears the game being held behind a full-screen advert: that holds him too.
+  bool RunsWhileHeld() const override { return true; }
+
  private:
   void OnWake() override;
   void OnEnable() override;
@@ -37,8 +40,9 @@ class Standing final : public engine::Component {
   engine::Ref<InventoryManager> legs;
   engine::Vec3 lastAt{0};
   // The last moments when he was not standing still and when something held him, in the player's own time, which
-  // runs on while the game stands still for a call or another app: he has not walked then either. Every rule that
-  // asks within a frame hears the same.
+  // runs on while the game stands still for a call or another app: he has not walked then either. While an advert
+  // holds the game he has not had the store, so that time is no standing free in it. Every rule that asks within a
+  // frame hears the same.
   float movedAt = 0;
   float heldAt = 0;
 };
