@@ -7,11 +7,13 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/inventory/InventoryManager.h"
 #include "game/gameplay/pickables/PickableDefinition.h"
 #include "game/gameplay/pickables/PickablePool.h"
 #include "game/store/facilities/Shelf.h"
 #include "game/store/staff/ShelfEmployee.h"
+#include "game/util/TranslateUtil.h"
 
 namespace Tolvane {
 namespace {
@@ -127,14 +129,17 @@ TEST_P(CarriedGoodsTest, WhatThePlayerCarriesIsSeenAtEveryRackAndShelfFacingEach
 }
 
 // Hands full of one kind of goods stop every rack of another, and the count over his head says only that they are
-// full. So a rack that has goods for him says over the count why it gives him none, and says nothing while his hands
-// have room, since then it serves him.
-TEST_P(CarriedGoodsTest, ARackThatCannotGiveToHandsFullOfOtherGoodsSaysSo) {
+// full. So a rack that has goods for him says over the count what he must do first: shelve the goods, or bin the
+// rubbish, in words that are read at their full size. It says nothing while his hands have room, since then it serves
+// him.
+TEST_P(CarriedGoodsTest, ARackThatCannotGiveToHandsFullOfOtherGoodsSaysWhatComesFirst) {
   Data().GlobalData.IsDisableTutorial = true;
   Run(GoToShopSteps(GetParam()) + "\nwait 2");
   UnlockAllAndAnswerItsWindows();
   auto& hands = Player().Require<Brimwork::InventoryManager>();
   const engine::Object& words = *Player().Find("Carrying/HandsFull");
+  const auto& said = Player().Find("Carrying/HandsFull/Words")->Require<ui::Text>();
+  PickableDefinition& rubbish = *hands.GarbageDefinition;
   const Vec3 away(0, 0, -40);
   ASSERT_GE(Store().activeStorages.size(), 2u);
   for (const StorageShelf* rack : Store().activeStorages) {
@@ -142,12 +147,15 @@ TEST_P(CarriedGoodsTest, ARackThatCannotGiveToHandsFullOfOtherGoodsSaysSo) {
       return another->GetPickableDefinition() != rack->GetPickableDefinition();
     });
     ASSERT_NE(other, Store().activeStorages.end()) << rack->ID;
-    PickableDefinition& held = *(*other)->GetPickableDefinition();
+    PickableDefinition& goods = *(*other)->GetPickableDefinition();
     struct Case {
+      PickableDefinition& held;
       int room;
-      bool said;
+      const char* first;  // what the rack tells him to do, if it speaks
     };
-    for (const Case load : {Case{0, true}, Case{1, false}}) {
+    for (const Case load :
+         {Case{goods, 0, "Carry_HandsFull"}, Case{goods, 1, nullptr}, Case{rubbish, 0, "Carry_HandsFullOfRubbish"}}) {
+      PickableDefinition& held = load.held;
       SCOPED_TRACE(fmt::format("at {} with {} of room in hands of {}", rack->ID, load.room, held.Name()));
       Player().SetPosition(away);
       Run("wait 0.2");
@@ -155,13 +163,17 @@ TEST_P(CarriedGoodsTest, ARackThatCannotGiveToHandsFullOfOtherGoodsSaysSo) {
       while (hands.GetAllVisiblePickableCount() < hands.GetCapacity() - load.room)
         hands.AddPickable(held.Pool->TakeAt(Player().Position()));
       Player().SetPosition(engine::Flat(rack->GetObject().Find("Spot")->Position()));
-      bool said = false;
+      bool spoke = false;
       for (int frame = 0; frame < 60; ++frame) {
         rig.Frame();
-        said = said || words.IsActive();
+        spoke = spoke || words.IsActive();
       }
-      EXPECT_EQ(words.IsActive(), load.said);
-      EXPECT_EQ(said, load.said);
+      EXPECT_EQ(words.IsActive(), load.first != nullptr);
+      EXPECT_EQ(spoke, load.first != nullptr);
+      if (load.first) {
+        EXPECT_EQ(said.GetText(), TranslateUtil::GetTranslationByKey(load.first));
+        EXPECT_EQ(said.ShownSize(), said.size) << said.GetText();
+      }
       EXPECT_EQ(hands.GetPickableCount(*rack->GetPickableDefinition()), load.room);
     }
   }

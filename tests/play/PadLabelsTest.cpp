@@ -1,9 +1,18 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/economy/Unlocker.h"
+#include "game/progression/unlocks/UnlockManager.h"
+#include "game/store/facilities/InstanceManager.h"
+#include "game/util/TranslateUtil.h"
 #include "play/PlayTest.h"
 
 namespace Tolvane {
@@ -60,6 +69,64 @@ TEST_F(PadLabelsTest, APadsNameAtTheScreensSideIsReadWhole) {
     EXPECT_LE(std::abs(middle - padMiddle), std::min(padMiddle, width - padMiddle) + 1);
   }
 }
+
+// Pads that the player sees together tell him what each one buys: no two within one view of each other that buy
+// different things carry the same words and the same picture. Two that buy the same for different places, such as a
+// restocker for each part of the store, may look alike, since each stands where what it buys will work. The words are
+// read at their full size. Which pads
+// stand together depends on the order in which he pays, so the store is opened twice, once taking the pads on show
+// first to last and once last to first.
+class PadsSeenTogetherTest : public PlayTest, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(PadsSeenTogetherTest, TellApartWhatEachBuys) {
+  const auto [store, lastFirst] = GetParam();
+  EnterWithStarsForEveryRow(store);
+  // About as far as the camera shows across the screen, and a little more.
+  constexpr float kOneView = 10;
+  UnlockManager& unlocks = *Tolvane::InstanceManager::Instance()->unlockManager;
+  std::set<std::string> alike, shrunk;
+  int seen = 0;
+  for (int step = 0; step < 200 && Reading("rows_done") < Reading("rows_total"); ++step) {
+    const std::vector<Unlocker*> pads = unlocks.ShowingUnlockers();
+    ASSERT_FALSE(pads.empty());
+    for (std::size_t a = 0; a < pads.size(); ++a) {
+      const UnlockConfig& one = *pads[a]->unlockConfig;
+      const std::string words = TranslateUtil::GetTranslationByKey(one.Desc);
+      ++seen;
+      for (const char* look : {"Labels/MoneyOnly/Caption", "Labels/WithGoods/Caption"}) {
+        const auto& name = pads[a]->GetObject().Find(look)->Require<ui::Text>();
+        if (name.ShownSize() < name.size)
+          shrunk.insert(fmt::format("\"{}\" at {:.1f}", name.GetText(), name.ShownSize()));
+      }
+      for (std::size_t b = a + 1; b < pads.size(); ++b) {
+        const UnlockConfig& other = *pads[b]->unlockConfig;
+        if (one.behaviour == other.behaviour) continue;
+        if (words != TranslateUtil::GetTranslationByKey(other.Desc) || one.UnlockIconName != other.UnlockIconName)
+          continue;
+        const float apart = engine::Distance(engine::Flat(pads[a]->GetObject().Position()),
+                                             engine::Flat(pads[b]->GetObject().Position()));
+        if (apart < kOneView) {
+          alike.insert(fmt::format("{}_{} {} and {}_{} {}, {:.1f} m apart, both read \"{}\" under {}", one.branch,
+                                   one.order, one.ID, other.branch, other.order, other.ID, apart, words,
+                                   one.UnlockIconName));
+        }
+      }
+    }
+    Unlocker& next = *(lastFirst ? pads.back() : pads.front());
+    const UnlockConfig& row = *next.unlockConfig;
+    unlocks.OnUnlock(row.branch, row.order, row.ID, false);
+    next.Hide(false);
+    Run("wait 2");
+    AnswerTheWindows(0);
+  }
+  ASSERT_EQ(Reading("rows_done"), Reading("rows_total"));
+  EXPECT_GT(seen, 0);
+  EXPECT_THAT(alike, testing::IsEmpty());
+  EXPECT_THAT(shrunk, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PadsSeenTogetherTest,
+                         testing::Combine(testing::ValuesIn(ShippedStores()), testing::Bool()));
 
 }  // namespace
 }  // namespace Tolvane

@@ -37,7 +37,8 @@ ENGINE_REGISTER(PlayerAnimation);
 void PlayerAnimation::OnUpdate() { humanoidAnimationManager->PlayHandHold(inventoryManager->HasAnyVisiblePickable()); }
 
 void CarriedBadge::Describe(engine::Fields<CarriedBadge>& fields) {
-  ENGINE_FIELDS(fields, inventoryManager, badge, icon, count, fullKey, handsFull, punch, places, reach, glideSeconds);
+  ENGINE_FIELDS(fields, inventoryManager, badge, icon, count, fullKey, handsFull, handsFullWords, goodsFirstKey,
+                rubbishFirstKey, punch, places, reach, glideSeconds);
 }
 ENGINE_REGISTER(CarriedBadge);
 
@@ -56,7 +57,10 @@ void CarriedBadge::OnLateUpdate() {
   PickableDefinition& kind = held.back()->Definition();
   const bool full = inventoryManager->IsFull();
   // The rack speaks from where his routine runs, which may come after this in the frame.
-  if (handsFull) handsFull->SetActive(full && engine::Time::Frame() - heldBackFrame <= 1);
+  if (handsFull) {
+    handsFull->SetActive(full && engine::Time::Frame() - heldBackFrame <= 1);
+    if (handsFull->ActiveSelf()) SayWhatComesFirst();
+  }
   if (shownKind.Get() == &kind && carried == shownCount && full == shownFull) return;
   if (shownKind.Get() != &kind) {
     icon->SetSprite(kind.Sprite);
@@ -73,6 +77,12 @@ void CarriedBadge::OnLateUpdate() {
   shownKind = &kind;
   shownCount = carried;
   shownFull = full;
+}
+
+void CarriedBadge::SayWhatComesFirst() {
+  if (!handsFullWords) return;
+  const std::string& key = inventoryManager->HasGarbageOnly() ? rubbishFirstKey : goodsFirstKey;
+  if (!key.empty() && handsFullWords->Key() != key) handsFullWords->SetKey(key);
 }
 
 namespace {
@@ -133,8 +143,13 @@ void CarriedBadge::Place() {
   const auto written = WrittenAround(feet, reach);
   badge->SetPosition(at(places.front()));
   // As large as it swells at a change of what he carries, with a little room round it, so that it stands clear of what
-  // it leaves to be read however often that changes, as it does while he pays goods in.
-  const ui::Box now = OnScreen(*badge);
+  // it leaves to be read however often that changes, as it does while he pays goods in. The words over it, while they
+  // show, are to be read as much as the count.
+  ui::Box now = OnScreen(*badge);
+  if (handsFull && handsFull->IsActive()) {
+    const ui::Box words = OnScreen(*handsFull);
+    now = {glm::min(now.min, words.min), glm::max(now.max, words.max)};
+  }
   const ui::Box fullest =
       ui::Box::Around(now.Centre(), now.Size() * (1 + punch) / std::max(badge->LocalScale().x, 0.01f));
   const ui::Box first = fullest.Grown(fullest.Size().y * 0.1f);

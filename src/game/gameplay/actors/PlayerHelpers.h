@@ -45,7 +45,7 @@ class PlayerAnimation final : public engine::Component {
 // hide what is written on a pad or lock near him, such as the plate, price and name of the pad that he stands on or
 // works before, or stand under the buttons round the screen, it glides to the first of its other places beside him
 // where neither happens, or else to the one where least is hidden. While a rack has goods for him that his full hands
-// cannot take, it says so over the plate.
+// cannot take, it says over the plate what he must do with what he holds first.
 class CarriedBadge final : public engine::Component {
  public:
   static void Describe(engine::Fields<CarriedBadge>& fields);
@@ -56,6 +56,7 @@ class CarriedBadge final : public engine::Component {
  private:
   void OnLateUpdate() override;
   void Place();
+  void SayWhatComesFirst();
 
   engine::Ref<InventoryManager> inventoryManager;
   engine::Ref<engine::Object> badge;
@@ -63,8 +64,12 @@ class CarriedBadge final : public engine::Component {
   engine::Ref<ui::Text> count;
   // The words in place of the count while the hands are full.
   std::string fullKey;
-  // The words that a rack which cannot give him its goods shows over the plate.
+  // The words that a rack which cannot give him its goods shows over the plate: what he must do with what he holds
+  // before any rack will fill his hands again, which for goods is to put them on their shelf and for rubbish to bin it.
   engine::Ref<engine::Object> handsFull;
+  engine::Ref<ui::Text> handsFullWords;
+  std::string goodsFirstKey;
+  std::string rubbishFirstKey;
   float punch = 0.25f;
   // In metres across the screen and up from his feet, in the order in which they are taken.
   std::vector<engine::Vec2> places{{0, 2.35f}};
