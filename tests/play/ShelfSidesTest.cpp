@@ -37,8 +37,10 @@ struct Look {
 std::string NameOf(Look look) { return look.level == 0 ? "0" : fmt::format("{}{}", look.level, "abc"[look.model]); }
 
 // A player fills a shelf from wherever he stands against it: along each side that he can reach, at its corners, and
-// behind it, where seen from above its look hides his feet and he takes himself to be at it. A step beyond all that, it
-// takes nothing from him, so that he keeps what he carries past it. So for every look that a shelf can wear.
+// behind it, where seen from above its look hides his feet and he takes himself to be at it. So also wherever he is
+// seen at it: where his legs show on the look or on its mat, as when he waits before it behind the guests. A step
+// beyond all that, it takes nothing from him, so that he keeps what he carries past it. So for every look that a shelf
+// can wear.
 class ShelfSidesTest : public PlayTest, public testing::WithParamInterface<int> {
  protected:
   static constexpr float kStep = 0.1f;
@@ -49,6 +51,7 @@ class ShelfSidesTest : public PlayTest, public testing::WithParamInterface<int> 
   static constexpr float kAnkle = 0.05f;
   static constexpr float kHead = 1.5f;
   static constexpr float kBody = 0.3f;
+  static constexpr float kWaist = 0.65f;
 
   struct Stands {
     std::vector<Vec3> meant;
@@ -181,6 +184,35 @@ class ShelfSidesTest : public PlayTest, public testing::WithParamInterface<int> 
     return hidden;
   }
 
+  // The mat that the shelf stands on: what of it lies flat on the floor and is larger than the marks where guests wait.
+  static engine::Bounds MatOf(const Shelf& shelf) {
+    engine::Bounds mat;
+    for (const engine::Model* model : shelf.GetObject().GetAllInChildren<engine::Model>()) {
+      const engine::Bounds box = model->WorldBounds();
+      if (box.max.y < 0.05f && box.Size().x * box.Size().z > 1) mat.Add(box);
+    }
+    return mat;
+  }
+  // Whether his legs, from his feet up to his waist and as wide as he is, are seen on the look or on its mat: cast
+  // along the view onto the floor, they meet what those cover there. Before the shelf that is where he waits behind the
+  // guests.
+  static bool SeenAt(const engine::Bounds& mat, const Hidden& hidden, Vec3 feet) {
+    const engine::Object& eye = engine::Camera::Main()->GetObject();
+    const Vec3 view = eye.Forward();
+    const Vec3 across = engine::Flat(eye.Right());
+    const Vec3 up = engine::Flat(view) * (kWaist / -view.y);
+    const auto onMat = [&mat](Vec3 point) {
+      return point.x >= mat.min.x && point.x <= mat.max.x && point.z >= mat.min.z && point.z <= mat.max.z;
+    };
+    for (float along = 0; along <= 1.001f; along += 0.05f) {
+      for (float side = -1; side <= 1.001f; side += 0.1f) {
+        const Vec3 point = feet + up * along + across * (side * kBody);
+        if (onMat(point) || hidden.At(point)) return true;
+      }
+    }
+    return false;
+  }
+
   // Whether the look hides his feet because he stands behind it, and not because a wall or a fence stands between.
   static bool NothingBetween(const engine::Bounds& look, Vec3 feet, const std::vector<engine::Volume>& solids) {
     const Vec3 knee(0, 0.5f, 0);
@@ -200,6 +232,7 @@ class ShelfSidesTest : public PlayTest, public testing::WithParamInterface<int> 
     const int reach = static_cast<int>(kRoom / kStep);
     const Vec3 middle = engine::Flat(look.Center());
     const Hidden hidden = HiddenBy(shelf, middle, reach);
+    const engine::Bounds mat = MatOf(shelf);
     std::vector<engine::Volume> racks;
     for (const StorageShelf* rack : Store().activeStorages) {
       if (rack->GetPickableDefinition() == shelf.GetPickableDefinition()) {
@@ -216,7 +249,9 @@ class ShelfSidesTest : public PlayTest, public testing::WithParamInterface<int> 
           stands.atRack.push_back(feet);
           continue;
         }
-        const bool meant = FromLook(look, feet) <= kAgainst || (hidden.At(feet) && NothingBetween(look, feet, solids));
+        const bool meant = FromLook(look, feet) <= kAgainst ||
+                           (hidden.At(feet) && NothingBetween(look, feet, solids)) ||
+                           (SeenAt(mat, hidden, feet) && NothingBetween(look, feet, solids));
         (meant ? stands.meant : stands.beyond).push_back(feet);
       }
     }
